@@ -1,0 +1,42 @@
+#include "platform/core/game_object.h"
+
+#include "platform/core/scene.h"
+
+namespace wk {
+
+GameObject::GameObject(Scene& scene, std::string objectName)
+    : name(std::move(objectName)), scene_(&scene), transform_(*this) {}
+
+GameObject::~GameObject() = default;
+
+bool GameObject::activeInHierarchy() const {
+    for (const Transform* t = &transform_; t; t = t->parent())
+        if (!t->gameObject().activeSelf_) return false;
+    return true;
+}
+
+void GameObject::SetActive(bool active) {
+    if (activeSelf_ == active) return;
+    const bool parentActive = !transform_.parent() || transform_.parent()->gameObject().activeInHierarchy();
+    activeSelf_ = active;
+    if (parentActive) scene_->PropagateActive(*this, active);
+}
+
+void GameObject::Attach(std::unique_ptr<Component> component) {
+    Component& c = *component;
+    c.owner_ = this;
+    c.awoken_ = c.started_ = c.enableCalled_ = c.destroyed_ = false;
+    components_.push_back(std::move(component));
+    scene_->Register(c);
+}
+
+bool GameObject::SendMessage(std::string_view message) {
+    bool handled = false;
+    for (size_t i = 0; i < components_.size(); ++i) {
+        Component& c = *components_[i];
+        if (!c.destroyed_ && c.OnMessage(message)) handled = true;
+    }
+    return handled;
+}
+
+}  // namespace wk
