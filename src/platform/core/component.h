@@ -43,6 +43,9 @@ public:
     // Events.
     virtual void OnTriggerEnter(Collider& /*other*/) {}
     virtual void OnPress(bool /*isDown*/) {}
+    // The application went to the background (true) or came back (false).
+    virtual void OnApplicationPause(bool /*paused*/) {}
+    virtual void OnApplicationQuit() {}
     // Named messages (the touch listener's "OnTouchEnter" …); returns true when this component handles it.
     virtual bool OnMessage(std::string_view /*name*/) { return false; }
     // Whether presses may land on this component's object (press routing asks).

@@ -13,6 +13,7 @@ Engine::Engine() : previous_(running) {
 }
 
 Engine::~Engine() {
+    Shutdown();
     scene_.Clear();
     systems_.clear();
     running = previous_;
@@ -20,6 +21,20 @@ Engine::~Engine() {
 }
 
 Engine* Engine::Current() { return running; }
+
+void Engine::SetApplicationPaused(bool paused) {
+    if (paused == paused_) return;
+    paused_ = paused;
+    scene_.BroadcastApplicationPause(paused);
+    for (auto& s : systems_) s->OnApplicationPause(paused);
+}
+
+void Engine::Shutdown() {
+    if (shutDown_) return;
+    shutDown_ = true;
+    scene_.BroadcastApplicationQuit();
+    for (auto& s : systems_) s->OnApplicationQuit();
+}
 
 bool Engine::Frame(float unscaledSeconds) {
     Time::BeginFrame(unscaledSeconds);

@@ -22,6 +22,10 @@ public:
     virtual void Render() {}
     // After destruction and scene loads: persist, record.
     virtual void EndFrame() {}
+    // The application went to the background (true) or came back (false); after the components heard it.
+    virtual void OnApplicationPause(bool /*paused*/) {}
+    // The program is about to end; after the components heard it.
+    virtual void OnApplicationQuit() {}
 };
 
 class Engine {
@@ -53,6 +57,11 @@ public:
     // Runs one frame that lasted `unscaledSeconds`. Returns false once a quit was asked for.
     bool Frame(float unscaledSeconds);
     void RequestQuit() { quit_ = true; }
+    // Delivers going to the background (true) or coming back (false) to the game, then to the systems.
+    void SetApplicationPaused(bool paused);
+    bool applicationPaused() const { return paused_; }
+    // Delivers the end of the program to the game, then to the systems (the store persists here).
+    void Shutdown();
     bool quitRequested() const { return quit_; }
 
 private:
@@ -60,6 +69,8 @@ private:
     std::vector<std::unique_ptr<EngineSystem>> systems_;
     Engine* previous_;
     bool quit_ = false;
+    bool paused_ = false;
+    bool shutDown_ = false;
 };
 
 }  // namespace wk

@@ -21,6 +21,8 @@ public:
 
     std::string name;
     std::string tag;
+    // Which cameras see the object: a camera draws and routes presses for the layers in its mask.
+    int layer = 0;
 
     Transform& transform() { return transform_; }
     const Transform& transform() const { return transform_; }

@@ -51,6 +51,7 @@ GameObject& Scene::Instantiate(const GameObject& original, Transform* parent) {
     std::function<GameObject&(const GameObject&, Transform*)> copyTree = [&](const GameObject& from, Transform* under) -> GameObject& {
         GameObject& to = CreateObject(from.name, under);
         to.tag = from.tag;
+        to.layer = from.layer;
         to.activeSelf_ = from.activeSelf_;
         to.transform_.localPosition_ = from.transform_.localPosition_;
         to.transform_.localEuler_ = from.transform_.localEuler_;
@@ -191,6 +192,18 @@ void Scene::RunStarts() {
             c->Start();
         }
     }
+}
+
+void Scene::BroadcastApplicationPause(bool paused) {
+    const size_t count = registry_.size();
+    for (size_t i = 0; i < count; ++i)
+        if (Component* c = registry_[i]; c && c->awoken_ && c->isActiveAndEnabled()) c->OnApplicationPause(paused);
+}
+
+void Scene::BroadcastApplicationQuit() {
+    const size_t count = registry_.size();
+    for (size_t i = 0; i < count; ++i)
+        if (Component* c = registry_[i]; c && c->awoken_ && c->isActiveAndEnabled()) c->OnApplicationQuit();
 }
 
 void Scene::ForEachActive(void (Component::*hook)()) {

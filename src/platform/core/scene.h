@@ -52,6 +52,9 @@ public:
     void RunUpdate();
     void RunTimers();
     void RunLateUpdate();
+    // Tells every active component that the application paused or resumed, or is quitting.
+    void BroadcastApplicationPause(bool paused);
+    void BroadcastApplicationQuit();
     // Deferred destruction, then a pending scene load.
     void EndFrame();
     // Destroys everything now, persistent objects included (program exit, tests).
