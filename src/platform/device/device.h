@@ -1,0 +1,44 @@
+#pragma once
+// What the phone (or desktop) offers the game: language, clock, vibration, web pages, screen, version.
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace wk {
+
+struct DateTime {
+    int year = 1970, month = 1, day = 1, hour = 0, minute = 0, second = 0;
+    auto operator<=>(const DateTime&) const = default;
+};
+
+namespace Device {
+// The system language as a name such as "German", "SerboCroatian" or "ChineseTraditional"; "English" when the
+// locale is not one the game knows. An override (the --lang option) wins.
+std::string SystemLanguage();
+void SetLanguageOverride(std::string_view name);
+// Maps a locale code such as "de_AT", "pt-BR" or "zh_Hant_TW" to a system language name.
+std::string LanguageForLocale(std::string_view locale);
+
+// The local clock; with an override (the --clock option) the clock starts there and runs with real time.
+DateTime Now();
+void SetClockOverride(const DateTime& start);
+// Parses "YYYY-MM-DD HH:MM"; nullopt when malformed.
+std::optional<DateTime> ParseClock(std::string_view text);
+
+// Buzzes the phone when it has a vibrator; desktops do nothing. Counted for tests.
+void Vibrate();
+int vibrationCount();
+
+// Opens a web address in the system browser (never through a shell); false when it could not.
+bool OpenURL(std::string_view url);
+// Off in headless runs, so tests never start a browser.
+void SetUrlOpeningAllowed(bool allowed);
+
+void KeepScreenAwake(bool awake);
+
+// The version text and the package identifier, from the settings.
+std::string VersionText();
+std::string PackageIdentifier();
+}  // namespace Device
+
+}  // namespace wk
