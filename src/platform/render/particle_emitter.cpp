@@ -41,8 +41,13 @@ void ParticleEmitter::Clear() {
     particles_.clear();
 }
 
-void ParticleEmitter::OnEnable() {
+void ParticleEmitter::Start() {
+    started_ = true;
     if (playOnAwake) Play();
+}
+
+void ParticleEmitter::OnEnable() {
+    if (playOnAwake && started_) Play();
 }
 
 void ParticleEmitter::OnDisable() { Clear(); }

@@ -49,7 +49,9 @@ public:
     bool IsPlaying() const { return playing_; }
     int particleCount() const { return static_cast<int>(particles_.size()); }
 
-    // Shown: plays when `playOnAwake`; hidden: every particle goes.
+    // With `playOnAwake` it plays when it starts (after its settings are made) and whenever shown again;
+    // hidden, every particle goes.
+    void Start() override;
     void OnEnable() override;
     void OnDisable() override;
     void Update() override;
@@ -66,6 +68,7 @@ private:
     std::vector<Particle> particles_;
     bool playing_ = false;
     bool emitting_ = false;
+    bool started_ = false;
     float elapsed_ = 0.f;
     float pending_ = 0.f;
     // Visual randomness of its own, so effects never shift the game's random sequence.

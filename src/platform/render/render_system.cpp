@@ -10,13 +10,13 @@
 
 namespace wk {
 
-RenderSystem::RenderSystem(Screen& screen) : screen_(screen) { Resources::SetRenderer(&screen.renderer()); }
-
-RenderSystem::~RenderSystem() {
-    if (Resources::renderer() == &screen_.renderer()) Resources::SetRenderer(nullptr);
+RenderSystem::RenderSystem(Screen& screen) : screen_(screen), renderer_(&screen.renderer()) {
+    Resources::SetRenderer(renderer_);
 }
 
-Renderer& RenderSystem::renderer() { return screen_.renderer(); }
+RenderSystem::~RenderSystem() {
+    if (Resources::renderer() == renderer_) Resources::SetRenderer(nullptr);
+}
 
 void RenderSystem::Render() {
     Renderer& r = renderer();

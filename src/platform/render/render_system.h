@@ -20,7 +20,7 @@ public:
 
     void Render() override;
 
-    Renderer& renderer();
+    Renderer& renderer() { return *renderer_; }
     Screen& screen() { return screen_; }
     // The canvas colour where no camera clears and nothing is drawn.
     Color clearColor = Color::black();
@@ -31,6 +31,7 @@ private:
         Renderable* renderable;
     };
     Screen& screen_;
+    Renderer* renderer_;
     std::vector<Item> items_;
 };
 
