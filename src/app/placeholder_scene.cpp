@@ -12,9 +12,13 @@ namespace {
 class PlaceholderCounter final : public ComponentT<PlaceholderCounter> {
 public:
     int count = 0;
+    float height = 0;
     void Start() override {
         StartCoroutine(CountUp());
-        InvokeRepeating("Jump", 1.f, 1.f, [this] { count += Random::Range(10, 20); });
+        InvokeRepeating("Jump", 1.f, 1.f, [this] {
+            count += Random::Range(10, 20);
+            height = Random::Range(-100.f, 100.f);
+        });
     }
     std::string DebugText() const override { return std::to_string(count); }
 
@@ -23,7 +27,7 @@ private:
         for (;;) {
             co_await WaitForSeconds{0.25f};
             ++count;
-            transform().SetLocalPosition({static_cast<float>(count), 0, 0});
+            transform().SetLocalPosition({static_cast<float>(count), height, 0});
         }
     }
 };
