@@ -6,8 +6,9 @@
 
 namespace wk {
 namespace {
-// Another process (the prefs tool) may hold the write lock for a moment; wait that long before failing.
-constexpr int kBusyTimeoutMs = 1000;
+// Another process (the prefs tool) may hold the write lock for a moment. The wait stalls the frame, so it is
+// short: a longer hold makes the write fail, and the next commit retries.
+constexpr int kBusyTimeoutMs = 200;
 
 constexpr const char* kSchema =
     "CREATE TABLE IF NOT EXISTS entries(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value) WITHOUT ROWID";

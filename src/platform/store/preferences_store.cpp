@@ -43,6 +43,10 @@ std::string MoveAside(const std::string& path, std::error_code& error) {
 }  // namespace
 
 std::unique_ptr<PreferencesStore> PreferencesStore::Open(const std::string& path) {
+    if (path.empty()) {
+        Log::Error("No path for the preferences store; preferences are kept in memory only and will be lost at exit");
+        return OpenInMemory();
+    }
     std::error_code folderError;
     const fs::path folder = fs::path(path).parent_path();
     if (!folder.empty()) fs::create_directories(folder, folderError);
