@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <random>
 
 #include "data/number_text.h"
 #include "platform/core/log.h"
+#include "platform/core/random.h"
 #include "platform/store/md5.h"
 #include "platform/store/preferences_store.h"
 
@@ -25,7 +25,6 @@ struct Secrets {
     std::vector<std::string> keys;
     bool installed = false;
     bool reportedMissing = false;
-    std::mt19937 keyChoice{std::random_device{}()};
 };
 
 Secrets& State() {
@@ -91,8 +90,6 @@ void EncryptedPlayerPrefs::ForgetKeys() {
     secrets.keys.clear();
     secrets.installed = false;
 }
-
-void EncryptedPlayerPrefs::SeedKeyChoice(uint32_t seed) { State().keyChoice.seed(seed); }
 
 void EncryptedPlayerPrefs::SetInt(std::string_view key, int32_t value) {
     if (!SecretsReady()) return;
@@ -166,8 +163,7 @@ void EncryptedPlayerPrefs::DeleteKey(std::string_view key) {
 
 void EncryptedPlayerPrefs::SaveEncryption(std::string_view key, std::string_view typeName, std::string_view valueText) {
     if (!SecretsReady()) return;
-    std::uniform_int_distribution<int32_t> pick(0, static_cast<int32_t>(kKeyCount) - 1);
-    const int32_t index = pick(State().keyChoice);
+    const int32_t index = Random::Range(0, static_cast<int>(kKeyCount));
     PreferencesStore& store = PlayerPrefs::Get();
     store.SetString(Suffixed(key, kCheckSuffix), ExpectedDigest(typeName, static_cast<std::size_t>(index), valueText));
     store.SetInt(Suffixed(key, kUsedKeySuffix), index);

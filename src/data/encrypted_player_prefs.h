@@ -27,8 +27,6 @@ public:
     static bool KeysInstalled();
     // Drops the installed secrets, as erasing the whole store does.
     static void ForgetKeys();
-    // Makes the choice of key for new check records repeatable.
-    static void SeedKeyChoice(uint32_t seed);
 
     // Each write sets the value and its check record (three platform entries) with no commit in between, so
     // they reach the file together. Without installed keys nothing is written.
@@ -54,7 +52,7 @@ public:
     // Removes the value and both check entries.
     static void DeleteKey(std::string_view key);
 
-    // Stores a check record for the value text under a freshly drawn key index.
+    // Stores a check record for the value text under a key index drawn from the program's random sequence.
     static void SaveEncryption(std::string_view key, std::string_view typeName, std::string_view valueText);
     // True exactly when the stored check record matches the value text.
     static bool CheckEncryption(std::string_view key, std::string_view typeName, std::string_view valueText);

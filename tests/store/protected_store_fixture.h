@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "data/encrypted_player_prefs.h"
+#include "platform/core/random.h"
 #include "platform/store/preferences_store.h"
 
 namespace wk::test {
@@ -20,7 +21,7 @@ protected:
         previous_ = PlayerPrefs::Release();
         PlayerPrefs::Install(PreferencesStore::OpenInMemory());
         ASSERT_TRUE(EncryptedPlayerPrefs::InstallKeys(kTestPrivateKey, kTestKeys));
-        EncryptedPlayerPrefs::SeedKeyChoice(20240611);
+        Random::InitState(20240611);
     }
     void TearDown() override {
         PlayerPrefs::Install(std::move(previous_));
