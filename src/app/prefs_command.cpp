@@ -21,7 +21,7 @@ using RawKind = PreferencesStore::Kind;
 
 constexpr std::string_view kUsage =
     "usage: wendelkin prefs list | get KEY [--kind int|long|float|string] | set KEY KIND VALUE | verify | "
-    "raw list | raw get KEY | raw set KEY int|float|string VALUE | raw delete KEY";
+    "raw list | raw get KEY | raw set KEY int|float|string VALUE | raw delete KEY; options: --data-dir DIR, --assets DIR";
 
 enum class Action { List, Get, Set, Verify, RawList, RawGet, RawSet, RawDelete };
 
@@ -350,6 +350,10 @@ private:
     std::unique_ptr<PreferencesStore> previous_;
 };
 
+std::string InFolder(const std::string& folder, std::string_view file) {
+    return folder.empty() ? std::string(file) : folder + "/" + std::string(file);
+}
+
 bool InstallKeysFrom(const std::string& settingsPath) {
     std::ifstream file(settingsPath);
     if (!file) return false;
@@ -361,17 +365,34 @@ bool InstallKeysFrom(const std::string& settingsPath) {
 
 int RunPrefsCommand(const std::vector<std::string>& args, const std::string& dataDir, const std::string& assetDir,
                     std::ostream& out, std::ostream& err) {
-    const Parsed parsed = Parse(args);
+    // The folders may also be given after the subcommand, as in "prefs list --data-dir DIR".
+    std::string dataFolder = dataDir;
+    std::string assetFolder = assetDir;
+    std::vector<std::string> words;
+    for (std::size_t n = 0; n < args.size(); ++n) {
+        std::string* folder = args[n] == "--data-dir" ? &dataFolder : args[n] == "--assets" ? &assetFolder : nullptr;
+        if (!folder) {
+            words.push_back(args[n]);
+            continue;
+        }
+        if (n + 1 == args.size()) {
+            err << "prefs: " << args[n] << " needs a folder\n";
+            return kPrefsUsageError;
+        }
+        *folder = args[++n];
+    }
+    const Parsed parsed = Parse(words);
     if (!parsed.request) {
         err << parsed.error << '\n';
         return kPrefsUsageError;
     }
     const Request& request = *parsed.request;
-    if (!IsRaw(request.action) && !InstallKeysFrom(assetDir + "/settings.json")) {
-        err << "prefs: no valid store keys in " << assetDir << "/settings.json\n";
+    const std::string settingsPath = InFolder(assetFolder, "settings.json");
+    if (!IsRaw(request.action) && !InstallKeysFrom(settingsPath)) {
+        err << "prefs: no valid store keys in " << settingsPath << '\n';
         return kPrefsUsageError;
     }
-    const InstalledStore store(PreferencesStore::Open(dataDir + "/prefs.sqlite"));
+    const InstalledStore store(PreferencesStore::Open(InFolder(dataFolder, "prefs.sqlite")));
     return PrefsRun(out, err).Execute(request);
 }
 

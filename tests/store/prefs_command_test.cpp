@@ -127,6 +127,7 @@ TEST_F(PrefsCommandTest, BadArgumentsGiveOneLineOnStderrAndExitTwo) {
         {"raw", "set", "x", "long", "5"},
         {"raw", "set", "x", "int", "1.5"},
         {"raw", "shred", "x"},
+        {"list", "--data-dir"},
     };
     for (const auto& args : cases) {
         const Outcome outcome = Run(args);
@@ -137,6 +138,15 @@ TEST_F(PrefsCommandTest, BadArgumentsGiveOneLineOnStderrAndExitTwo) {
         EXPECT_EQ(outcome.err.find('\n'), outcome.err.size() - 1) << shown;
     }
     EXPECT_FALSE(std::filesystem::exists(StorePath()));
+}
+
+TEST_F(PrefsCommandTest, FoldersGivenAfterTheSubcommandWin) {
+    test::TempFolder other;
+    EXPECT_EQ(Run({"set", "gem", "int", "3", "--data-dir", other.Path().string()}).code, kPrefsOk);
+    EXPECT_TRUE(std::filesystem::exists(other.File("prefs.sqlite")));
+    EXPECT_FALSE(std::filesystem::exists(StorePath()));
+    EXPECT_EQ(Run({"get", "--data-dir", other.Path().string(), "gem"}).out, "3\n");
+    EXPECT_EQ(Run({"list", "--assets", other.Path().string()}).code, kPrefsUsageError);  // no settings there
 }
 
 TEST_F(PrefsCommandTest, WithoutValidKeysOnlyRawSubcommandsRun) {
