@@ -8,6 +8,7 @@
 
 #include <fmt/format.h>
 
+#include "app/prefs_request.h"
 #include "data/encrypted_player_prefs.h"
 #include "data/number_text.h"
 #include "data/saved_state_catalogue.h"
@@ -18,118 +19,7 @@ namespace wk {
 namespace {
 using Prefs = EncryptedPlayerPrefs;
 using RawKind = PreferencesStore::Kind;
-
-constexpr std::string_view kUsage =
-    "usage: wendelkin prefs list | get KEY [--kind int|long|float|string] | set KEY KIND VALUE | verify | "
-    "raw list | raw get KEY | raw set KEY int|float|string VALUE | raw delete KEY; options: --data-dir DIR, --assets DIR";
-
-enum class Action { List, Get, Set, Verify, RawList, RawGet, RawSet, RawDelete };
-
-struct Request {
-    Action action = Action::List;
-    std::string key{};
-    SavedKind kind = SavedKind::Int;
-    RawKind rawKind = RawKind::Int;
-    std::string value{};
-};
-
-// A parse either gives a request or the one-line reason it cannot.
-struct Parsed {
-    std::optional<Request> request;
-    std::string error;
-};
-
-Parsed Refuse(std::string message) { return {std::nullopt, std::move(message)}; }
-
-bool ValueFits(SavedKind kind, const std::string& value) {
-    switch (kind) {
-        case SavedKind::Int: return ParseInt32(value).has_value();
-        case SavedKind::Long: return ParseInt64(value).has_value();
-        case SavedKind::Float: return ParseFiniteFloat(value).has_value();
-        case SavedKind::String: return true;
-    }
-    return false;
-}
-
-bool ParseRawKind(std::string_view name, RawKind& kind) {
-    SavedKind saved{};
-    if (!ParseSavedKind(name, saved) || saved == SavedKind::Long) return false;
-    kind = saved == SavedKind::Int ? RawKind::Int : saved == SavedKind::Float ? RawKind::Float : RawKind::String;
-    return true;
-}
-
-SavedKind AsSavedKind(RawKind kind) {
-    return kind == RawKind::Int ? SavedKind::Int : kind == RawKind::Float ? SavedKind::Float : SavedKind::String;
-}
-
-Parsed ParseProtected(const std::vector<std::string>& args) {
-    const std::string& name = args[0];
-    const auto count = args.size();
-    if (name == "list" || name == "verify") {
-        if (count != 1) return Refuse(fmt::format("prefs {}: unexpected argument '{}'", name, args[1]));
-        return {Request{.action = name == "list" ? Action::List : Action::Verify}, {}};
-    }
-    if (name == "get") {
-        if (count != 2 && count != 4) return Refuse("prefs get: expected KEY [--kind KIND]");
-        Request request{.action = Action::Get, .key = args[1]};
-        if (count == 4) {
-            if (args[2] != "--kind") return Refuse(fmt::format("prefs get: unexpected argument '{}'", args[2]));
-            if (!ParseSavedKind(args[3], request.kind)) return Refuse(fmt::format("prefs get: unknown kind '{}'", args[3]));
-        } else if (const CatalogueEntry* row = FindCatalogueEntry(request.key)) {
-            request.kind = row->kind;
-        } else {
-            return Refuse(fmt::format("prefs get: '{}' is not a catalogue key; give --kind", request.key));
-        }
-        return {request, {}};
-    }
-    if (name == "set") {
-        if (count != 4) return Refuse("prefs set: expected KEY KIND VALUE");
-        Request request{.action = Action::Set, .key = args[1], .value = args[3]};
-        if (!ParseSavedKind(args[2], request.kind)) return Refuse(fmt::format("prefs set: unknown kind '{}'", args[2]));
-        const CatalogueEntry* row = FindCatalogueEntry(request.key);
-        if (row && row->kind != request.kind)
-            return Refuse(fmt::format("prefs set: '{}' is kept as {}, not {}", request.key, SavedKindName(row->kind),
-                                      SavedKindName(request.kind)));
-        if (!ValueFits(request.kind, request.value))
-            return Refuse(fmt::format("prefs set: bad {} value '{}'", SavedKindName(request.kind), request.value));
-        return {request, {}};
-    }
-    return Refuse(fmt::format("prefs: unknown subcommand '{}'", name));
-}
-
-Parsed ParseRaw(const std::vector<std::string>& args) {
-    if (args.size() < 2) return Refuse("prefs raw: expected list, get, set or delete");
-    const std::string& name = args[1];
-    const auto count = args.size();
-    if (name == "list") {
-        if (count != 2) return Refuse(fmt::format("prefs raw list: unexpected argument '{}'", args[2]));
-        return {Request{.action = Action::RawList}, {}};
-    }
-    if (name == "get" || name == "delete") {
-        if (count != 3) return Refuse(fmt::format("prefs raw {}: expected KEY", name));
-        return {Request{.action = name == "get" ? Action::RawGet : Action::RawDelete, .key = args[2]}, {}};
-    }
-    if (name == "set") {
-        if (count != 5) return Refuse("prefs raw set: expected KEY int|float|string VALUE");
-        Request request{.action = Action::RawSet, .key = args[2], .value = args[4]};
-        if (!ParseRawKind(args[3], request.rawKind))
-            return Refuse(fmt::format("prefs raw set: unknown kind '{}'", args[3]));
-        if (!ValueFits(AsSavedKind(request.rawKind), request.value))
-            return Refuse(fmt::format("prefs raw set: bad {} value '{}'", args[3], request.value));
-        return {request, {}};
-    }
-    return Refuse(fmt::format("prefs raw: unknown subcommand '{}'", name));
-}
-
-Parsed Parse(const std::vector<std::string>& args) {
-    if (args.empty()) return Refuse(std::string(kUsage));
-    return args[0] == "raw" ? ParseRaw(args) : ParseProtected(args);
-}
-
-bool IsRaw(Action action) {
-    return action == Action::RawList || action == Action::RawGet || action == Action::RawSet ||
-           action == Action::RawDelete;
-}
+using Action = PrefsRequest::Action;
 
 // The value when its check passes, as text.
 std::optional<std::string> ReadProtected(std::string_view key, SavedKind kind) {
@@ -186,7 +76,7 @@ class PrefsRun {
 public:
     PrefsRun(std::ostream& out, std::ostream& err) : out_(out), err_(err) {}
 
-    int Execute(const Request& request) {
+    int Execute(const PrefsRequest& request) {
         switch (request.action) {
             case Action::List: return List();
             case Action::Get: return Get(request.key, request.kind);
@@ -204,7 +94,7 @@ private:
     static PreferencesStore& Store() { return PlayerPrefs::Get(); }
 
     const PreferencesStore::Entry* RawEntry(std::string_view key) {
-        const auto found = raw_.find(std::string(key));
+        const auto found = raw_.find(key);
         return found == raw_.end() ? nullptr : &found->second;
     }
 
@@ -314,7 +204,7 @@ private:
         return kPrefsOk;
     }
 
-    static void RawSet(const Request& request) {
+    static void RawSet(const PrefsRequest& request) {
         switch (request.rawKind) {
             case RawKind::Int: Store().SetInt(request.key, *ParseInt32(request.value)); break;
             case RawKind::Float: Store().SetFloat(request.key, *ParseFiniteFloat(request.value)); break;
@@ -365,34 +255,18 @@ bool InstallKeysFrom(const std::string& settingsPath) {
 
 int RunPrefsCommand(const std::vector<std::string>& args, const std::string& dataDir, const std::string& assetDir,
                     std::ostream& out, std::ostream& err) {
-    // The folders may also be given after the subcommand, as in "prefs list --data-dir DIR".
-    std::string dataFolder = dataDir;
-    std::string assetFolder = assetDir;
-    std::vector<std::string> words;
-    for (std::size_t n = 0; n < args.size(); ++n) {
-        std::string* folder = args[n] == "--data-dir" ? &dataFolder : args[n] == "--assets" ? &assetFolder : nullptr;
-        if (!folder) {
-            words.push_back(args[n]);
-            continue;
-        }
-        if (n + 1 == args.size()) {
-            err << "prefs: " << args[n] << " needs a folder\n";
-            return kPrefsUsageError;
-        }
-        *folder = args[++n];
-    }
-    const Parsed parsed = Parse(words);
+    const ParsedPrefsRequest parsed = ParsePrefsRequest(args);
     if (!parsed.request) {
         err << parsed.error << '\n';
         return kPrefsUsageError;
     }
-    const Request& request = *parsed.request;
-    const std::string settingsPath = InFolder(assetFolder, "settings.json");
-    if (!IsRaw(request.action) && !InstallKeysFrom(settingsPath)) {
+    const PrefsRequest& request = *parsed.request;
+    const std::string settingsPath = InFolder(request.assetDir.value_or(assetDir), "settings.json");
+    if (!request.IsRaw() && !InstallKeysFrom(settingsPath)) {
         err << "prefs: no valid store keys in " << settingsPath << '\n';
         return kPrefsUsageError;
     }
-    const InstalledStore store(PreferencesStore::Open(InFolder(dataFolder, "prefs.sqlite")));
+    const InstalledStore store(PreferencesStore::Open(InFolder(request.dataDir.value_or(dataDir), "prefs.sqlite")));
     return PrefsRun(out, err).Execute(request);
 }
 
