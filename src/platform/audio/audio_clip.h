@@ -20,8 +20,7 @@ public:
 
     // The bytes of a file read through SDL_RWops (so a phone reads them from its package); nullopt when it does not open.
     static std::optional<std::vector<std::uint8_t>> ReadFile(const std::filesystem::path& file);
-    // A clip from the bytes of a WAV or OGG file, prepared on the mixer; nullptr (logged, naming `file`) when they
-    // do not decode.
+    // A clip from a WAV or OGG file's bytes, prepared on the mixer; nullptr (logged, naming `file`) when they do not decode.
     static std::unique_ptr<AudioClip> Decode(std::span<const std::uint8_t> bytes, const std::filesystem::path& file,
                                              std::string name, Mixer& mixer);
 

@@ -32,8 +32,7 @@ public:
     // Silences (or un-silences) the own clip and the one-shots; they keep running either way.
     void SetMute(bool mute);
 
-    // Starts the own clip from its beginning, replacing whatever it played as its own clip. Refused (logged)
-    // while the source is inactive.
+    // Starts the own clip from its beginning, replacing what played as the own clip; refused (logged) while inactive.
     void Play();
     // Plays `clip` once over the own clip at volume × volumeScale, following the source's volume and mute.
     void PlayOneShot(const AudioClip* clip, float volumeScale = 1.f);

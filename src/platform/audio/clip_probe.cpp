@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
 #include <cstring>
 
 namespace wk {
@@ -26,7 +27,8 @@ std::uint64_t ReadLittle(std::span<const std::uint8_t> bytes, size_t at, size_t 
 }
 
 bool IsOggPage(std::span<const std::uint8_t> bytes, size_t at) {
-    return at + kOggPageHeader <= bytes.size() && std::equal(kOggCapture.begin(), kOggCapture.end(), bytes.begin() + static_cast<long>(at));
+    return at + kOggPageHeader <= bytes.size() &&
+           std::equal(kOggCapture.begin(), kOggCapture.end(), bytes.begin() + static_cast<std::ptrdiff_t>(at));
 }
 
 std::optional<double> ProbeWav(std::span<const std::uint8_t> bytes) {
@@ -47,7 +49,8 @@ std::optional<double> ProbeOggVorbis(std::span<const std::uint8_t> bytes) {
     if (!IsOggPage(bytes, 0)) return std::nullopt;
     const size_t segments = bytes[kOggSegmentsAt];
     const size_t packetAt = kOggPageHeader + segments;
-    if (packetAt + kVorbisIdLength > bytes.size() || bytes[packetAt] != 1 || std::memcmp(&bytes[packetAt + 1], "vorbis", 6) != 0)
+    if (packetAt + kVorbisIdLength > bytes.size() || bytes[packetAt] != 1 ||
+        std::memcmp(&bytes[packetAt + 1], "vorbis", 6) != 0)
         return std::nullopt;
     const auto rate = ReadLittle(bytes, packetAt + kVorbisRateAt, 4);
     if (rate == 0) return std::nullopt;

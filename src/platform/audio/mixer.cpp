@@ -42,7 +42,8 @@ bool Mixer::busy(int channel) const { return Valid(channel) && channels_[channel
 float Mixer::volume(int channel) const { return busy(channel) ? channels_[channel].volume : 0.f; }
 
 int Mixer::AudibleChannels() const {
-    return static_cast<int>(std::count_if(channels_.begin(), channels_.end(), [](const Channel& c) { return c.busy && c.volume > 0; }));
+    return static_cast<int>(
+        std::count_if(channels_.begin(), channels_.end(), [](const Channel& c) { return c.busy && c.volume > 0; }));
 }
 
 int Mixer::BusyChannels() const {
