@@ -6,6 +6,7 @@
 #include <fstream>
 #include <iostream>
 
+#include "platform/audio/audio_system.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
@@ -112,6 +113,9 @@ int RunHost(const HostOptions& options, const std::string& defaultScene, const s
 
     Engine engine;
     engine.AddSystem(std::make_unique<PreferencesCommitSystem>());
+    // Headless runs stay silent so they are the same on every machine.
+    engine.AddSystem(std::make_unique<AudioSystem>(options.headless ? AudioOutput::Silent : AudioOutput::Device))
+        .SetAssetRoot(assetDir);
     installGame(engine);
     const std::string first = options.scene.empty() ? defaultScene : options.scene;
     if (!Scene::IsRegistered(first)) {
