@@ -15,7 +15,7 @@ struct EnvelopeShape {
 class Envelope final {
  public:
   // Shortest attack and release: anything quicker would click.
-  static constexpr double kMinEdge = 0.001;
+  static constexpr double kMinEdge = 0.002;
 
   Envelope(const EnvelopeShape& shape, double gate_seconds);
 

@@ -46,9 +46,7 @@ void TrimSilentEnd(Buffer& samples) {
   const float floor = Peak(samples) * static_cast<float>(DbToGain(kTrimBelowPeakDb));
   std::size_t end = samples.size();
   while (end > 0 && std::abs(samples[end - 1]) <= floor) --end;
-  end = std::min(samples.size(), end + SecondsToSamples(kEndFadeSeconds));
-  samples.resize(end);
-  FadeOutLast(samples, end - std::min(end, SecondsToSamples(kEndFadeSeconds)), end);
+  samples.resize(std::min(samples.size(), end + SecondsToSamples(kEndFadeSeconds)));
 }
 }  // namespace
 
@@ -61,15 +59,18 @@ void WrapTail(Buffer& samples, std::size_t loop_length) {
 
 std::vector<std::int16_t> FinishClip(RenderedClip clip, double peak_dbfs) {
   Buffer& samples = clip.samples;
-  RemoveOffset(samples);
   if (clip.loop_length > 0) {
+    RemoveOffset(samples);
     if (samples.size() > clip.loop_length) {
       const std::size_t tail = samples.size() - clip.loop_length;
       FadeOutLast(samples, samples.size() - std::min(tail, SecondsToSamples(kTailFadeSeconds)), samples.size());
     }
     WrapTail(samples, clip.loop_length);
   } else {
+    // Cut first: the offset filter's own slow settling would otherwise count as sound.
     TrimSilentEnd(samples);
+    RemoveOffset(samples);
+    FadeOutLast(samples, samples.size() - std::min(samples.size(), SecondsToSamples(kEndFadeSeconds)), samples.size());
   }
   const float peak = Peak(samples);
   const double gain = peak > 0.0f ? DbToGain(std::min(peak_dbfs, -0.1)) * kFullScale / peak : 0.0;
