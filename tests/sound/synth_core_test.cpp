@@ -151,7 +151,7 @@ instrument beep
     wave sine
     env 0.002 0.05 0.6 0.8
 pattern tune beep
-  | . . . . C5 - - - . . . . . . G4 - |
+  | . . . . C#5 - - - . . . . . . G4 - |  # sharps are notes, a '#' word starts a comment
 section a tune
 order a
 )";

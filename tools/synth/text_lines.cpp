@@ -1,5 +1,6 @@
 #include "synth/text_lines.h"
 
+#include <cctype>
 #include <charconv>
 #include <sstream>
 
@@ -50,7 +51,13 @@ std::vector<Line> SplitLines(std::string_view text, const std::string& origin) {
   int number = 0;
   while (std::getline(stream, raw)) {
     ++number;
-    if (const auto hash = raw.find('#'); hash != std::string::npos) raw.erase(hash);
+    // A comment starts at a '#' that begins a word, so sharps like "F#4" stay notes.
+    for (std::size_t hash = raw.find('#'); hash != std::string::npos; hash = raw.find('#', hash + 1)) {
+      if (hash == 0 || std::isspace(static_cast<unsigned char>(raw[hash - 1]))) {
+        raw.erase(hash);
+        break;
+      }
+    }
     std::istringstream words_in(raw);
     std::vector<std::string> words;
     for (std::string word; words_in >> word;) words.push_back(word);

@@ -43,7 +43,7 @@ class Line final {
   std::vector<std::string> words_;
 };
 
-// Splits a source text into its meaningful lines; '#' starts a comment.
+// Splits a source text into its meaningful lines; a word starting with '#' starts a comment.
 std::vector<Line> SplitLines(std::string_view text, const std::string& origin);
 
 }  // namespace wk::synth
