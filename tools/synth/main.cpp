@@ -45,7 +45,7 @@ int Render(const fs::path& source, const fs::path& wav_path, const fs::path& inf
   }
   const bool loop = clip.loop_length > 0;
   const std::vector<std::int16_t> samples = FinishClip(std::move(clip), peak);
-  fs::create_directories(wav_path.parent_path());
+  if (wav_path.has_parent_path()) fs::create_directories(wav_path.parent_path());
   if (!WriteWav(wav_path, samples, kSampleRate)) throw ParseError(wav_path.string() + ": cannot be written");
   std::ofstream info(info_path);
   char line[160];
