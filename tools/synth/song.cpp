@@ -177,12 +177,14 @@ Song ParseSong(std::string_view text, const std::string& origin) {
     block = Block::kHeader;
     if (key == "instrument") {
       line.ExpectArgs(1, 1);
-      song.instruments.push_back(Instrument{line.Word(0), {}, 1.0, 0.9, 0.0, std::nullopt});
+      song.instruments.emplace_back().name = line.Word(0);
       block = Block::kInstrument;
     } else if (key == "pattern") {
       line.ExpectArgs(2, 2);
-      song.patterns.push_back(Pattern{line.Word(0), FindByName(song.instruments, line.Word(1), line, "instrument"), 0, {}});
-      reader.emplace(song.patterns.back(), song.StepsPerBar());
+      Pattern& pattern = song.patterns.emplace_back();
+      pattern.name = line.Word(0);
+      pattern.instrument = FindByName(song.instruments, line.Word(1), line, "instrument");
+      reader.emplace(pattern, song.StepsPerBar());
       pattern_line = line;
       block = Block::kPattern;
     } else if (key == "section") {
