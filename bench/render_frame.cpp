@@ -1,5 +1,5 @@
-// One 720x1280 frame on the software renderer: a full-screen background, 300 sprites over 10 textures and 20
-// labels, drawn and presented; a tenth of the sprites are turned. Static labels, and labels whose text changes every frame (counters ticking).
+// One 720x1280 frame on the software renderer: a full-screen background, 300 sprites over 10 textures (a tenth
+// of them turned) and 20 labels, drawn and presented. Static labels, and labels whose text changes every frame.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
