@@ -334,55 +334,162 @@ def minutes(seconds):
     return f"{seconds / 60:.1f}"
 
 
-def report():
-    tables = load()
-    monsters, items, chars = tables
-    out = []
-    w = out.append
-    w("### Story, decent Knight at 2x speed (updateUnit 1.0)\n")
-    for sorceress in (False, True):
-        for speed in (1.0, 1.5):
-            r = run(tables, DECENT, sorceress, False, speed)
-            who = "Sorceress" if sorceress else "Knight"
-            w(f"- {who}, speed {speed}: {minutes(r['time'])} min, {len(r['deaths'])} deaths "
-              f"(at levels {', '.join(map(str, r['deaths']))}), final {hero_state(r['hero'])}")
-    w("")
-    r = run(tables, DECENT, False, False, 1.0)
-    w("| Level | Kills | Gold | Gems | Damage taken | Hero atk | Skill | HP max | Def | str/dex/int/end |")
-    w("|---|---|---|---|---|---|---|---|---|---|")
-    for kind, level, data, state in r["trace"]:
-        if kind == "level":
-            w(f"| {level} | {data['kills']:.0f} | {data['gold']:.0f} | {data['gems']:.1f} | {data['damage']:.0f} | "
-              f"{state['atk']} | {state['skill']} | {state['hp']} | {state['defence']} | {state['attr']} |")
-        elif kind == "death":
-            w(f"| death at {level} | | | | | shop: {', '.join(data) or 'nothing'} | | | | {state_attr(state)} |")
-        elif kind == "boss":
-            w(f"| boss | | | | {data['damage']:.0f} | {data['contacts']} contacts, {data['seconds']:.0f} s | | | | |")
-    w("")
-    w("### Endless, strong hero (banked 80 gems), speed 1.0\n")
-    for sorceress in (False, True):
-        for player, banked in ((STRONG, 80), (DECENT, 0)):
-            r = run(tables, player, sorceress, True, 1.0, banked_gems=banked)
-            who = "Sorceress" if sorceress else "Knight"
-            w(f"- {who}, {player.name}, {banked} gems banked: dies at level {r['end']} after "
-              f"{minutes(r['time'])} min; final {hero_state(r['hero'])}")
-    w("")
-    r = run(tables, STRONG, False, True, 1.0, banked_gems=80)
-    w("| Level | Kills | Gold | Gems | Damage taken | Hero atk | Skill | HP max | Def | str/dex/int/end |")
-    w("|---|---|---|---|---|---|---|---|---|---|")
-    for kind, level, data, state in r["trace"]:
-        if kind == "level":
-            w(f"| {level} | {data['kills']:.0f} | {data['gold']:.0f} | {data['gems']:.1f} | {data['damage']:.0f} | "
-              f"{state['atk']} | {state['skill']} | {state['hp']} | {state['defence']} | {state['attr']} |")
-        elif kind == "bonfire":
-            w(f"| bonfire at {level} | | | | | shop: {', '.join(data) or 'nothing'} | | | | {state_attr(state)} |")
-    w(f"| death at {r['end']} | | | | | | | | | |")
-    return "\n".join(out)
-
-
 def state_attr(attr):
     return "/".join(str(attr[a]) for a in ("str", "dex", "int", "end"))
 
 
+SAMPLE_LEVELS = [1, 5, 10, 15, 20, 25, 29, 31, 35, 40, 45, 50, 55, 59, 63]
+
+
+def income_table(tables):
+    monsters = tables[0]
+    rows = ["| Level | drop_money | Kills | Kill gold | Deco gold | Chest gold | Angel gold | Gold | x drop_money | Gems |",
+            "|---|---|---|---|---|---|---|---|---|---|"]
+    for level in SAMPLE_LEVELS:
+        endless = level > STORY_TOP
+        hero = Hero(tables, False, endless)
+        mix = monster_mix(level, endless)
+        kills = sum(n for _, n, _ in mix)
+        kill_gold = sum(n * monsters[row]["drop"] * (2 if elite else 1) for row, n, elite in mix)
+        m = monsters[level - 1]["drop"]
+        angel_taps = ANGEL_FLIGHTS * DECENT.angel_taps
+        opened = min(LEVEL_UNITS / 20 * CHEST_CHANCE, kills * DROP_5_PERCENT + angel_taps * 0.30)
+        deco = DECO_ROLLS * DECO_CHANCE * 1.5 * (math.trunc(m * 0.1) + 1)
+        chest = opened * 1.5 * (math.trunc(m * 1.5) + 1)
+        angel = angel_taps * m
+        out = level_outcome(hero, level, DECENT, LEVEL_UNITS / STEPS_PER_SECOND)
+        total = kill_gold + deco + chest + angel
+        rows.append(f"| {level} | {m} | {kills:.1f} | {kill_gold:.0f} | {deco:.0f} | {chest:.0f} | {angel:.0f} | "
+                    f"{total:.0f} | {total / m:.0f} | {out['gems']:.1f} |")
+    return rows
+
+
+def matchup_table(tables):
+    """The curve hero against the ordinary monster row of each sample level."""
+    sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+    import tables as curves
+    monsters = tables[0]
+    rows = ["| Level | Row | Hero blow | Hero def | Hero HP | Monster hp | p_def | atk | Blows to kill | Hero loss per hit | Hits to kill hero |",
+            "|---|---|---|---|---|---|---|---|---|---|---|"]
+    for level in SAMPLE_LEVELS:
+        hero = curves.curve_hero(level)
+        m = monsters[level - 1]
+        blow = max(hero["attack"] - m["p_def"], 0) + 3
+        bound = math.trunc(m["atk"] / 10)
+        loss = max(m["atk"] - hero["defence"], 0) + (1 if bound <= 2 else bound / 2)
+        rows.append(f"| {level} | {m['name']} | {hero['attack']:.0f} | {hero['defence']} | {hero['hp']} | {m['hp']} | "
+                    f"{m['p_def']} | {m['atk']} | {m['hp'] / blow:.1f} | {loss:.0f} | {hero['hp'] / loss:.0f} |")
+    return rows
+
+
+def ladder_table(tables):
+    items = tables[1]
+    firsts = [(2000, "Knight weapon"), (3000, "Sorceress weapon"), (2500, "Knight armor"), (2520, "Knight helmet"),
+              (2538, "pants"), (2549, "shield"), (2571, "shoes"), (2591, "gloves")]
+    rows = ["| Ladder | First | Story top | Endless first | Top | Prices (first, Story top, top) |", "|---|---|---|---|---|---|"]
+    for first, label in firsts:
+        chain = [items[first]]
+        while chain[-1]["id"] + 1 in items and items[chain[-1]["id"] + 1]["type"] == chain[0]["type"]:
+            chain.append(items[chain[-1]["id"] + 1])
+        story = [i for i in chain if i["subtype"] == 1]
+        endless = [i for i in chain if i["subtype"] == 2]
+
+        def show(item):
+            d = item["data"]
+            value = f"{d[0]}-{d[1]}" if item["type"] == 1 else f"def {d[0]}"
+            return f"{item['name']} ({item['id']}, {value})"
+
+        story_top = show(story[-1]) if story else "-"
+        endless_first = show(endless[0]) if endless else "-"
+        prices = f"{chain[0]['price']}, {story[-1]['price'] if story else '-'}, {chain[-1]['price']}"
+        rows.append(f"| {label} | {show(chain[0])} | {story_top} | {endless_first} | {show(chain[-1])} | {prices} |")
+    return rows
+
+
+def run_lines(tables):
+    lines = []
+    for sorceress in (False, True):
+        for speed in (0.7, 1.0, 1.5):
+            r = run(tables, DECENT, sorceress, False, speed)
+            who = "Sorceress" if sorceress else "Knight"
+            lines.append(f"| Story | {who} | decent | {speed} | {minutes(r['time'])} min | {len(r['deaths'])} "
+                         f"(levels {', '.join(map(str, r['deaths']))}) | boss killed | "
+                         f"{state_attr(r['hero'].attr)}, {r['hero'].item('weapon')['name']} |")
+    for sorceress in (False, True):
+        for player, banked in ((STRONG, 80), (DECENT, 0)):
+            r = run(tables, player, sorceress, True, 1.0, banked_gems=banked)
+            who = "Sorceress" if sorceress else "Knight"
+            lines.append(f"| Endless | {who} | {player.name}, {banked} gems banked | 1.0 | {minutes(r['time'])} min | "
+                         f"1 | dies at level {r['end']} | {state_attr(r['hero'].attr)}, "
+                         f"{r['hero'].item('weapon')['name']} |")
+    return ["| Mode | Hero | Player | Speed | Time | Deaths (shop visits) | End | Attributes s/d/i/e, weapon |",
+            "|---|---|---|---|---|---|---|---|"] + lines
+
+
+def trace_table(r):
+    rows = ["| Event | Level | Damage taken in the level | Hero blow | HP max | Def | s/d/i/e | Bought |",
+            "|---|---|---|---|---|---|---|---|"]
+    for kind, level, data, state in r["trace"]:
+        if kind == "level" and (level % 5 == 0 or level in (1, 31)):
+            rows.append(f"| level | {level} | {data['damage']:.0f} | {state['atk']} | {state['hp']} | "
+                        f"{state['defence']} | {state['attr']} | |")
+        elif kind in ("death", "bonfire"):
+            rows.append(f"| {kind} | {level} | | | | | {state_attr(state)} | {', '.join(data) or '-'} |")
+        elif kind == "boss":
+            rows.append(f"| boss fight | {level} | {data['damage']:.0f} | {state['atk']} | {state['hp']} | "
+                        f"{state['defence']} | {state['attr']} | {data['contacts']} contacts, {data['seconds']:.0f} s |")
+    if r["end"]:
+        rows.append(f"| death | {r['end']} | | | | | | run over |")
+    return rows
+
+
+def sections():
+    """The report's tables by name, as lists of Markdown lines."""
+    tables = load()
+    return {
+        "income": income_table(tables),
+        "matchup": matchup_table(tables),
+        "ladders": ladder_table(tables),
+        "runs": run_lines(tables),
+        "story": trace_table(run(tables, DECENT, False, False, 1.0)),
+        "endless": trace_table(run(tables, STRONG, False, True, 1.0, banked_gems=80)),
+    }
+
+
+TITLES = {
+    "income": "What a level brings (decent player, 2x speed)",
+    "matchup": "The curve hero against each level's own monster",
+    "ladders": "Equipment ladders",
+    "runs": "Runs",
+    "story": "Story, decent Knight at 2x: where it dies and what it buys",
+    "endless": "Endless, strong Knight with 80 gems banked",
+}
+
+
+def update_doc(path):
+    """Replaces every block between <!-- model:NAME --> and <!-- /model --> with the fresh table."""
+    tables = sections()
+    out = []
+    skipping = False
+    with open(path) as f:
+        for line in f.read().split("\n"):
+            if line.startswith("<!-- model:"):
+                name = line[len("<!-- model:"):-len(" -->")]
+                out.append(line)
+                out.extend(tables[name])
+                skipping = True
+            elif line == "<!-- /model -->":
+                out.append(line)
+                skipping = False
+            elif not skipping:
+                out.append(line)
+    with open(path, "w") as f:
+        f.write("\n".join(out))
+
+
 if __name__ == "__main__":
-    print(report())
+    if sys.argv[1:] == ["--doc"]:
+        update_doc(os.path.join(ROOT, "docs", "balance.md"))
+    else:
+        for name, table in sections().items():
+            print(f"## {TITLES[name]}\n\n" + "\n".join(table) + "\n")

@@ -197,8 +197,8 @@ SORCERESS_WORDS = {"Staff", "Robe", "Hat"}
 SORCERESS_SHARE = 0.85
 # A piece costs this share of the gold a level brings at the level where a player on the curve
 # buys it, weighted by slot: the weapon matters most.
-LEVEL_INCOME = 40             # a level brings about 40 times its monsters' drop_money (docs/balance.md)
-PRICE_SHARE = 1.1
+LEVEL_INCOME = 29             # a Story level brings about 29 times its drop_money (docs/balance.md)
+PRICE_SHARE = 1.5
 SLOT_PRICE = {WEAPON: 1.0, ARMOR: 0.9, HELMET: 0.7, PANTS: 0.6, SHIELD: 0.8, SHOES: 0.6, GLOVES: 0.8}
 # How far along its chains the curve hero is: this share of the Story chain by level 30, and of
 # the Endless chain by level 63.
