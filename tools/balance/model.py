@@ -13,6 +13,8 @@ import math
 import os
 import sys
 
+sys.dont_write_bytecode = True   # the curves module is imported below; leave no cache in the tree
+
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 DATA = os.path.join(ROOT, "assets", "data")
 
