@@ -90,5 +90,25 @@ TEST_F(PressRouterTest, AHigherPrioritySourceWinsWhereItHitsAndTheWorldGetsTheRe
     EXPECT_EQ(Heard(low), (std::vector<std::string>{"down"}));
 }
 
+TEST_F(PressRouterTest, CamerasOfHigherDepthAreAskedFirst) {
+    GameObject& overlay = scene().CreateObject("OverlayCamera");
+    overlay.transform().SetPosition({1000, 0, 0});
+    Camera& top = overlay.AddComponent<Camera>();
+    top.orthographicSize = 640;
+    top.depth = 5;
+    top.cullingMask = 1u << 5;
+    GameObject& world = At("World", {360, 640}, -9, true);
+    GameObject& panel = scene().CreateObject("Panel");
+    panel.layer = 5;
+    panel.transform().SetPosition({1000, 0, 0});
+    panel.AddComponent<BoxCollider>().size = {100, 100};
+    panel.AddComponent<Pressable>();
+    Frame({Down(0, 360, 640)});
+    EXPECT_EQ(Heard(panel), (std::vector<std::string>{"down"}));
+    EXPECT_TRUE(Heard(world).empty());
+    Frame({Up(0, 360, 640)});
+    EXPECT_EQ(Heard(panel), (std::vector<std::string>{"down", "up"}));
+}
+
 }  // namespace
 }  // namespace wk::test

@@ -43,7 +43,8 @@ bool Input::backKeyDown() { return GetKeyDown("Escape") || GetKeyDown("Back"); }
 void Input::Queue(InputEvent event) { live_.push_back(std::move(event)); }
 
 void Input::SetScript(std::vector<ScriptedEvent> events) {
-    std::stable_sort(events.begin(), events.end(), [](const ScriptedEvent& a, const ScriptedEvent& b) { return a.frame < b.frame; });
+    std::stable_sort(events.begin(), events.end(),
+                     [](const ScriptedEvent& a, const ScriptedEvent& b) { return a.frame < b.frame; });
     script_ = std::move(events);
     nextScripted_ = 0;
 }

@@ -8,8 +8,9 @@
 //   FRAME press OBJECT NAME    a tap at the screen centre of the active object (the rest of the line)
 //   FRAME background           FRAME foreground           FRAME quit
 //
-// FRAME is the frame that applies the event (Time::frameCount(), counted from 1). Lines whose first
-// non-blank character is '#' and blank lines are skipped. A recording uses the same format.
+// FRAME is the frame that applies the event (Time::frameCount(), counted from 1); lines need not come in frame
+// order, and the events of one frame apply in line order. Lines whose first non-blank character is '#' and
+// blank lines are skipped. A recording uses the same format.
 #include <cstdint>
 #include <filesystem>
 #include <optional>

@@ -65,7 +65,8 @@ bool FromMouse(const SDL_Event& e, const WindowToCanvas& toCanvas, std::vector<I
     FingerNumbers& fingers = Fingers();
     if (e.type == SDL_MOUSEMOTION) {
         if (e.motion.which == SDL_TOUCH_MOUSEID || !fingers.mouseHeld) return false;
-        out.push_back(InputEvent::Finger(Kind::Move, kMouseFinger, toCanvas(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y))));
+        const Vector2 at = toCanvas(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y));
+        out.push_back(InputEvent::Finger(Kind::Move, kMouseFinger, at));
         return true;
     }
     if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) return false;
