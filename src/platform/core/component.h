@@ -51,6 +51,9 @@ public:
     // Whether presses may land on this component's object (press routing asks).
     virtual bool WantsPress() const { return false; }
 
+    // The text a label shows, for scene dumps; empty for components that show none.
+    virtual std::string DebugText() const { return {}; }
+
     // A copy for Instantiate. Every component type implements it (ComponentT does so by copy construction).
     virtual std::unique_ptr<Component> Clone() const = 0;
 
