@@ -26,6 +26,8 @@ Vector2 View::GetTextureOffset(GameObject* o) { auto* s = Of(o); return s ? s->t
 float View::BoundsWidth(GameObject* o) { auto* s = Of(o); return s ? s->boundsWidth : 0.f; }
 bool View::RendererEnabled(GameObject* o) { auto* s = Of(o); return s && s->rendererEnabled; }
 
+std::vector<std::string> View::TexturesUnder(std::string_view) { return {}; }
+
 void View::PlayAnimation(GameObject* o, std::string_view clip) { if (auto* s = Of(o)) s->playing.emplace(clip); }
 void View::StopAnimation(GameObject* o, std::string_view clip) {
     if (auto* s = Of(o)) {
@@ -42,6 +44,8 @@ void View::SetAnchorContinuous(GameObject* o, bool continuous) { if (auto* s = O
 void Sound::PlayEffect(std::string_view clip) { Log::Debug("sound effect {}", clip); }
 void Sound::PlayMusic(std::string_view clip) { Log::Debug("music {}", clip); }
 void Sound::StopMusic() { Log::Debug("music stopped"); }
+
+std::string Text::Get(std::string_view key) { return std::string(key); }
 
 bool Keys::Down(std::string_view) { return false; }
 bool Keys::PointerDown() { return false; }

@@ -4,6 +4,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/core/component.h"
 #include "platform/core/math.h"
@@ -49,6 +50,9 @@ Vector2 GetTextureOffset(GameObject* object);
 float BoundsWidth(GameObject* object);
 bool RendererEnabled(GameObject* object);
 
+// Resource paths of every texture in a folder (that exact folder), sorted by file name.
+std::vector<std::string> TexturesUnder(std::string_view folder);
+
 // Named animation clips on the object.
 void PlayAnimation(GameObject* object, std::string_view clip);
 void StopAnimation(GameObject* object, std::string_view clip);
@@ -64,6 +68,11 @@ void PlayEffect(std::string_view clip);
 void PlayMusic(std::string_view clip);
 void StopMusic();
 }  // namespace Sound
+
+namespace Text {
+// The text for a localisation key in the current language (the key itself when there is none).
+std::string Get(std::string_view key);
+}  // namespace Text
 
 namespace Keys {
 // True in the frame the named key went down ("Escape", "Tab", "1", "F1" …).
