@@ -1,10 +1,19 @@
-#include <cstdio>
+// wendelkin: the game, and its tools as subcommands.
+#include <iostream>
 
-namespace wk {
-const char* ProgramVersion();
-}
+#include "app/command_line.h"
+#include "app/game_install.h"
+#include "platform/backend/app_host.h"
 
-int main() {
-    std::printf("wendelkin %s\n", wk::ProgramVersion());
-    return 0;
+int main(int argc, char** argv) {
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    const wk::CommandLine cl = wk::ParseCommandLine(args);
+    switch (cl.action) {
+        case wk::CommandLine::Action::Help: wk::PrintUsage(std::cout); return 0;
+        case wk::CommandLine::Action::Version: std::cout << "wendelkin " << wk::ProgramVersion() << "\n"; return 0;
+        case wk::CommandLine::Action::Error: std::cerr << "wendelkin: " << cl.error << "\n"; return 2;
+        case wk::CommandLine::Action::Tool: return wk::RunTool(cl.tool, cl.toolArgs, cl.options);
+        case wk::CommandLine::Action::Run: break;
+    }
+    return wk::RunHost(cl.options, wk::kFirstScene, wk::InstallGame);
 }
