@@ -99,7 +99,7 @@ void CharacterManager::OnDestroy() {
 void CharacterManager::Start() {
     Log::Info("hero starts in state {}", static_cast<int>(charState));
     LoadCharacterResource();
-    const bool newRun = Prefs::GetString(keys::GameState, "") == keys::kNewRun;
+    const bool newRun = Prefs::GetString(keys::GameState, keys::kNewRun) == keys::kNewRun;
     if (newRun || (Game() && Game()->isLevelupMode)) SaveItemAll();
     def = GetDef();
     speed = Prefs::GetInt(keys::Speed, speed);
@@ -194,7 +194,7 @@ void CharacterManager::LoadData() {
     UpdateKeyUI();
     UpdateHPPotionUI();
     UpdateManaPotionUI();
-    if (Prefs::GetString(keys::GameState, "") == keys::kNewRun) Prefs::SetString(keys::GameState, keys::kContinueRun);
+    if (Prefs::GetString(keys::GameState, keys::kNewRun) == keys::kNewRun) Prefs::SetString(keys::GameState, keys::kContinueRun);
 }
 
 int32_t CharacterManager::SkillAttackFormula() const {
@@ -227,7 +227,7 @@ void CharacterManager::ApplyData() {
     mpMax = MpMaxFormula();
     // A saved HP of 0 or of the table's bare value means a full hero, whatever the bonuses now make of it.
     const int32_t saved = Prefs::GetInt(keys::CurHp, 0);
-    const bool resumed = Prefs::GetString(keys::GameState, "") == keys::kContinueRun;
+    const bool resumed = Prefs::GetString(keys::GameState, keys::kNewRun) == keys::kContinueRun;
     curHp = (saved != 0 && resumed && saved != Row(end).hp) ? saved : hpMax;
     curMp = mpMax;
     if (IsEndless()) {
