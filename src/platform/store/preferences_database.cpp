@@ -1,0 +1,178 @@
+#include "platform/store/preferences_database.h"
+
+#include <sqlite3.h>
+
+#include <limits>
+
+namespace wk {
+namespace {
+// Another process (the prefs tool) may hold the write lock for a moment. The wait stalls the frame, so it is
+// short: a longer hold makes the write fail, and the next commit retries.
+constexpr int kBusyTimeoutMs = 200;
+
+constexpr const char* kSchema =
+    "CREATE TABLE IF NOT EXISTS entries(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value) WITHOUT ROWID";
+
+// The kind codes stored in the file: part of its format, never renumber.
+constexpr int kStoredInt = 0;
+constexpr int kStoredFloat = 1;
+constexpr int kStoredString = 2;
+
+bool MeansDamage(int resultCode) {
+    const int primary = resultCode & 0xff;
+    return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
+}
+
+std::string_view ColumnText(sqlite3_stmt* statement, int column) {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+    return text ? std::string_view(text, static_cast<size_t>(sqlite3_column_bytes(statement, column))) : std::string_view{};
+}
+
+// SQLite's "PRAGMA quick_check" answers "ok" for a sound file; anything else names the damage.
+int QuickCheck(sqlite3* connection, std::string& verdict) {
+    sqlite3_stmt* statement = nullptr;
+    int rc = sqlite3_prepare_v2(connection, "PRAGMA quick_check(1)", -1, &statement, nullptr);
+    if (rc == SQLITE_OK) {
+        rc = sqlite3_step(statement);
+        if (rc == SQLITE_ROW) {
+            verdict = ColumnText(statement, 0);
+            rc = SQLITE_OK;
+        }
+    }
+    sqlite3_finalize(statement);
+    return rc;
+}
+}  // namespace
+
+void PreferencesDatabase::StatementDeleter::operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
+
+PreferencesDatabase::Opened PreferencesDatabase::Open(const std::string& path) {
+    Opened result;
+    sqlite3* connection = nullptr;
+    const int openFlags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
+    int rc = sqlite3_open_v2(path.c_str(), &connection, openFlags, nullptr);
+    // Owns the handle from here on, even a failed one, so every return closes it.
+    auto database = std::make_unique<PreferencesDatabase>(connection);
+    auto failed = [&](int code) {
+        result.status = MeansDamage(code) ? Status::Damaged : Status::Unavailable;
+        result.problem = connection ? sqlite3_errmsg(connection) : sqlite3_errstr(code);
+        return std::move(result);
+    };
+    if (rc != SQLITE_OK) return failed(rc);
+    sqlite3_busy_timeout(connection, kBusyTimeoutMs);
+    // WAL keeps the last committed state whole when the process dies mid-write; NORMAL syncs at checkpoints,
+    // so a power cut may lose the latest commits but never tears one.
+    if ((rc = sqlite3_exec(connection, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr)) != SQLITE_OK) return failed(rc);
+    if ((rc = sqlite3_exec(connection, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr)) != SQLITE_OK) return failed(rc);
+    std::string verdict;
+    if ((rc = QuickCheck(connection, verdict)) != SQLITE_OK) return failed(rc);
+    if (verdict != "ok") {
+        result.status = Status::Damaged;
+        result.problem = "integrity check failed: " + verdict;
+        return result;
+    }
+    if ((rc = sqlite3_exec(connection, kSchema, nullptr, nullptr, nullptr)) != SQLITE_OK) return failed(rc);
+    if (!database->PrepareAll()) return failed(sqlite3_errcode(connection));
+    if (!database->ReadAll(result.entries, rc)) return failed(rc);
+    result.status = Status::Ok;
+    result.database = std::move(database);
+    return result;
+}
+
+PreferencesDatabase::PreferencesDatabase(sqlite3* connection) : connection_(connection) {}
+
+PreferencesDatabase::~PreferencesDatabase() {
+    for (Statement* statement : {&begin_, &commit_, &rollback_, &upsert_, &delete_, &deleteAll_}) statement->reset();
+    sqlite3_close(connection_);  // rolls back a transaction still open
+}
+
+bool PreferencesDatabase::Prepare(Statement& statement, const char* sql) {
+    sqlite3_stmt* raw = nullptr;
+    const int rc = sqlite3_prepare_v3(connection_, sql, -1, SQLITE_PREPARE_PERSISTENT, &raw, nullptr);
+    statement.reset(raw);
+    return rc == SQLITE_OK;
+}
+
+bool PreferencesDatabase::PrepareAll() {
+    return Prepare(begin_, "BEGIN IMMEDIATE") && Prepare(commit_, "COMMIT") && Prepare(rollback_, "ROLLBACK") &&
+           Prepare(upsert_, "INSERT OR REPLACE INTO entries(key, kind, value) VALUES(?1, ?2, ?3)") &&
+           Prepare(delete_, "DELETE FROM entries WHERE key = ?1") && Prepare(deleteAll_, "DELETE FROM entries");
+}
+
+bool PreferencesDatabase::Run(const Statement& statement) {
+    const int rc = sqlite3_step(statement.get());
+    sqlite3_reset(statement.get());
+    sqlite3_clear_bindings(statement.get());
+    return rc == SQLITE_DONE;
+}
+
+bool PreferencesDatabase::ReadAll(std::vector<PreferencesStore::Entry>& out, int& resultCode) {
+    sqlite3_stmt* raw = nullptr;
+    resultCode = sqlite3_prepare_v2(connection_, "SELECT key, kind, value FROM entries ORDER BY key", -1, &raw, nullptr);
+    const Statement select(raw);
+    if (resultCode != SQLITE_OK) return false;
+    while ((resultCode = sqlite3_step(raw)) == SQLITE_ROW) {
+        PreferencesStore::Entry entry;
+        entry.key = ColumnText(raw, 0);
+        switch (sqlite3_column_int(raw, 1)) {
+            case kStoredInt:
+                entry.kind = PreferencesStore::Kind::Int;
+                entry.i = sqlite3_column_int(raw, 2);
+                break;
+            case kStoredFloat:
+                entry.kind = PreferencesStore::Kind::Float;
+                // SQLite stores a NaN as NULL.
+                entry.f = sqlite3_column_type(raw, 2) == SQLITE_NULL ? std::numeric_limits<float>::quiet_NaN()
+                                                                     : static_cast<float>(sqlite3_column_double(raw, 2));
+                break;
+            case kStoredString:
+                entry.kind = PreferencesStore::Kind::String;
+                entry.s = ColumnText(raw, 2);
+                break;
+            default: continue;  // a kind this program does not know: not an entry it can serve
+        }
+        out.push_back(std::move(entry));
+    }
+    if (resultCode != SQLITE_DONE) return false;
+    resultCode = SQLITE_OK;
+    return true;
+}
+
+bool PreferencesDatabase::Begin() { return Run(begin_); }
+bool PreferencesDatabase::Commit() { return Run(commit_); }
+
+void PreferencesDatabase::Rollback() {
+    if (!sqlite3_get_autocommit(connection_)) Run(rollback_);
+}
+
+bool PreferencesDatabase::Upsert(const PreferencesStore::Entry& entry) {
+    sqlite3_stmt* statement = upsert_.get();
+    sqlite3_bind_text(statement, 1, entry.key.data(), static_cast<int>(entry.key.size()), SQLITE_STATIC);
+    switch (entry.kind) {
+        case PreferencesStore::Kind::Int:
+            sqlite3_bind_int(statement, 2, kStoredInt);
+            sqlite3_bind_int(statement, 3, entry.i);
+            break;
+        case PreferencesStore::Kind::Float:
+            sqlite3_bind_int(statement, 2, kStoredFloat);
+            sqlite3_bind_double(statement, 3, entry.f);
+            break;
+        case PreferencesStore::Kind::String:
+            sqlite3_bind_int(statement, 2, kStoredString);
+            sqlite3_bind_text(statement, 3, entry.s.data(), static_cast<int>(entry.s.size()), SQLITE_STATIC);
+            break;
+    }
+    return Run(upsert_);
+}
+
+bool PreferencesDatabase::Delete(std::string_view key) {
+    // An empty view may have no data pointer, which SQLite would bind as NULL rather than as "".
+    sqlite3_bind_text(delete_.get(), 1, key.empty() ? "" : key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+    return Run(delete_);
+}
+
+bool PreferencesDatabase::DeleteAll() { return Run(deleteAll_); }
+
+std::string PreferencesDatabase::LastError() const { return sqlite3_errmsg(connection_); }
+
+}  // namespace wk

@@ -1,0 +1,58 @@
+#pragma once
+// The SQLite file behind a PreferencesStore: one table of typed entries, written through prepared statements.
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/store/preferences_store.h"
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace wk {
+
+class PreferencesDatabase final {
+public:
+    enum class Status { Ok, Damaged, Unavailable };
+    struct Opened {
+        std::unique_ptr<PreferencesDatabase> database;  // null unless status is Ok
+        Status status = Status::Unavailable;
+        std::string problem;                            // what went wrong, for the log
+        std::vector<PreferencesStore::Entry> entries;   // what the file holds, sorted by key
+    };
+
+    // Opens or creates the file in WAL mode, checks its integrity and reads every entry.
+    static Opened Open(const std::string& path);
+
+    explicit PreferencesDatabase(sqlite3* connection);
+    ~PreferencesDatabase();
+    PreferencesDatabase(const PreferencesDatabase&) = delete;
+    PreferencesDatabase& operator=(const PreferencesDatabase&) = delete;
+
+    // Each returns false when SQLite refused; LastError() then says why.
+    bool Begin();
+    bool Commit();
+    bool Upsert(const PreferencesStore::Entry& entry);
+    bool Delete(std::string_view key);
+    bool DeleteAll();
+    // Drops the open transaction, if any.
+    void Rollback();
+    std::string LastError() const;
+
+private:
+    struct StatementDeleter {
+        void operator()(sqlite3_stmt* statement) const;
+    };
+    using Statement = std::unique_ptr<sqlite3_stmt, StatementDeleter>;
+
+    bool Prepare(Statement& statement, const char* sql);
+    bool PrepareAll();
+    bool Run(const Statement& statement);
+    bool ReadAll(std::vector<PreferencesStore::Entry>& out, int& resultCode);
+
+    sqlite3* connection_;
+    Statement begin_, commit_, rollback_, upsert_, delete_, deleteAll_;
+};
+
+}  // namespace wk

@@ -1,0 +1,222 @@
+#include "platform/store/preferences_store.h"
+
+#include <ctime>
+#include <filesystem>
+#include <system_error>
+
+#include "platform/core/log.h"
+#include "platform/store/preferences_database.h"
+
+namespace wk {
+namespace {
+namespace fs = std::filesystem;
+
+// SQLite keeps these beside the main file; a damaged store's companions go aside with it, or SQLite would
+// replay the old log into the fresh file.
+constexpr const char* kCompanionSuffixes[] = {"-wal", "-shm"};
+// Attempts at a free name for the damaged file when one already exists from the same second.
+constexpr int kAsideNameAttempts = 100;
+
+std::string LocalTimestamp() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
+    return text;
+}
+
+// Moves a damaged store and its companions to <name>.damaged-YYYYMMDD-HHMMSS; empty on failure.
+std::string MoveAside(const std::string& path, std::error_code& error) {
+    const std::string stem = path + ".damaged-" + LocalTimestamp();
+    std::string aside = stem;
+    for (int attempt = 1; fs::exists(aside, error) && attempt < kAsideNameAttempts; ++attempt)
+        aside = stem + "-" + std::to_string(attempt);
+    fs::rename(path, aside, error);
+    if (error) return {};
+    for (const char* suffix : kCompanionSuffixes) {
+        std::error_code ignored;
+        if (fs::exists(path + suffix, ignored)) fs::rename(path + suffix, aside + suffix, ignored);
+    }
+    return aside;
+}
+}  // namespace
+
+std::unique_ptr<PreferencesStore> PreferencesStore::Open(const std::string& path) {
+    if (path.empty()) {
+        Log::Error("No path for the preferences store; preferences are kept in memory only and will be lost at exit");
+        return OpenInMemory();
+    }
+    std::error_code folderError;
+    const fs::path folder = fs::path(path).parent_path();
+    if (!folder.empty()) fs::create_directories(folder, folderError);
+
+    auto opened = PreferencesDatabase::Open(path);
+    if (opened.status == PreferencesDatabase::Status::Damaged) {
+        const std::string damage = opened.problem;
+        std::error_code moveError;
+        const std::string aside = MoveAside(path, moveError);
+        if (aside.empty()) {
+            Log::Error("Preferences store {} is damaged ({}) and could not be moved aside ({}); preferences are kept in "
+                       "memory only",
+                       path, damage, moveError.message());
+            return OpenInMemory();
+        }
+        opened = PreferencesDatabase::Open(path);
+        if (opened.status == PreferencesDatabase::Status::Ok) {
+            Log::Error("Preferences store {} was damaged ({}); moved it to {} and started a fresh store", path, damage,
+                       aside);
+        } else {
+            Log::Error("Preferences store {} was damaged ({}) and moved to {}; a fresh store could not be made ({}), so "
+                       "preferences are kept in memory only",
+                       path, damage, aside, opened.problem);
+            return OpenInMemory();
+        }
+    } else if (opened.status != PreferencesDatabase::Status::Ok) {
+        Log::Error("Cannot open preferences store {} ({}); preferences are kept in memory only and will be lost at exit",
+                   path, opened.problem);
+        return OpenInMemory();
+    }
+    return std::make_unique<PreferencesStore>(Passkey{}, path, std::move(opened.database), std::move(opened.entries));
+}
+
+std::unique_ptr<PreferencesStore> PreferencesStore::OpenInMemory() {
+    return std::make_unique<PreferencesStore>(Passkey{}, std::string{}, nullptr, std::vector<Entry>{});
+}
+
+PreferencesStore::PreferencesStore(Passkey, std::string path, std::unique_ptr<PreferencesDatabase> database,
+                                   std::vector<Entry> entries)
+    : path_(std::move(path)), database_(std::move(database)) {
+    for (auto& entry : entries) {
+        std::string key = entry.key;
+        entries_.emplace(std::move(key), std::move(entry));
+    }
+}
+
+PreferencesStore::~PreferencesStore() {
+    if (database_) database_->Rollback();
+}
+
+const PreferencesStore::Entry* PreferencesStore::Find(std::string_view key) const {
+    const auto found = entries_.find(key);
+    return found == entries_.end() ? nullptr : &found->second;
+}
+
+void PreferencesStore::SetInt(std::string_view key, int32_t value) {
+    Put(Entry{.key = std::string(key), .kind = Kind::Int, .i = value, .f = 0.f, .s = {}});
+}
+
+void PreferencesStore::SetFloat(std::string_view key, float value) {
+    Put(Entry{.key = std::string(key), .kind = Kind::Float, .i = 0, .f = value, .s = {}});
+}
+
+void PreferencesStore::SetString(std::string_view key, std::string_view value) {
+    Put(Entry{.key = std::string(key), .kind = Kind::String, .i = 0, .f = 0.f, .s = std::string(value)});
+}
+
+int32_t PreferencesStore::GetInt(std::string_view key, int32_t fallback) const {
+    const Entry* entry = Find(key);
+    return entry && entry->kind == Kind::Int ? entry->i : fallback;
+}
+
+float PreferencesStore::GetFloat(std::string_view key, float fallback) const {
+    const Entry* entry = Find(key);
+    return entry && entry->kind == Kind::Float ? entry->f : fallback;
+}
+
+std::string PreferencesStore::GetString(std::string_view key, std::string_view fallback) const {
+    const Entry* entry = Find(key);
+    return entry && entry->kind == Kind::String ? entry->s : std::string(fallback);
+}
+
+bool PreferencesStore::HasKey(std::string_view key) const { return Find(key) != nullptr; }
+
+void PreferencesStore::Put(Entry entry) {
+    auto slot = entries_.find(entry.key);
+    if (slot == entries_.end()) slot = entries_.emplace(entry.key, Entry{}).first;
+    slot->second = std::move(entry);
+    if (BeginWrite() && !database_->Upsert(slot->second)) FailWrites("write");
+}
+
+void PreferencesStore::DeleteKey(std::string_view key) {
+    const auto found = entries_.find(key);
+    if (found == entries_.end()) return;
+    entries_.erase(found);
+    if (BeginWrite() && !database_->Delete(key)) FailWrites("delete");
+}
+
+void PreferencesStore::DeleteAll() {
+    entries_.clear();
+    if (BeginWrite() && !database_->DeleteAll()) FailWrites("erase");
+}
+
+bool PreferencesStore::BeginWrite() {
+    if (!database_ || resyncPending_) return false;
+    if (inTransaction_) return true;
+    if (!database_->Begin()) {
+        FailWrites("begin a transaction");
+        return false;
+    }
+    inTransaction_ = true;
+    return true;
+}
+
+void PreferencesStore::FailWrites(std::string_view what) {
+    if (!resyncPending_)
+        Log::Error("Preferences store {} could not {} ({}); memory keeps the values and the next commit retries",
+                   path_, what, database_->LastError());
+    database_->Rollback();
+    inTransaction_ = false;
+    resyncPending_ = true;
+}
+
+void PreferencesStore::Commit() {
+    if (!database_) return;
+    if (resyncPending_) {
+        Resync();
+        return;
+    }
+    if (!inTransaction_) return;
+    inTransaction_ = false;
+    if (!database_->Commit()) FailWrites("commit");
+}
+
+// After a failure the file may lack any of the writes since its last good commit, so it is rewritten whole.
+void PreferencesStore::Resync() {
+    bool written = database_->Begin() && database_->DeleteAll();
+    for (auto it = entries_.begin(); written && it != entries_.end(); ++it) written = database_->Upsert(it->second);
+    if (written && database_->Commit()) {
+        resyncPending_ = false;
+        Log::Info("Preferences store {} is saving again", path_);
+        return;
+    }
+    database_->Rollback();
+}
+
+std::vector<PreferencesStore::Entry> PreferencesStore::Entries() const {
+    std::vector<Entry> all;
+    all.reserve(entries_.size());
+    for (const auto& [key, entry] : entries_) all.push_back(entry);
+    return all;
+}
+
+namespace PlayerPrefs {
+namespace {
+std::unique_ptr<PreferencesStore>& Installed() {
+    static std::unique_ptr<PreferencesStore> store;
+    return store;
+}
+}  // namespace
+
+void Install(std::unique_ptr<PreferencesStore> store) { Installed() = std::move(store); }
+
+PreferencesStore& Get() {
+    auto& store = Installed();
+    if (!store) store = PreferencesStore::OpenInMemory();
+    return *store;
+}
+
+std::unique_ptr<PreferencesStore> Release() { return std::move(Installed()); }
+}  // namespace PlayerPrefs
+
+}  // namespace wk

@@ -1,0 +1,44 @@
+#include "platform/store/preferences_commit_system.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "core/engine_fixture.h"
+#include "platform/store/preferences_store.h"
+#include "store/temp_folder.h"
+
+namespace wk {
+namespace {
+
+class PreferencesCommitSystemTest : public test::EngineTest {
+protected:
+    PreferencesCommitSystemTest() : previous_(PlayerPrefs::Release()) {
+        engine.AddSystem(std::make_unique<PreferencesCommitSystem>());
+    }
+    ~PreferencesCommitSystemTest() override { PlayerPrefs::Install(std::move(previous_)); }
+
+    std::unique_ptr<PreferencesStore> previous_;
+};
+
+TEST_F(PreferencesCommitSystemTest, AFrameEndGoingToTheBackgroundAndQuittingEachCommit) {
+    const std::pair<const char*, std::function<void(Engine&)>> moments[] = {
+        {"frame end", [](Engine& e) { e.Frame(1.f / 60.f); }},
+        {"background", [](Engine& e) { e.SetApplicationPaused(true); }},
+        {"quit", [](Engine& e) { e.Shutdown(); }},
+    };
+    for (const auto& [moment, happen] : moments) {
+        SCOPED_TRACE(moment);
+        test::TempFolder folder;
+        const std::string path = folder.File("prefs.sqlite");
+        PlayerPrefs::Install(PreferencesStore::Open(path));
+        PlayerPrefs::Get().SetInt("gold", 7);
+        EXPECT_FALSE(PreferencesStore::Open(path)->HasKey("gold"));
+        happen(engine);
+        EXPECT_EQ(PreferencesStore::Open(path)->GetInt("gold"), 7);
+        PlayerPrefs::Install(nullptr);
+    }
+}
+
+}  // namespace
+}  // namespace wk
