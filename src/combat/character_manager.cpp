@@ -12,8 +12,7 @@
 #include "platform/core/time.h"
 #include "platform/device/device.h"
 #include "play/game_manager.h"
-#include "play/play_keys.h"
-#include "play/prefs_seam.h"
+#include "data/saved_state_catalogue.h"
 #include "play/view_seam.h"
 
 namespace wk {
@@ -23,7 +22,7 @@ CharacterManager* CharacterManager::instance = nullptr;
 namespace {
 
 struct SlotInfo {
-    std::string_view key;
+    IntKey key;
     int32_t type;
     int32_t CharacterManager::*id;
     int32_t CharacterManager::*option1;
@@ -32,18 +31,18 @@ struct SlotInfo {
 
 using CM = CharacterManager;
 constexpr std::array<SlotInfo, 7> kSlots{{
-    {keys::Weapon, CM::kTypeWeapon, &CM::weaponID, &CM::weaponOption1, &CM::weaponOption2},
-    {keys::Armor, CM::kTypeArmor, &CM::armorID, &CM::armorOption1, &CM::armorOption2},
-    {keys::Helmet, CM::kTypeHelmet, &CM::helmetID, &CM::helmetOption1, &CM::helmetOption2},
-    {keys::Pants, CM::kTypePants, &CM::pantsID, &CM::pantsOption1, &CM::pantsOption2},
-    {keys::Shield, CM::kTypeShield, &CM::shieldID, &CM::shieldOption1, &CM::shieldOption2},
-    {keys::Shoes, CM::kTypeShoes, &CM::shoesID, &CM::shoesOption1, &CM::shoesOption2},
-    {keys::Gloves, CM::kTypeGloves, &CM::glovesID, &CM::glovesOption1, &CM::glovesOption2},
+    {Saved::kWeapon, CM::kTypeWeapon, &CM::weaponID, &CM::weaponOption1, &CM::weaponOption2},
+    {Saved::kArmor, CM::kTypeArmor, &CM::armorID, &CM::armorOption1, &CM::armorOption2},
+    {Saved::kHelmet, CM::kTypeHelmet, &CM::helmetID, &CM::helmetOption1, &CM::helmetOption2},
+    {Saved::kPants, CM::kTypePants, &CM::pantsID, &CM::pantsOption1, &CM::pantsOption2},
+    {Saved::kShield, CM::kTypeShield, &CM::shieldID, &CM::shieldOption1, &CM::shieldOption2},
+    {Saved::kShoes, CM::kTypeShoes, &CM::shoesID, &CM::shoesOption1, &CM::shoesOption2},
+    {Saved::kGloves, CM::kTypeGloves, &CM::glovesID, &CM::glovesOption1, &CM::glovesOption2},
 }};
 
 const SlotInfo& Info(EquipSlot slot) { return kSlots[static_cast<size_t>(slot)]; }
-std::string OptionKey(EquipSlot slot, int which) {
-    return fmt::format("{}Option{}", Info(slot).key, which);
+const IntKey& OptionKey(EquipSlot slot, int which) {
+    return Saved::kEquipmentOptions[static_cast<size_t>(slot)][which == 1 ? 0 : 1];
 }
 
 // v scaled by b percent: v × (b + 100) / 100, truncated, with room for large values in between.
@@ -99,10 +98,10 @@ void CharacterManager::OnDestroy() {
 void CharacterManager::Start() {
     Log::Info("hero starts in state {}", static_cast<int>(charState));
     LoadCharacterResource();
-    const bool newRun = Prefs::GetString(keys::GameState, keys::kNewRun) == keys::kNewRun;
+    const bool newRun = Saved::Get(Saved::kGameState, GameManager::kNewRun) == GameManager::kNewRun;
     if (newRun || (Game() && Game()->isLevelupMode)) SaveItemAll();
     def = GetDef();
-    speed = Prefs::GetInt(keys::Speed, speed);
+    speed = Saved::Get(Saved::kSpeed, speed);
     if (speed == kSpeed2x) ClickSpeed2x();
     else if (speed == kSpeed1x) ClickSpeed1x();
     else ClickSpeed3x();
@@ -165,18 +164,18 @@ void CharacterManager::InitOption() {
         const auto slot = static_cast<EquipSlot>(i);
         SetOption(slot, 1, 0);
         SetOption(slot, 2, 0);
-        Prefs::SetInt(OptionKey(slot, 1), 0);
-        Prefs::SetInt(OptionKey(slot, 2), 0);
+        Saved::Set(OptionKey(slot, 1), 0);
+        Saved::Set(OptionKey(slot, 2), 0);
     }
     ApplyOption();
 }
 
 void CharacterManager::LoadData() {
-    str = Prefs::GetInt(keys::Str, str);
-    dex = Prefs::GetInt(keys::Dex, dex);
-    intel = Prefs::GetInt(keys::Int, intel);
-    end = Prefs::GetInt(keys::End, end);
-    for (const SlotInfo& s : kSlots) this->*s.id = Prefs::GetInt(s.key, this->*s.id);
+    str = Saved::Get(Saved::kStr, str);
+    dex = Saved::Get(Saved::kDex, dex);
+    intel = Saved::Get(Saved::kInt, intel);
+    end = Saved::Get(Saved::kEnd, end);
+    for (const SlotInfo& s : kSlots) this->*s.id = Saved::Get(s.key, this->*s.id);
     FixItemID();
     LoadItemOption();
     ApplyData();
@@ -186,15 +185,15 @@ void CharacterManager::LoadData() {
     UpdateMpBar();
     EquipWeapon(weaponID);
     EquipShield(shieldID);
-    gemCount = Prefs::GetInt(keys::Gem, gemCount);
-    keyCount = Prefs::GetInt(keys::Key, keyCount);
-    hpPotionCount = Prefs::GetInt(keys::HpPotion, hpPotionCount);
-    manaPotionCount = Prefs::GetInt(keys::ManaPotion, manaPotionCount);
+    gemCount = Saved::Get(Saved::kGem, gemCount);
+    keyCount = Saved::Get(Saved::kKey, keyCount);
+    hpPotionCount = Saved::Get(Saved::kHpPotion, hpPotionCount);
+    manaPotionCount = Saved::Get(Saved::kManaPotion, manaPotionCount);
     UpdateGemUI();
     UpdateKeyUI();
     UpdateHPPotionUI();
     UpdateManaPotionUI();
-    if (Prefs::GetString(keys::GameState, keys::kNewRun) == keys::kNewRun) Prefs::SetString(keys::GameState, keys::kContinueRun);
+    if (Saved::Get(Saved::kGameState, GameManager::kNewRun) == GameManager::kNewRun) Saved::Set(Saved::kGameState, GameManager::kContinueRun);
 }
 
 int32_t CharacterManager::SkillAttackFormula() const {
@@ -226,8 +225,8 @@ void CharacterManager::ApplyData() {
     rateCritical = RateCriticalFormula();
     mpMax = MpMaxFormula();
     // A saved HP of 0 or of the table's bare value means a full hero, whatever the bonuses now make of it.
-    const int32_t saved = Prefs::GetInt(keys::CurHp, 0);
-    const bool resumed = Prefs::GetString(keys::GameState, keys::kNewRun) == keys::kContinueRun;
+    const int32_t saved = Saved::Get(Saved::kCurHp, 0);
+    const bool resumed = Saved::Get(Saved::kGameState, GameManager::kNewRun) == GameManager::kContinueRun;
     curHp = (saved != 0 && resumed && saved != Row(end).hp) ? saved : hpMax;
     curMp = mpMax;
     if (IsEndless()) {
@@ -244,28 +243,28 @@ void CharacterManager::ApplyOption() {
     mpMax = MpMaxFormula();
     curHp = hpMax;
     curMp = mpMax;
-    Prefs::SetInt(keys::CurHp, curHp);
-    Prefs::SetInt(keys::CurMp, curMp);
+    Saved::Set(Saved::kCurHp, curHp);
+    Saved::Set(Saved::kCurMp, curMp);
     if (IsEndless()) {
         UpdateHpBar();
         UpdateMpBar();
     }
 }
 
-void CharacterManager::SaveCharacter(std::string_view key, int32_t value) { Prefs::SetInt(key, value); }
+void CharacterManager::SaveCharacter(const IntKey& key, int32_t value) { Saved::Set(key, value); }
 
 void CharacterManager::SaveCharacterAll() {
-    SaveCharacter(keys::Str, str);
-    SaveCharacter(keys::Dex, dex);
-    SaveCharacter(keys::Int, intel);
-    SaveCharacter(keys::End, end);
-    SaveCharacter(keys::Gem, gemCount);
-    SaveCharacter(keys::Key, keyCount);
-    SaveCharacter(keys::HpPotion, hpPotionCount);
-    SaveCharacter(keys::ManaPotion, manaPotionCount);
+    SaveCharacter(Saved::kStr, str);
+    SaveCharacter(Saved::kDex, dex);
+    SaveCharacter(Saved::kInt, intel);
+    SaveCharacter(Saved::kEnd, end);
+    SaveCharacter(Saved::kGem, gemCount);
+    SaveCharacter(Saved::kKey, keyCount);
+    SaveCharacter(Saved::kHpPotion, hpPotionCount);
+    SaveCharacter(Saved::kManaPotion, manaPotionCount);
 }
 
-void CharacterManager::SaveItem(std::string_view key, int32_t itemID) { Prefs::SetInt(key, itemID); }
+void CharacterManager::SaveItem(const IntKey& key, int32_t itemID) { Saved::Set(key, itemID); }
 
 void CharacterManager::SaveItemAll() {
     for (const SlotInfo& s : kSlots) SaveItem(s.key, this->*s.id);
@@ -274,8 +273,8 @@ void CharacterManager::SaveItemAll() {
 void CharacterManager::LoadItemOption() {
     for (size_t i = 0; i < kSlots.size(); ++i) {
         const auto slot = static_cast<EquipSlot>(i);
-        SetOption(slot, 1, Prefs::GetInt(OptionKey(slot, 1), GetOption(slot, 1)));
-        SetOption(slot, 2, Prefs::GetInt(OptionKey(slot, 2), GetOption(slot, 2)));
+        SetOption(slot, 1, Saved::Get(OptionKey(slot, 1), GetOption(slot, 1)));
+        SetOption(slot, 2, Saved::Get(OptionKey(slot, 2), GetOption(slot, 2)));
     }
 }
 
@@ -302,7 +301,7 @@ void CharacterManager::LoadCharacterResource() {
     const DateTime now = Device::Now();
     bLunarEvent = now.year == 2015 && now.month == 2 && now.day >= 16 && now.day <= 23 &&
                   !(now.day == 16 && now.hour < 15);
-    const bool sorceress = Prefs::GetInt(keys::SelectCharacter, kKnight) == kSorceress;
+    const bool sorceress = Saved::Get(Saved::kSelectCharacter, kKnight) == kSorceress;
     const std::string base = fmt::format("texture/character/{}{}", bLunarEvent ? "Lunar_" : "",
                                          sorceress ? "Sorcerer" : "Knight M");
     aniTexture[0] = base + "_1";
@@ -329,7 +328,7 @@ bool CharacterManager::Buy(int32_t price) { return Game() && Game()->SpendGem(pr
 void CharacterManager::UpStr() {
     if (!Buy(Row(str + 1).strMoney)) return;
     ++str;
-    SaveCharacter(keys::Str, str);
+    SaveCharacter(Saved::kStr, str);
     normalAtk = Row(str).p_atk;
     Game()->RefreshShop();
     Game()->AddGradeCount();
@@ -339,7 +338,7 @@ void CharacterManager::UpStr() {
 void CharacterManager::UpDex() {
     if (!Buy(Row(dex + 1).dexMoney)) return;
     ++dex;
-    SaveCharacter(keys::Dex, dex);
+    SaveCharacter(Saved::kDex, dex);
     rateCritical = RateCriticalFormula();
     Game()->RefreshShop();
     Game()->AddGradeCount();
@@ -349,7 +348,7 @@ void CharacterManager::UpDex() {
 void CharacterManager::UpInt() {
     if (!Buy(Row(intel + 1).intMoney)) return;
     ++intel;
-    SaveCharacter(keys::Int, intel);
+    SaveCharacter(Saved::kInt, intel);
     skillAtk = SkillAttackFormula();
     Game()->RefreshShop();
     Game()->AddGradeCount();
@@ -359,7 +358,7 @@ void CharacterManager::UpInt() {
 void CharacterManager::UpEnd() {
     if (!Buy(Row(end + 1).hpMoney)) return;
     ++end;
-    SaveCharacter(keys::End, end);
+    SaveCharacter(Saved::kEnd, end);
     const int32_t oldMax = hpMax;
     hpMax = HpMaxFormula();
     if (IsEndless()) {
@@ -407,27 +406,27 @@ void CharacterManager::AddCurHP(int32_t amount) { curHp = static_cast<int32_t>(s
 void CharacterManager::AddKey(int32_t n) {
     keyCount = static_cast<int32_t>(std::clamp<int64_t>(int64_t{keyCount} + n, 0, kMaxKeys));
     UpdateKeyUI();
-    if (State() != GameState::GAMEOVER) Prefs::SetInt(keys::Key, keyCount);
+    if (State() != GameState::GAMEOVER) Saved::Set(Saved::kKey, keyCount);
 }
 
 void CharacterManager::AddGem(int32_t n) {
     gemCount += n;
     UpdateGemUI();
-    if (State() != GameState::GAMEOVER) Prefs::SetInt(keys::Gem, gemCount);
+    if (State() != GameState::GAMEOVER) Saved::Set(Saved::kGem, gemCount);
 }
 
 void CharacterManager::AddHPPotion(int32_t n) {
     hpPotionCount += n;
     UpdateHPPotionUI();
     if (Game()) Game()->RefreshShop();
-    if (State() != GameState::GAMEOVER) Prefs::SetInt(keys::HpPotion, hpPotionCount);
+    if (State() != GameState::GAMEOVER) Saved::Set(Saved::kHpPotion, hpPotionCount);
 }
 
 void CharacterManager::AddManaPotion(int32_t n) {
     manaPotionCount += n;
     UpdateManaPotionUI();
     if (Game()) Game()->RefreshShop();
-    if (State() != GameState::GAMEOVER) Prefs::SetInt(keys::ManaPotion, manaPotionCount);
+    if (State() != GameState::GAMEOVER) Saved::Set(Saved::kManaPotion, manaPotionCount);
 }
 
 void CharacterManager::UpdateKeyUI() { View::SetText(keyLabel, std::to_string(keyCount)); }
@@ -465,7 +464,7 @@ void CharacterManager::SetOption(EquipSlot slot, int which, int32_t value) {
 void CharacterManager::InitSlotOption(EquipSlot slot) {
     for (int which : {1, 2}) {
         SetOption(slot, which, 0);
-        Prefs::SetInt(OptionKey(slot, which), 0);
+        Saved::Set(OptionKey(slot, which), 0);
     }
     ApplyOption();
 }
@@ -474,7 +473,7 @@ void CharacterManager::AddSlotOption(EquipSlot slot, int32_t itemID) {
     const ITEM item = Game() ? Game()->FindItem(itemID) : ITEM{};
     SetOption(slot, 1, Random::Range(item.data3, item.data4 + 1));
     SetOption(slot, 2, Random::Range(item.data5, item.data6 + 1));
-    for (int which : {1, 2}) Prefs::SetInt(OptionKey(slot, which), GetOption(slot, which));
+    for (int which : {1, 2}) Saved::Set(OptionKey(slot, which), GetOption(slot, which));
     ApplyOption();
     if (Game()) Game()->DisplayError(Text::Get("CompleteAdd"), 1.f);
 }
@@ -545,7 +544,7 @@ void CharacterManager::SetSpeed(int32_t x, float ratio) {
 }
 
 void CharacterManager::SelectSpeedButton(std::string_view buttonName) {
-    Prefs::SetInt(keys::Speed, speed);
+    Saved::Set(Saved::kSpeed, speed);
     GameObject* mainUI = Game() ? Game()->objMainUI : nullptr;
     Transform* panel = mainUI ? mainUI->transform().Find("SpeedPanel") : nullptr;
     if (!panel) return;
@@ -617,7 +616,7 @@ void CharacterManager::Hitted(int32_t monAtk) {
     const int64_t kept = int64_t{100} - helmetOption2 - shoesOption2;
     const auto loss = static_cast<int32_t>(std::max(0.0, static_cast<double>(kept * damage) / 100.0));
     AddCurHP(-loss);
-    Prefs::SetInt(keys::CurHp, curHp);
+    Saved::Set(Saved::kCurHp, curHp);
     if (objMiniHpBar) objMiniHpBar->SetActive(true);
     displayTime = Time::time();
     UpdateHpBar();

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "data/saved_key.h"
 #include "data/table_records.h"
 #include "platform/core/component.h"
 #include "platform/core/math.h"
@@ -104,9 +105,9 @@ public:
     void ApplyData();
     // Recomputes the option-driven values and refills HP and mana.
     void ApplyOption();
-    void SaveCharacter(std::string_view key, int32_t value);
+    void SaveCharacter(const IntKey& key, int32_t value);
     void SaveCharacterAll();
-    void SaveItem(std::string_view key, int32_t itemID);
+    void SaveItem(const IntKey& key, int32_t itemID);
     void SaveItemAll();
     void LoadItemOption();
     // Moves slot ids saved under the old item numbering onto an item of the slot's type.

@@ -13,8 +13,7 @@
 #include "platform/core/time.h"
 #include "platform/device/device.h"
 #include "platform/render/camera.h"
-#include "play/play_keys.h"
-#include "play/prefs_seam.h"
+#include "data/saved_state_catalogue.h"
 #include "play/view_seam.h"
 
 namespace wk {
@@ -44,7 +43,7 @@ void GameManager::Awake() {
     coinAmount = 0;
     score = 0;
     highScore = 0;
-    selectedChar = Prefs::GetInt(keys::SelectCharacter, CharacterManager::kKnight);
+    selectedChar = Saved::Get(Saved::kSelectCharacter, CharacterManager::kKnight);
     // Only the Sorceress fires.
     if (selectedChar == CharacterManager::kKnight) Show(objFireballButton, false);
 }
@@ -124,7 +123,7 @@ void GameManager::FixedUpdate() {
 // --- Modes ---
 
 void GameManager::LoadMode() {
-    isEndlessMode = Prefs::GetString(keys::GameMode, "") == keys::kEndlessMode;
+    isEndlessMode = Saved::Get(Saved::kGameMode, "") == GameManager::kEndlessMode;
     isEliteMode = isEndlessMode;
 }
 
@@ -133,7 +132,7 @@ void GameManager::SetDataMode() {
     MonsterMaxLevel = kEndlessMaxLevel;
     MonsterLevel = kEndlessStartLevel;
     Show(objDistance, true);
-    varDistance = Prefs::GetFloat(keys::Distance, 0.f);
+    varDistance = Saved::Get(Saved::kDistance, 0.f);
     DistanceProceed(0);
 }
 

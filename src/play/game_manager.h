@@ -44,6 +44,11 @@ public:
     static constexpr Color redColor{0.75686276f, 0.0627451f, 0.105882354f, 1.f};
     static constexpr Color greenColor{0.54901963f, 1.f, 0.03529412f, 1.f};
 
+    // What "GameState" and "GameMode" hold for a new run, a resumed one and an Endless run.
+    static constexpr std::string_view kNewRun = "new";
+    static constexpr std::string_view kContinueRun = "continue";
+    static constexpr std::string_view kEndlessMode = "Endless";
+
     // Clip names the controller plays or waits on.
     static constexpr std::string_view kPanelOpenClip = "open";
     static constexpr std::string_view kGoButtonCloseClip = "GoButton_Close";

@@ -8,8 +8,7 @@
 #include "platform/core/scene.h"
 #include "platform/core/time.h"
 #include "play/game_manager.h"
-#include "play/play_keys.h"
-#include "play/prefs_seam.h"
+#include "data/saved_state_catalogue.h"
 #include "play/view_seam.h"
 
 namespace wk {
@@ -146,7 +145,7 @@ void GameManager::UpdateSpeed() {
         if (auto* lm = land->GetComponent<LandManager>()) updateUnit = lm->GetSpeed();
 }
 
-void GameManager::SaveMonsterLv() { Prefs::SetInt(keys::MonLv, MonsterLevel); }
+void GameManager::SaveMonsterLv() { Saved::Set(Saved::kMonLv, MonsterLevel); }
 
 // --- Tables ---
 

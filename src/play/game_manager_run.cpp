@@ -7,8 +7,7 @@
 #include "platform/core/log.h"
 #include "platform/core/random.h"
 #include "play/game_manager.h"
-#include "play/play_keys.h"
-#include "play/prefs_seam.h"
+#include "data/saved_state_catalogue.h"
 #include "play/view_seam.h"
 
 namespace wk {
@@ -47,26 +46,26 @@ void GameManager::LoadChars() { Take(LoadCharacterData(characterDB, "character.c
 // --- A new run or a resumed one ---
 
 void GameManager::LoadData() {
-    const std::string state = Prefs::GetString(keys::GameState, keys::kNewRun);
-    resultData.playTime = Prefs::GetFloat(keys::PlayTime, resultData.playTime);
-    resultData.goldAmount = Prefs::GetLong(keys::GoldAmount, resultData.goldAmount);
-    resultData.deathCount = Prefs::GetInt(keys::DeathCount, resultData.deathCount);
-    resultData.maxKill = Prefs::GetInt(keys::MaxKill, resultData.maxKill);
-    resultData.killTotal = Prefs::GetInt(keys::KillTotal, resultData.killTotal);
-    resultData.saveKingdom = Prefs::GetInt(keys::SaveKingdom, resultData.saveKingdom);
+    const std::string state = Saved::Get(Saved::kGameState, GameManager::kNewRun);
+    resultData.playTime = Saved::Get(Saved::kPlayTime, resultData.playTime);
+    resultData.goldAmount = Saved::Get(Saved::kGoldAmount, resultData.goldAmount);
+    resultData.deathCount = Saved::Get(Saved::kDeathCount, resultData.deathCount);
+    resultData.maxKill = Saved::Get(Saved::kMaxKill, resultData.maxKill);
+    resultData.killTotal = Saved::Get(Saved::kKillTotal, resultData.killTotal);
+    resultData.saveKingdom = Saved::Get(Saved::kSaveKingdom, resultData.saveKingdom);
     artifactAbility = ArtifactAbility{};
     CharacterManager* hero = CharacterManager::instance;
-    if (state == keys::kNewRun) {
+    if (state == GameManager::kNewRun) {
         varDistance = 0;
         DistanceProceed(0);
         resultData.deathCount = resultData.maxKill = resultData.killTotal = 0;
         resultData.goldAmount = 0;
         resultData.playTime = 0;
-        Prefs::SetInt(keys::DeathCount, 0);
-        Prefs::SetInt(keys::MaxKill, 0);
-        Prefs::SetInt(keys::KillTotal, 0);
-        Prefs::SetLong(keys::GoldAmount, 0);
-        Prefs::SetFloat(keys::PlayTime, 0);
+        Saved::Set(Saved::kDeathCount, 0);
+        Saved::Set(Saved::kMaxKill, 0);
+        Saved::Set(Saved::kKillTotal, 0);
+        Saved::Set(Saved::kGoldAmount, 0);
+        Saved::Set(Saved::kPlayTime, 0);
         SaveMonsterLv();
         if (hero) {
             if (isEndlessMode) hero->InitEndlessMode();
@@ -80,13 +79,13 @@ void GameManager::LoadData() {
         }
     } else {
         if (isEndlessMode) bonfireUpdateCount = bonfireMaxCount = Random::Range(kResumedBonfireMin, kResumedBonfireMax);
-        score = Prefs::GetInt(keys::CurScore, score);
+        score = Saved::Get(Saved::kCurScore, score);
         View::SetText(labelScore, std::to_string(score));
-        MonsterLevel = Prefs::GetInt(keys::MonLv, MonsterLevel);
-        coinAmount = Prefs::GetLong(keys::Gold, coinAmount);
+        MonsterLevel = Saved::Get(Saved::kMonLv, MonsterLevel);
+        coinAmount = Saved::Get(Saved::kGold, coinAmount);
         if (hero) hero->LoadData();
     }
-    highScore = Prefs::GetInt(keys::HighScore, highScore);
+    highScore = Saved::Get(Saved::kHighScore, highScore);
 }
 
 void GameManager::Autosave() {
@@ -100,14 +99,14 @@ void GameManager::Autosave() {
         SaveScore();
         prevScore = score;
     }
-    Prefs::SetFloat(keys::PlayTime, resultData.playTime);
-    Prefs::SetInt(keys::HighScore, highScore);
-    if (gameState != GameState::GAMEOVER) Prefs::SetFloat(keys::Distance, varDistance);
+    Saved::Set(Saved::kPlayTime, resultData.playTime);
+    Saved::Set(Saved::kHighScore, highScore);
+    if (gameState != GameState::GAMEOVER) Saved::Set(Saved::kDistance, varDistance);
 }
 
-void GameManager::SaveGold() { Prefs::SetLong(keys::Gold, coinAmount); }
-void GameManager::SaveAcquiredGold() { Prefs::SetLong(keys::GoldAmount, resultData.goldAmount); }
-void GameManager::SaveScore() { Prefs::SetInt(keys::CurScore, score); }
+void GameManager::SaveGold() { Saved::Set(Saved::kGold, coinAmount); }
+void GameManager::SaveAcquiredGold() { Saved::Set(Saved::kGoldAmount, resultData.goldAmount); }
+void GameManager::SaveScore() { Saved::Set(Saved::kCurScore, score); }
 
 // --- Gold, gems, deaths ---
 
@@ -128,7 +127,7 @@ bool GameManager::SpendGem(int32_t amount) {
 
 void GameManager::AddDeath() {
     ++resultData.deathCount;
-    Prefs::SetInt(keys::DeathCount, resultData.deathCount);
+    Saved::Set(Saved::kDeathCount, resultData.deathCount);
 }
 
 void GameManager::GameOverSetData() {
@@ -143,9 +142,9 @@ std::string GameManager::PickupDialogue() { return Text::Get("Dialogue1"); }
 // --- Options, artifacts, tutorials, shop ---
 
 void GameManager::LoadOption() {
-    optionButton = Prefs::GetInt(keys::OptionButton, optionButton);
-    optionVibrate = Prefs::GetInt(keys::OptionVibrate, optionVibrate);
-    optionWeather = Prefs::GetInt(keys::OptionWeather, optionWeather);
+    optionButton = Saved::Get(Saved::kOptionButton, optionButton);
+    optionVibrate = Saved::Get(Saved::kOptionVibrate, optionVibrate);
+    optionWeather = Saved::Get(Saved::kOptionWeather, optionWeather);
 }
 
 void GameManager::LoadArtifact() {}

@@ -97,7 +97,7 @@ TEST_F(CharacterManagerTest, DerivedValuesFromAttributesOptionsAndArtifacts) {
             a.skillAttackRate = a.hpMaxRate = a.manaMaxRate = a.meleeAttackRate = a.defenceRate = 30;
             a.criticalRate = 20;
         }
-        Prefs::SetInt("curHp", 0);
+        Saved::Set(Saved::kCurHp, 0);
         hero->ApplyData();
         EXPECT_EQ(hero->normalAtk, c.normalAtk) << c.name;
         EXPECT_EQ(hero->skillAtk, c.skillAtk) << c.name;
@@ -118,8 +118,8 @@ TEST_F(CharacterManagerTest, SavedHpIsKeptOnlyWhenResumedAndNotTheBareTableValue
     struct Case { const char* state; int saved; int expected; } cases[] = {
         {"continue", 57, 57}, {"continue", 0, 130}, {"continue", 100, 130}, {"new", 57, 130}};
     for (const Case& c : cases) {
-        Prefs::SetString("GameState", c.state);
-        Prefs::SetInt("curHp", c.saved);
+        Saved::Set(Saved::kGameState, c.state);
+        Saved::Set(Saved::kCurHp, c.saved);
         hero->ApplyData();
         EXPECT_EQ(hero->curHp, c.expected) << c.state << " " << c.saved;
     }
@@ -153,7 +153,7 @@ TEST_F(CharacterManagerTest, HittedDamageAndAbsorption) {
         EXPECT_GE(number, c.minShown) << c.name;
         EXPECT_LE(number, c.maxShown) << c.name;
         EXPECT_EQ(before - hero->curHp, c.loss) << c.name;
-        EXPECT_EQ(Prefs::GetInt("curHp", -1), hero->curHp) << c.name;
+        EXPECT_EQ(Saved::Get(Saved::kCurHp, -1), hero->curHp) << c.name;
     }
 }
 
@@ -167,7 +167,7 @@ TEST_F(CharacterManagerTest, ProtectionBubbleTakesTheWholeBlow) {
 
 TEST_F(CharacterManagerTest, TheHeroDiesOnceWhateverComesAfter) {
     for (int laterContacts : {0, 1, 3}) {
-        Prefs::Clear();
+        FreshStore();
         BuildPlay();
         hero->OnPressGo();
         ASSERT_TRUE(game->bScroll);
@@ -176,7 +176,7 @@ TEST_F(CharacterManagerTest, TheHeroDiesOnceWhateverComesAfter) {
         hero->Hitted(10'000);
         for (int i = 0; i < laterContacts; ++i) hero->Hitted(10'000);
         EXPECT_EQ(game->resultData.deathCount, 1) << laterContacts;
-        EXPECT_EQ(Prefs::GetInt("deathCount", -1), 1) << laterContacts;
+        EXPECT_EQ(Saved::Get(Saved::kDeathCount, -1), 1) << laterContacts;
         EXPECT_EQ(hero->GetState(), CharState::DEAD);
         EXPECT_EQ(game->GetState(), GameState::GAMEOVER);
         EXPECT_FALSE(game->objShop->activeSelf());
@@ -236,8 +236,8 @@ TEST_F(CharacterManagerTest, OldSlotIdsMoveOnlyOntoAnItemOfTheirType) {
         {9990, 9991, 9990, 9991},  // unknown ids do not drift
     };
     for (const Case& c : cases) {
-        Prefs::SetInt("helmet", c.helmet);
-        Prefs::SetInt("shoes", c.shoes);
+        Saved::Set(Saved::kHelmet, c.helmet);
+        Saved::Set(Saved::kShoes, c.shoes);
         hero->LoadData();
         EXPECT_EQ(hero->helmetID, c.helmetAfter);
         EXPECT_EQ(hero->shoesID, c.shoesAfter);
@@ -272,7 +272,7 @@ TEST_F(CharacterManagerTest, GoStartsTheRoadAndSpeedButtonsSetGroundAndBackgroun
     EXPECT_FLOAT_EQ(Find("LandManager")->GetComponent<LandManager>()->GetSpeed(), 1.5f);
     EXPECT_FLOAT_EQ(Find("MapManager")->GetComponent<MapManager>()->GetSpeed(), 0.2142857f);
     EXPECT_FLOAT_EQ(game->updateUnit, 1.5f);
-    EXPECT_EQ(Prefs::GetInt("speed", 0), 15);
+    EXPECT_EQ(Saved::Get(Saved::kSpeed, 0), 15);
     EXPECT_EQ(View::GetTint(Find("MainUI/SpeedPanel/3xButton")), hero->activeColor);
     EXPECT_EQ(View::GetTint(Find("MainUI/SpeedPanel/2xButton")), hero->disableColor);
 

@@ -116,7 +116,7 @@ TEST_F(GameControlsTest, DeveloperKeysSetTheKitAndTheCheatValues) {
     game->selectedChar = CharacterManager::kSorceress;
     game->OnDeveloperKey("0");
     EXPECT_EQ(hero->weaponID, 3012);
-    EXPECT_EQ(Prefs::GetInt("weapon", 0), 3012);
+    EXPECT_EQ(Saved::Get(Saved::kWeapon, 0), 3012);
     game->OnDeveloperKey("F1");
     EXPECT_EQ(game->MonsterLevel, 63);
     EXPECT_EQ(hero->hpMax, 9'999'999);
@@ -129,9 +129,9 @@ TEST_F(GameControlsTest, StoryAndEndlessStartDifferently) {
     EXPECT_EQ(game->MonsterMaxLevel, 30);
     EXPECT_EQ(hero->hpPotionCount, 1);
     EXPECT_TRUE(Find("GameOver/ShopButton")->activeSelf());
-    EXPECT_EQ(Prefs::GetString("GameState", ""), "continue");
+    EXPECT_EQ(Saved::Get(Saved::kGameState, ""), "continue");
 
-    Prefs::Clear();
+    FreshStore();
     BuildPlay("Endless");
     EXPECT_TRUE(game->isEndlessMode);
     EXPECT_TRUE(game->isEliteMode);

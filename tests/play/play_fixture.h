@@ -13,7 +13,9 @@
 #include "platform/core/scene.h"
 #include "platform/render/camera.h"
 #include "play/game_manager.h"
-#include "play/prefs_seam.h"
+#include "data/encrypted_player_prefs.h"
+#include "data/saved_state_catalogue.h"
+#include "platform/store/preferences_store.h"
 #include "play/view_seam.h"
 #include "platform/device/device.h"
 
@@ -28,16 +30,21 @@ inline std::string ReadShipped(const std::string& relative) {
 
 class PlayTest : public EngineTest {
 protected:
-    PlayTest() { Prefs::Clear(); }
+    PlayTest() : previousStore_(PlayerPrefs::Release()) {
+        EncryptedPlayerPrefs::InstallKeys("T3stPrivateKey0000aZ", {"K0000000", "K1111111", "K2222222", "K3333333", "K4444444"});
+        FreshStore();
+    }
     ~PlayTest() override {
         scene().Clear();
-        Prefs::Clear();
+        PlayerPrefs::Install(std::move(previousStore_));
         Time::SetTimeScale(1);
     }
+    // An empty store, as on a fresh install.
+    static void FreshStore() { PlayerPrefs::Install(PreferencesStore::OpenInMemory()); }
 
     // Builds the scene in Story ("") or Endless ("Endless") and runs its first frame.
     void BuildPlay(const std::string& mode = "") {
-        Prefs::SetString("GameMode", mode);
+        Saved::Set(Saved::kGameMode, mode);
         Scene::Register("PlayTest", [](Scene& s) { Populate(s); });
         scene().LoadScene("PlayTest");
         Step(2);  // the load happens at the end of the first frame, the start-up in the second
@@ -63,6 +70,8 @@ protected:
     CharacterManager* hero = nullptr;
 
 private:
+    std::unique_ptr<PreferencesStore> previousStore_;
+
     static GameObject& Hidden(Scene& s, const char* name, Transform* parent = nullptr) {
         GameObject& o = s.CreateObject(name, parent);
         o.SetActive(false);
