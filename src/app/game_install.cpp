@@ -3,13 +3,25 @@
 #include <iostream>
 
 #include "app/placeholder_scene.h"
+#include "app/prefs_command.h"
+#include "data/encrypted_player_prefs.h"
+#include "platform/backend/app_host.h"
 #include "platform/core/engine.h"
+#include "platform/core/log.h"
+#include "platform/device/settings.h"
 
 namespace wk {
 
-void InstallGame(Engine& /*engine*/) { RegisterPlaceholderScene(); }
+void InstallGame(Engine& /*engine*/) {
+    // The store's secrets come from the settings; every scene reads and writes through them.
+    if (!EncryptedPlayerPrefs::KeysInstalled() &&
+        !EncryptedPlayerPrefs::InstallKeys(Settings::String("store.privateKey"), Settings::StringList("store.keys")))
+        Log::Error("the settings hold no usable store keys: progress will not be saved");
+    RegisterPlaceholderScene();
+}
 
-int RunTool(const std::string& tool, const std::vector<std::string>& /*args*/, const HostOptions& /*options*/) {
+int RunTool(const std::string& tool, const std::vector<std::string>& args, const HostOptions& options) {
+    if (tool == "prefs") return RunPrefsCommand(args, ResolveDataDir(options), ResolveAssetDir(options));
     std::cerr << "wendelkin: " << tool << " is not available in this build\n";
     return 2;
 }

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <iostream>
 
+#include "platform/audio/audio_system.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
@@ -13,6 +14,8 @@
 #include "platform/core/time.h"
 #include "platform/device/device.h"
 #include "platform/device/settings.h"
+#include "platform/store/preferences_commit_system.h"
+#include "platform/store/preferences_store.h"
 
 namespace wk {
 namespace {
@@ -28,6 +31,16 @@ bool WriteFile(const std::string& path, const std::string& content) {
     std::ofstream out(path, std::ios::binary);
     out << content;
     return static_cast<bool>(out);
+}
+
+void AddStoreToDigest(const PreferencesStore& store, Digest& digest) {
+    for (const auto& e : store.Entries()) {
+        digest.Add(e.key);
+        digest.Add(static_cast<int64_t>(e.kind));
+        digest.Add(static_cast<int64_t>(e.i));
+        digest.Add(e.f);
+        digest.Add(e.s);
+    }
 }
 
 class FrameDuties {
@@ -93,7 +106,16 @@ int RunHost(const HostOptions& options, const std::string& defaultScene, const s
     Time::Reset();
     Random::InitState(options.seed.value_or(options.headless ? 1u : static_cast<uint32_t>(SDL_GetTicks64() ^ 0x5EEDu)));
 
+    const std::string dataDir = ResolveDataDir(options);
+    std::error_code ec;
+    std::filesystem::create_directories(dataDir, ec);
+    PlayerPrefs::Install(PreferencesStore::Open((std::filesystem::path(dataDir) / "prefs.sqlite").string()));
+
     Engine engine;
+    engine.AddSystem(std::make_unique<PreferencesCommitSystem>());
+    // Headless runs stay silent so they are the same on every machine.
+    engine.AddSystem(std::make_unique<AudioSystem>(options.headless ? AudioOutput::Silent : AudioOutput::Device))
+        .SetAssetRoot(assetDir);
     installGame(engine);
     const std::string first = options.scene.empty() ? defaultScene : options.scene;
     if (!Scene::IsRegistered(first)) {
@@ -115,6 +137,7 @@ int RunHost(const HostOptions& options, const std::string& defaultScene, const s
     if (options.printState) {
         Digest digest;
         AddSceneToDigest(engine.scene(), digest);
+        AddStoreToDigest(PlayerPrefs::Get(), digest);
         std::cout << "state " << digest.Hex() << std::endl;
     }
     return 0;
