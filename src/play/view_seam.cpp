@@ -2,6 +2,7 @@
 
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
+#include "platform/render/animation.h"
 
 namespace wk {
 
@@ -28,15 +29,19 @@ bool View::RendererEnabled(GameObject* o) { auto* s = Of(o); return s && s->rend
 
 std::vector<std::string> View::TexturesUnder(std::string_view) { return {}; }
 
-void View::PlayAnimation(GameObject* o, std::string_view clip) { if (auto* s = Of(o)) s->playing.emplace(clip); }
+namespace {
+Animation* AnimationOf(GameObject* o) { return o ? o->GetComponent<Animation>() : nullptr; }
+}  // namespace
+
+void View::PlayAnimation(GameObject* o, std::string_view clip) {
+    if (Animation* a = AnimationOf(o)) a->Play(clip);
+}
 void View::StopAnimation(GameObject* o, std::string_view clip) {
-    if (auto* s = Of(o)) {
-        if (auto it = s->playing.find(clip); it != s->playing.end()) s->playing.erase(it);
-    }
+    if (Animation* a = AnimationOf(o)) a->Stop(clip);
 }
 bool View::IsPlaying(GameObject* o, std::string_view clip) {
-    auto* s = Of(o);
-    return s && s->playing.find(clip) != s->playing.end();
+    const Animation* a = AnimationOf(o);
+    return a && a->IsPlaying(clip);
 }
 
 void View::SetAnchorContinuous(GameObject* o, bool continuous) { if (auto* s = Of(o)) s->anchorContinuous = continuous; }

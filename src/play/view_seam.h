@@ -1,7 +1,6 @@
 #pragma once
 // The few things the play code asks of the scene's pictures, texts, animations, sounds and keys, gathered in
 // one place so the play logic does not depend on which components draw or play them.
-#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,7 +24,6 @@ public:
     float boundsWidth = 0.f;
     bool rendererEnabled = true;
     bool anchorContinuous = false;
-    std::set<std::string, std::less<>> playing;
 };
 
 namespace View {
@@ -53,7 +51,7 @@ bool RendererEnabled(GameObject* object);
 // Resource paths of every texture in a folder (that exact folder), sorted by file name.
 std::vector<std::string> TexturesUnder(std::string_view folder);
 
-// Named animation clips on the object.
+// Named clips of the object's animation; nothing plays on an object without one.
 void PlayAnimation(GameObject* object, std::string_view clip);
 void StopAnimation(GameObject* object, std::string_view clip);
 bool IsPlaying(GameObject* object, std::string_view clip);

@@ -78,6 +78,7 @@ TEST_F(GameStateTest, ShopOpenedOverThePausePanelClosesIntoRunningPlay) {
 
 TEST_F(GameStateTest, ShopIsRefusedWhileTheGameOverPanelOpens) {
     game->SetState(S::GAMEOVER);
+    game->objGameover->SetActive(true);
     View::PlayAnimation(game->objGameover, GameManager::kPanelOpenClip);
     game->OpenShop();
     EXPECT_EQ(game->GetState(), S::GAMEOVER);

@@ -11,6 +11,7 @@
 #include "field/map_manager.h"
 #include "platform/core/game_object.h"
 #include "platform/core/scene.h"
+#include "platform/render/animation.h"
 #include "platform/render/camera.h"
 #include "play/game_manager.h"
 #include "data/encrypted_player_prefs.h"
@@ -111,10 +112,14 @@ private:
         for (const char* name : {"1xButton", "2xButton", "3xButton"}) s.CreateObject(name, &speedPanel.transform());
 
         GameObject& gameover = Hidden(s, "GameOver");
+        gameover.AddComponent<Animation>().AddClip(AnimationClip(std::string(GameManager::kPanelOpenClip)).Scale(0.5f, {1, 1, 1}));
         s.CreateObject("ShopButton", &gameover.transform());
 
         GameObject& hero = s.CreateObject("Character");
         hero.tag = "Character";
+        auto& moves = hero.AddComponent<Animation>();
+        moves.AddClip(AnimationClip("hero_move", WrapMode::Loop).Position(0, {}).Position(0.5f, {0, 4, 0}));
+        moves.AddClip(AnimationClip("hero_die").Rotation(0, 0).Rotation(0.5f, 90));
 
         GameObject& controller = s.CreateObject("GameManager");
         auto& g = controller.AddComponent<GameManager>();
