@@ -1,0 +1,149 @@
+#include "platform/core/resources.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <array>
+#include <filesystem>
+#include <map>
+#include <system_error>
+
+#include "platform/core/log.h"
+#include "platform/render/renderer.h"
+#include "platform/render/texture.h"
+
+namespace wk::Resources {
+namespace {
+
+struct State {
+    std::string root = ".";
+    Renderer* renderer = nullptr;
+    // A null entry remembers a missing file, so it is looked for and logged once.
+    std::map<std::string, std::shared_ptr<Texture>, std::less<>> textures;
+};
+
+State& S() {
+    static State state;
+    return state;
+}
+
+std::string FullPath(std::string_view relative) { return S().root + "/" + std::string(relative); }
+
+std::string StemOf(std::string_view path) {
+    const size_t slash = path.find_last_of('/');
+    return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
+}
+
+std::optional<std::vector<uint8_t>> ReadFile(const std::string& path) {
+    SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
+    if (!file) return std::nullopt;
+    std::vector<uint8_t> bytes;
+    const Sint64 size = SDL_RWsize(file);
+    if (size > 0) {
+        bytes.resize(static_cast<size_t>(size));
+        if (SDL_RWread(file, bytes.data(), bytes.size(), 1) != 1) bytes.clear();
+    }
+    SDL_RWclose(file);
+    return bytes;
+}
+
+// The size in a PNG header, for renderers that never look at pixels.
+std::shared_ptr<Texture> SizeOnlyFromPng(const std::vector<uint8_t>& bytes, std::string name) {
+    static constexpr std::array<uint8_t, 8> kSignature{0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    if (bytes.size() < 24 || !std::equal(kSignature.begin(), kSignature.end(), bytes.begin())) return nullptr;
+    auto be32 = [&](size_t at) {
+        return static_cast<int>(uint32_t(bytes[at]) << 24 | uint32_t(bytes[at + 1]) << 16 |
+                                uint32_t(bytes[at + 2]) << 8 | uint32_t(bytes[at + 3]));
+    };
+    return CreateTexture(std::move(name), be32(16), be32(20), nullptr);
+}
+
+std::shared_ptr<Texture> DecodePng(const std::vector<uint8_t>& bytes, std::string name) {
+    SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    SDL_Surface* loaded = IMG_Load_RW(stream, 1);
+    if (!loaded) return nullptr;
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    if (!rgba) return nullptr;
+    // Rows may be padded; the renderer takes packed rows.
+    std::vector<uint8_t> packed(static_cast<size_t>(rgba->w) * rgba->h * 4);
+    for (int y = 0; y < rgba->h; ++y)
+        std::copy_n(static_cast<const uint8_t*>(rgba->pixels) + static_cast<size_t>(y) * rgba->pitch,
+                    static_cast<size_t>(rgba->w) * 4, packed.data() + static_cast<size_t>(y) * rgba->w * 4);
+    auto texture = CreateTexture(std::move(name), rgba->w, rgba->h, packed.data());
+    SDL_FreeSurface(rgba);
+    return texture;
+}
+
+}  // namespace
+
+void SetRoot(std::string dir) {
+    S().root = dir.empty() ? "." : std::move(dir);
+    ClearCache();
+}
+const std::string& Root() { return S().root; }
+
+void SetRenderer(Renderer* r) {
+    if (S().renderer == r) return;
+    S().renderer = r;
+    ClearCache();
+}
+Renderer* renderer() { return S().renderer; }
+
+bool TexturesNeedPixels() { return S().renderer && S().renderer->drawsPixels(); }
+
+std::shared_ptr<Texture> CreateTexture(std::string name, int width, int height, const uint8_t* rgba) {
+    if (S().renderer) return S().renderer->CreateTexture(std::move(name), width, height, rgba);
+    return std::make_shared<Texture>(std::move(name), width, height);
+}
+
+std::shared_ptr<Texture> LoadTexture(std::string_view path) {
+    auto& cache = S().textures;
+    if (auto it = cache.find(path); it != cache.end()) return it->second;
+    const std::string file = FullPath(path) + ".png";
+    std::shared_ptr<Texture> texture;
+    if (auto bytes = ReadFile(file)) {
+        texture = TexturesNeedPixels() ? DecodePng(*bytes, StemOf(path)) : SizeOnlyFromPng(*bytes, StemOf(path));
+        if (!texture) Log::Warning("texture {} is not a readable PNG", file);
+    } else {
+        Log::Warning("texture missing: {}", path);
+    }
+    cache.emplace(std::string(path), texture);
+    return texture;
+}
+
+std::vector<std::shared_ptr<Texture>> LoadAllTextures(std::string_view folder) {
+    std::string dir(folder);
+    while (!dir.empty() && dir.back() == '/') dir.pop_back();
+    std::vector<std::string> stems;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(FullPath(dir), error))
+        if (entry.is_regular_file() && entry.path().extension() == ".png") stems.push_back(entry.path().stem().string());
+    if (error) Log::Warning("texture folder missing: {}", dir);
+    std::sort(stems.begin(), stems.end());
+    std::vector<std::shared_ptr<Texture>> textures;
+    for (const auto& stem : stems)
+        if (auto t = LoadTexture(dir + "/" + stem)) textures.push_back(std::move(t));
+    return textures;
+}
+
+std::shared_ptr<Texture> LoadSprite(std::string_view name) { return LoadTexture("sprite/" + std::string(name)); }
+std::shared_ptr<Texture> LoadFxSprite(std::string_view name) { return LoadTexture("sprite/fx/" + std::string(name)); }
+
+std::optional<std::string> LoadText(std::string_view path) {
+    const bool hasExtension = StemOf(path).find('.') != std::string::npos;
+    static constexpr std::array<std::string_view, 3> kExtensions{".csv", ".txt", ".json"};
+    std::vector<std::string> candidates;
+    if (hasExtension) candidates.push_back(FullPath(path));
+    else
+        for (auto ext : kExtensions) candidates.push_back(FullPath(path) + std::string(ext));
+    for (const auto& file : candidates)
+        if (auto bytes = ReadFile(file)) return std::string(bytes->begin(), bytes->end());
+    Log::Warning("text asset missing: {}", path);
+    return std::nullopt;
+}
+
+void ClearCache() { S().textures.clear(); }
+
+}  // namespace wk::Resources

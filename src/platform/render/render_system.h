@@ -1,0 +1,38 @@
+#pragma once
+// Draws the frame: every active camera in rising depth, each with the renderables of the layers it sees.
+#include <vector>
+
+#include "platform/core/engine.h"
+#include "platform/core/math.h"
+#include "platform/render/draw_order.h"
+
+namespace wk {
+
+class Renderer;
+class Renderable;
+class Screen;
+
+class RenderSystem final : public EngineSystem {
+public:
+    // Draws onto `screen`, which must outlive this system; its renderer makes the textures from now on.
+    explicit RenderSystem(Screen& screen);
+    ~RenderSystem() override;
+
+    void Render() override;
+
+    Renderer& renderer() { return *renderer_; }
+    Screen& screen() { return screen_; }
+    // The canvas colour where no camera clears and nothing is drawn.
+    Color clearColor = Color::black();
+
+private:
+    struct Item {
+        DrawOrder order;
+        Renderable* renderable;
+    };
+    Screen& screen_;
+    Renderer* renderer_;
+    std::vector<Item> items_;
+};
+
+}  // namespace wk

@@ -1,0 +1,41 @@
+#pragma once
+// The SDL renderer: quads batched by texture into SDL_RenderGeometry calls on the current render target.
+#include <memory>
+
+#include "platform/render/renderer.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace wk {
+
+class SdlRenderer final : public Renderer {
+public:
+    // Draws with `renderer`, which the caller owns and keeps alive at least as long as this object.
+    explicit SdlRenderer(SDL_Renderer* renderer);
+    ~SdlRenderer() override;
+
+    std::shared_ptr<Texture> CreateTexture(std::string name, int width, int height, const uint8_t* rgba) override;
+    bool drawsPixels() const override { return true; }
+    const Texture& white() const override { return *white_; }
+    void Clear(Color color) override;
+    void Flush() override;
+
+    // SDL_RenderGeometry calls made since construction (batching shows here).
+    long long geometryCalls() const { return geometryCalls_; }
+    SDL_Renderer* native() const { return renderer_; }
+
+protected:
+    void Submit(const Quad& quad) override;
+
+private:
+    struct Batch;
+    SDL_Renderer* renderer_;
+    // Textures outlive the renderer in caches; they only free their GPU copy while this is true.
+    std::shared_ptr<bool> alive_;
+    std::shared_ptr<Texture> white_;
+    std::unique_ptr<Batch> batch_;
+    long long geometryCalls_ = 0;
+};
+
+}  // namespace wk

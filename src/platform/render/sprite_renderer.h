@@ -1,0 +1,41 @@
+#pragma once
+// A picture in the world: texture, size in local units, tint, flips and a horizontal fill for bars.
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/render/quad.h"
+#include "platform/render/renderable.h"
+
+namespace wk {
+
+class Texture;
+
+class SpriteRenderer final : public ComponentT<SpriteRenderer, Renderable> {
+public:
+    std::shared_ptr<Texture> texture;
+    // Size in local units; zero: the texture's pixel size times Texture::kUnitsPerPixel.
+    Vector2 size{0, 0};
+    // The point of the picture that sits on the object's position (0,0 bottom left, 1,1 top right).
+    Vector2 pivot{0.5f, 0.5f};
+    Color color = Color::white();
+    bool flipX = false;
+    bool flipY = false;
+    // Shows the left part of the picture only (1: all of it), as health bars do.
+    float fillAmount = 1.f;
+    // The part of the texture to show.
+    Rect uvRect{0, 0, 1, 1};
+
+    // Shows the sprite of this name (sprite/<name>.png); the name is kept even when the picture is missing.
+    void SetSprite(std::string_view name);
+    const std::string& spriteName() const { return spriteName_; }
+    // The size drawn, in local units.
+    Vector2 drawnSize() const;
+
+    void Draw(RenderContext& context) override;
+
+private:
+    std::string spriteName_;
+};
+
+}  // namespace wk

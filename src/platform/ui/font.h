@@ -1,0 +1,59 @@
+#pragma once
+// One font face from a file (a collection index for .ttc files), usable at any pixel size.
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace wk {
+
+class Font {
+public:
+    Font(std::string path, int faceIndex, std::string family, bool bold);
+    ~Font();
+    Font(const Font&) = delete;
+    Font& operator=(const Font&) = delete;
+
+    const std::string& path() const { return path_; }
+    int faceIndex() const { return faceIndex_; }
+    const std::string& family() const { return family_; }
+    bool bold() const { return bold_; }
+    // False when the file could not be opened; such a font measures and draws nothing.
+    bool valid() const;
+
+    // Whether the face has a glyph for the character.
+    bool Provides(char32_t c) const;
+    // Whether the face has every visible character of UTF-8 text (line breaks and tabs need none).
+    bool ProvidesAll(std::string_view utf8) const;
+
+    // Distance between baselines at a size, in pixels.
+    int LineHeight(int size) const;
+    // Height of one rendered line at a size, in pixels.
+    int Height(int size) const;
+    // Horizontal advance of one character at a size, in pixels.
+    int Advance(char32_t c, int size) const;
+
+    // Coverage (0..255, row-major) of UTF-8 text drawn on one line at a size; `width` x `height` pixels.
+    struct Coverage {
+        int width = 0, height = 0;
+        std::vector<uint8_t> alpha;
+    };
+    Coverage Rasterize(std::string_view utf8, int size) const;
+
+private:
+    struct Faces;
+    std::string path_;
+    int faceIndex_;
+    std::string family_;
+    bool bold_;
+    std::unique_ptr<Faces> faces_;
+};
+
+// Decodes UTF-8 into code points (invalid bytes become U+FFFD).
+std::u32string DecodeUtf8(std::string_view utf8);
+// Encodes code points as UTF-8.
+std::string EncodeUtf8(std::u32string_view text);
+
+}  // namespace wk

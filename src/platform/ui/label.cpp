@@ -1,0 +1,216 @@
+#include "platform/ui/label.h"
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+#include <utility>
+
+#include "platform/core/log.h"
+#include "platform/core/resources.h"
+#include "platform/render/render_context.h"
+#include "platform/render/texture.h"
+#include "platform/ui/font.h"
+#include "platform/ui/fonts.h"
+
+namespace wk {
+namespace {
+
+constexpr int kSmallestShrunkSize = 8;
+
+Font* FontFor(const std::string& text, Font* wanted) {
+    Font* base = wanted ? wanted : Fonts::Default();
+    if (!base) return nullptr;
+    const std::string visible = StripColorMarks(text);
+    if (base->ProvidesAll(visible)) return base;
+    Font* fallback = Fonts::Covering(visible, base);
+    if (!fallback) return base;
+    static std::set<std::pair<const Font*, const Font*>> reported;
+    if (reported.insert({base, fallback}).second)
+        Log::Info("font {} lacks characters of \"{}\"; using {}", base->family(), visible, fallback->family());
+    return fallback;
+}
+
+}  // namespace
+
+Label::Key Label::CurrentKey() const {
+    return {text, font, fontSize, spacingY, overflow, multiLine, width, height, color.r, color.g, color.b,
+            alignment, effect, effectColor, effectDistance};
+}
+
+Label::Alignment Label::ResolvedAlignment() const {
+    if (alignment != Alignment::Automatic) return alignment;
+    return pivot.x < 0.5f ? Alignment::Left : pivot.x > 0.5f ? Alignment::Right : Alignment::Center;
+}
+
+void Label::UpdateLayout() {
+    Key key = CurrentKey();
+    if (key_ && *key_ == key) return;
+    printedFont_ = FontFor(text, font);
+    const Color base{color.r, color.g, color.b, 1.f};
+    const std::vector<ColoredChar> chars = ParseColorMarks(text, base);
+    const bool wraps = overflow != Overflow::ResizeFreely && (multiLine || overflow != Overflow::ShrinkContent);
+    const int maxWidth = wraps ? std::max(1, static_cast<int>(width)) : 0;
+    auto layOut = [&](int size) {
+        return printedFont_ ? LayoutText(chars, *printedFont_, size, maxWidth, spacingY) : TextLayout{};
+    };
+    printedSize_ = fontSize;
+    layout_ = layOut(fontSize);
+    if (overflow == Overflow::ShrinkContent && (layout_.width > width || layout_.height > height)) {
+        // The largest size that fits: each size tried opens the font at that size, so search, not step.
+        int lo = std::min(kSmallestShrunkSize, fontSize), hi = fontSize - 1;
+        TextLayout best = layOut(lo);
+        printedSize_ = lo;
+        while (lo < hi) {
+            const int mid = (lo + hi + 1) / 2;
+            TextLayout candidate = layOut(mid);
+            if (candidate.width <= width && candidate.height <= height) {
+                lo = mid;
+                best = std::move(candidate);
+                printedSize_ = mid;
+            } else {
+                hi = mid - 1;
+            }
+        }
+        layout_ = std::move(best);
+    }
+    if (overflow == Overflow::ClampContent && printedFont_) {
+        const int step = printedFont_->LineHeight(printedSize_) + spacingY;
+        const int first = printedFont_->Height(printedSize_);
+        const int fit = height < first ? 0 : 1 + static_cast<int>((height - first) / std::max(step, 1));
+        if (static_cast<int>(layout_.lines.size()) > fit) {
+            layout_.lines.resize(static_cast<size_t>(fit));
+            layout_.width = 0;
+            for (const TextLine& l : layout_.lines) layout_.width = std::max(layout_.width, l.width);
+            layout_.height = fit > 0 ? first + (fit - 1) * step : 0;
+        }
+    }
+    if (overflow == Overflow::ResizeFreely) width = static_cast<float>(layout_.width);
+    if (overflow == Overflow::ResizeFreely || overflow == Overflow::ResizeHeight)
+        height = static_cast<float>(layout_.height);
+    // The size just taken is part of what was laid out.
+    key.width = width;
+    key.height = height;
+    key_ = std::move(key);
+    pictureStale_ = true;
+}
+
+Vector2 Label::printedSize() {
+    UpdateLayout();
+    return {static_cast<float>(layout_.width), static_cast<float>(layout_.height)};
+}
+
+int Label::printedFontSize() {
+    UpdateLayout();
+    return printedSize_;
+}
+
+Font* Label::printedFont() {
+    UpdateLayout();
+    return printedFont_;
+}
+
+void Label::Rasterize() {
+    pictureStale_ = false;
+    ++renderCount_;
+    margin_ = effect == Effect::None ? 0 : static_cast<int>(std::ceil(effectDistance));
+    const int w = layout_.width + 2 * margin_, h = layout_.height + 2 * margin_;
+    if (layout_.width <= 0 || layout_.height <= 0 || !printedFont_) {
+        picture_.reset();
+        return;
+    }
+    if (!Resources::TexturesNeedPixels()) {
+        picture_ = Resources::CreateTexture("label", w, h, nullptr);
+        return;
+    }
+    const Font& f = *printedFont_;
+    const size_t n = static_cast<size_t>(w) * h;
+    std::vector<uint8_t> coverage(n, 0);
+    std::vector<Color> ink(n, Color::white());
+    const int step = f.LineHeight(printedSize_) + spacingY;
+    const Alignment align = ResolvedAlignment();
+    for (size_t li = 0; li < layout_.lines.size(); ++li) {
+        const TextLine& line = layout_.lines[li];
+        const int slack = layout_.width - line.width;
+        int x = margin_ + (align == Alignment::Center ? slack / 2 : align == Alignment::Right ? slack : 0);
+        const int y = margin_ + static_cast<int>(li) * step;
+        for (size_t i = 0; i < line.chars.size();) {
+            // One run per colour: the font draws a run in one go.
+            size_t j = i;
+            std::u32string run;
+            int advance = 0;
+            while (j < line.chars.size() && line.chars[j].color == line.chars[i].color) {
+                run.push_back(line.chars[j].c);
+                advance += f.Advance(line.chars[j].c, printedSize_);
+                ++j;
+            }
+            const Font::Coverage glyphs = f.Rasterize(EncodeUtf8(run), printedSize_);
+            const Color runColor = line.chars[i].color;
+            for (int gy = 0; gy < glyphs.height; ++gy) {
+                const int py = y + gy;
+                if (py < 0 || py >= h) continue;
+                for (int gx = 0; gx < glyphs.width; ++gx) {
+                    const int px = x + gx;
+                    const uint8_t a = glyphs.alpha[static_cast<size_t>(gy) * glyphs.width + gx];
+                    if (px < 0 || px >= w || a == 0) continue;
+                    const size_t at = static_cast<size_t>(py) * w + px;
+                    if (a >= coverage[at]) ink[at] = runColor;
+                    coverage[at] = std::max(coverage[at], a);
+                }
+            }
+            x += advance;
+            i = j;
+        }
+    }
+    // The effect is the text's own coverage, spread (outline) or shifted (shadow), under the text.
+    std::vector<uint8_t> under(n, 0);
+    if (effect == Effect::Outline) {
+        const int r = margin_;
+        const float reach = effectDistance + 0.5f;
+        for (int dy = -r; dy <= r; ++dy)
+            for (int dx = -r; dx <= r; ++dx) {
+                if (dx * dx + dy * dy > reach * reach) continue;
+                for (int y = std::max(0, dy); y < std::min(h, h + dy); ++y)
+                    for (int x = std::max(0, dx); x < std::min(w, w + dx); ++x) {
+                        const size_t at = static_cast<size_t>(y) * w + x;
+                        under[at] = std::max(under[at], coverage[static_cast<size_t>(y - dy) * w + (x - dx)]);
+                    }
+            }
+    } else if (effect == Effect::Shadow) {
+        const int d = margin_;
+        for (int y = d; y < h; ++y)
+            for (int x = d; x < w; ++x) under[static_cast<size_t>(y) * w + x] = coverage[static_cast<size_t>(y - d) * w + (x - d)];
+    }
+    std::vector<uint8_t> rgba(n * 4);
+    for (size_t i = 0; i < n; ++i) {
+        const float ta = coverage[i] / 255.f * ink[i].a, ea = under[i] / 255.f * effectColor.a;
+        const float a = ta + ea * (1 - ta);
+        const Color& t = ink[i];
+        auto channel = [&](float text, float fx) {
+            return a > 0 ? static_cast<uint8_t>(std::clamp((text * ta + fx * ea * (1 - ta)) / a, 0.f, 1.f) * 255.f + 0.5f) : 0;
+        };
+        rgba[i * 4 + 0] = channel(t.r, effectColor.r);
+        rgba[i * 4 + 1] = channel(t.g, effectColor.g);
+        rgba[i * 4 + 2] = channel(t.b, effectColor.b);
+        rgba[i * 4 + 3] = static_cast<uint8_t>(a * 255.f + 0.5f);
+    }
+    picture_ = Resources::CreateTexture("label", w, h, rgba.data());
+}
+
+void Label::Draw(RenderContext& context) {
+    UpdateLayout();
+    if (layout_.lines.empty() || layout_.width <= 0) return;
+    if (pictureStale_) Rasterize();
+    if (!picture_) return;
+    const Rect r = localRect();
+    const auto blockW = static_cast<float>(layout_.width), blockH = static_cast<float>(layout_.height);
+    const Alignment align = ResolvedAlignment();
+    const float left = align == Alignment::Left    ? r.x0
+                       : align == Alignment::Right ? r.x1 - blockW
+                                                   : (r.x0 + r.x1 - blockW) / 2;
+    const float top = pivot.y >= 1.f ? r.y1 : pivot.y <= 0.f ? r.y0 + blockH : (r.y0 + r.y1 + blockH) / 2;
+    const auto m = static_cast<float>(margin_);
+    context.DrawRect(context.LocalToCanvas(transform()), {left - m, top - blockH - m, left + blockW + m, top + m},
+                     {0, 0, 1, 1}, {1, 1, 1, color.a}, picture_.get(), true);
+}
+
+}  // namespace wk

@@ -1,0 +1,54 @@
+#include "platform/ui/ui_root.h"
+
+#include <vector>
+
+#include "platform/core/game_object.h"
+#include "platform/core/scene.h"
+#include "platform/render/camera.h"
+#include "platform/render/draw_order.h"
+#include "platform/ui/widget.h"
+
+namespace wk::UiRoot {
+namespace {
+Vector2 lastPress{0, 0};
+int generation = 0;
+}  // namespace
+
+Camera& CreateCamera(Scene& scene, Transform* parent) {
+    GameObject& object = scene.CreateObject("UICamera", parent);
+    object.layer = kLayer;
+    Camera& camera = object.AddComponent<Camera>();
+    camera.orthographicSize = Camera::kCanvasHeight / 2;
+    camera.depth = kCameraDepth;
+    camera.cullingMask = 1u << kLayer;
+    return camera;
+}
+
+GameObject* HitTest(Vector2 canvasPoint) {
+    lastPress = canvasPoint;
+    std::vector<Camera*> cameras = Camera::allCameras();
+    for (auto it = cameras.rbegin(); it != cameras.rend(); ++it) {
+        const Camera& camera = **it;
+        const Widget* best = nullptr;
+        DrawOrder bestOrder;
+        for (Renderable* r : Renderable::all()) {
+            const auto* w = dynamic_cast<const Widget*>(r);
+            if (!w || !w->isActiveAndEnabled() || !camera.Sees(w->gameObject().layer)) continue;
+            if (!w->TakesPresses() || !w->Contains(canvasPoint, camera)) continue;
+            const DrawOrder order = DrawOrderOf(*w);
+            if (!best || bestOrder < order) {
+                best = w;
+                bestOrder = order;
+            }
+        }
+        if (best) return &best->gameObject();
+    }
+    return nullptr;
+}
+
+Vector2 lastPressPoint() { return lastPress; }
+
+void NotifyScreenChanged() { ++generation; }
+int screenGeneration() { return generation; }
+
+}  // namespace wk::UiRoot
