@@ -101,7 +101,8 @@ GameObject& PanelShell(Transform& parent, std::string name, int depth, Vector2 f
     UiSprite& dim = UiPicture(panel.transform(), "Backdrop", {}, Kind::White, {Camera::kCanvasWidth, Camera::kCanvasHeight});
     dim.color = {0, 0, 0, 0.55f};
     dim.blocksPresses = true;
-    UiPicture(panel.transform(), "Frame", {}, Kind::Panel, frameSize, kBorder).depth = 1;
+    dim.depth = -2;
+    UiPicture(panel.transform(), "Frame", {}, Kind::Panel, frameSize, kBorder).depth = -1;
     Text(panel.transform(), "Label", {0, frameSize.y / 2 - 60}, title, 48, {1.f, 0.85f, 0.45f, 1});
     panel.SetActive(false);
     return panel;
@@ -340,7 +341,7 @@ void BuildInterface(Scene& s, GameManager& g, CharacterManager& hero) {
              [&g] { if (g.objGotoMenu) g.objGotoMenu->SetActive(true); });
     g.objBreaktime = &breaktime;
 
-    GameObject& pause = PanelShell(ui, "Pause", kPanelDepth + 10, {520, 460}, "Pause");
+    GameObject& pause = PanelShell(ui, "Pause", kPanelDepth + 10, {520, 540}, "Pause");
     UiButton(pause.transform(), "ResumeButton", {0, 20}, "ui_button_go", Kind::GoButton, {360, 100}, "Resume", [&g] { g.DisablePause(); });
     UiButton(pause.transform(), "OptionButton", {0, -95}, "ui_button", Kind::Button, {360, 90}, "Options", [&g] {
         g.DisablePause();
