@@ -12,6 +12,7 @@
 #include "platform/core/scene.h"
 #include "platform/core/time.h"
 #include "platform/device/device.h"
+#include "platform/input/input.h"
 #include "platform/render/camera.h"
 #include "data/saved_state_catalogue.h"
 #include "play/view_seam.h"
@@ -31,6 +32,11 @@ void Show(GameObject* object, bool shown) {
     if (object) object->SetActive(shown);
 }
 bool Showing(const GameObject* object) { return object && object->activeSelf(); }
+bool PrimaryPointerWentDown() {
+    for (const Touch& touch : Input::touches())
+        if (touch.fingerId == 0 && touch.phase == TouchPhase::Began) return true;
+    return false;
+}
 }  // namespace
 
 void GameManager::Awake() {
@@ -107,8 +113,8 @@ void GameManager::Update() {
         }
     }
 
-    if (Keys::PointerDown() && Showing(objTipTooltip)) Show(objTipTooltip, false);
-    if (Keys::Down("Escape") && OnBackKey()) return;
+    if (PrimaryPointerWentDown() && Showing(objTipTooltip)) Show(objTipTooltip, false);
+    if (Input::backKeyDown() && OnBackKey()) return;
     CheckDeveloperKeys();
 }
 

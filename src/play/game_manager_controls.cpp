@@ -5,6 +5,7 @@
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
+#include "platform/input/input.h"
 #include "play/game_manager.h"
 #include "play/view_seam.h"
 
@@ -43,7 +44,7 @@ bool GameManager::OnBackKey() {
 
 void GameManager::CheckDeveloperKeys() {
     for (std::string_view key : kDeveloperKeys)
-        if (Keys::Down(key)) OnDeveloperKey(key);
+        if (Input::GetKeyDown(key)) OnDeveloperKey(key);
 }
 
 void GameManager::SetHeroKit(int32_t weaponID, int32_t shieldID) {

@@ -5,11 +5,20 @@
 #include "platform/core/resources.h"
 #include "platform/render/render_system.h"
 #include "platform/render/renderer.h"
+#include "platform/input/input.h"
+#include "platform/input/press_router.h"
 #include "platform/ui/button.h"
+#include "platform/ui/ui_root.h"
 #include "play/play_fixture.h"
 
 namespace wk::test {
 namespace {
+
+// Presses land on the topmost widget first, as the program routes them.
+struct UiHits final : PressHitSource {
+    UiHits() { priority = 100; }
+    GameObject* HitTest(Vector2 canvas) override { return UiRoot::HitTest(canvas); }
+};
 
 // Outlives the engine, which draws onto it until the very end.
 struct ScreenFirst {
@@ -21,6 +30,8 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(screen);
         Resources::SetRoot(WENDELKIN_ASSET_DIR);
+        input = &engine.AddSystem(std::make_unique<Input>(engine));
+        engine.AddSystem(std::make_unique<PressRouter>(engine.scene())).AddSource(std::make_unique<UiHits>());
         render = &engine.AddSystem(std::make_unique<RenderSystem>(*screen));
         RegisterMainScene();
         scene().LoadScene(kMainSceneName);
@@ -32,6 +43,7 @@ protected:
     }
     ~MainSceneTest() override { Resources::SetRoot("."); }
     RenderSystem* render = nullptr;
+    Input* input = nullptr;
 };
 
 TEST_F(MainSceneTest, StartsAStoryRunWithEveryNamedObjectAndWalksWhenGoIsPressed) {
@@ -48,7 +60,7 @@ TEST_F(MainSceneTest, StartsAStoryRunWithEveryNamedObjectAndWalksWhenGoIsPressed
 
     const float land = scene().Find("Land1")->transform().localPosition().x;
     const float map = scene().Find("Map1")->transform().localPosition().x;
-    scene().Find("GoButton")->GetComponent<Button>()->Click();
+    input->Queue(InputEvent::Named(InputEvent::Kind::Press, "GoButton"));
     Step(90);
     EXPECT_TRUE(game->bScroll);
     EXPECT_LT(scene().Find("Land1")->transform().localPosition().x, land - 400);
@@ -56,12 +68,16 @@ TEST_F(MainSceneTest, StartsAStoryRunWithEveryNamedObjectAndWalksWhenGoIsPressed
     EXPECT_EQ(render->renderer().totalStats().missingTextureDraws, 0);
     EXPECT_TRUE(screen->CaptureScreenPng("main_scene.png"));
 
-    game->OnBackKey();
+    // Escape pauses and resumes.
+    input->Queue(InputEvent::Named(InputEvent::Kind::Key, "Escape"));
     Step();
     EXPECT_EQ(game->GetState(), GameState::PAUSE);
+    EXPECT_EQ(Time::timeScale(), 0.f);
     EXPECT_TRUE(screen->CaptureScreenPng("main_scene_pause.png"));
-    game->OnBackKey();
+    input->Queue(InputEvent::Named(InputEvent::Kind::Key, "Escape"));
+    Step(2);
     EXPECT_EQ(game->GetState(), GameState::PLAY);
+    EXPECT_EQ(Time::timeScale(), 1.f);
 }
 
 }  // namespace
