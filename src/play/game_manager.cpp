@@ -69,10 +69,8 @@ void GameManager::Start() {
     RefreshShop();
     if (GameObject* land = gameObject().scene().Find("LandManager"))
         if (auto* lm = land->GetComponent<LandManager>()) updateUnit = lm->GetSpeed();
-    temp1 = LayoutButton("HPPotionButton") ? LayoutButton("HPPotionButton")->transform().localPosition() : temp1;
-    temp2 = LayoutButton("ManaPotionButton") ? LayoutButton("ManaPotionButton")->transform().localPosition() : temp2;
-    temp3 = LayoutButton("WSkillButton") ? LayoutButton("WSkillButton")->transform().localPosition() : temp3;
-    temp4 = LayoutButton("SkillButton") ? LayoutButton("SkillButton")->transform().localPosition() : temp4;
+    // The scene places the buttons as layout one has them: that is where the four slots are.
+    ReadSlotsFromButtons(true);
     if (optionButton == 1) TypeOne();
     else TypeTwo();
     Sound::PlayMusic(isEndlessMode ? "sfx_bgm_endless_01" : "sfx_bgm_stage_01");
