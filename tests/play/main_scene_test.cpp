@@ -8,17 +8,11 @@
 #include "platform/input/input.h"
 #include "platform/input/press_router.h"
 #include "platform/ui/button.h"
-#include "platform/ui/ui_root.h"
+#include "platform/ui/ui_press_source.h"
 #include "play/play_fixture.h"
 
 namespace wk::test {
 namespace {
-
-// Presses land on the topmost widget first, as the program routes them.
-struct UiHits final : PressHitSource {
-    UiHits() { priority = 100; }
-    GameObject* HitTest(Vector2 canvas) override { return UiRoot::HitTest(canvas); }
-};
 
 // Outlives the engine, which draws onto it until the very end.
 struct ScreenFirst {
@@ -31,7 +25,7 @@ protected:
         ASSERT_TRUE(screen);
         Resources::SetRoot(WENDELKIN_ASSET_DIR);
         input = &engine.AddSystem(std::make_unique<Input>(engine));
-        engine.AddSystem(std::make_unique<PressRouter>(engine.scene())).AddSource(std::make_unique<UiHits>());
+        engine.AddSystem(std::make_unique<PressRouter>(engine.scene())).AddSource(std::make_unique<UiPressSource>());
         render = &engine.AddSystem(std::make_unique<RenderSystem>(*screen));
         RegisterMainScene();
         scene().LoadScene(kMainSceneName);
