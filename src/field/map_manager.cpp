@@ -1,0 +1,43 @@
+#include "field/map_manager.h"
+
+#include "platform/core/game_object.h"
+#include "platform/core/time.h"
+#include "play/game_manager.h"
+
+namespace wk {
+namespace {
+void SetLocalX(Transform& t, float x) {
+    Vector3 p = t.localPosition();
+    p.x = x;
+    t.SetLocalPosition(p);
+}
+}  // namespace
+
+void MapManager::Awake() {
+    if (Map1) map1Transform = &Map1->transform();
+    if (Map2) map2Transform = &Map2->transform();
+}
+
+void MapManager::Update() {
+    // The menu has no play controller, and there the background always moves.
+    const GameManager* game = GameManager::instance;
+    if (game && (!game->bScroll || game->gameState == GameState::PAUSE)) return;
+    ScrollProcess();
+}
+
+void MapManager::ScrollProcess() {
+    if (!map1Transform || !map2Transform) return;
+    Transform& m1 = *map1Transform;
+    Transform& m2 = *map2Transform;
+    const float width = m1.localScale().x;
+    const bool firstLeads = m1.localPosition().x < m2.localPosition().x;
+    Transform& leader = firstLeads ? m1 : m2;
+    Transform& follower = firstLeads ? m2 : m1;
+    // The panels are turned so that their own +x runs leftwards on screen.
+    leader.Translate({scrollSpeed * Time::deltaTime(), 0, 0});
+    SetLocalX(follower, leader.localPosition().x + width);
+    if (m1.localPosition().x < -width) SetLocalX(m1, m2.localPosition().x + width);
+    if (m2.localPosition().x < -width) SetLocalX(m2, m1.localPosition().x + width);
+}
+
+}  // namespace wk

@@ -1,0 +1,75 @@
+#pragma once
+// A stack of free objects that grows by a batch whenever it runs low, so spawning never allocates one by one.
+#include <cstdint>
+#include <functional>
+#include <unordered_set>
+#include <utility>
+#include <vector>
+
+#include "platform/core/log.h"
+
+namespace wk {
+
+class GameObject;
+
+template <class T>
+class ObjectPool final {
+public:
+    using Func = std::function<T()>;
+
+    // Stores the batch size and the factory, then fills the pool with one batch.
+    ObjectPool(int16_t count, Func create_fn) : count_(count), create_fn_(std::move(create_fn)) {
+        objects_.reserve(count_ > 0 ? static_cast<size_t>(count_) : 0);
+        allocate();
+    }
+
+    // Makes one batch of new objects and puts each on the stack.
+    void allocate() {
+        for (int i = 0; i < count_; ++i) push(create_fn_());
+    }
+
+    // Hands out the top object, growing by a batch first when one or none is left; never empty-handed.
+    T pop() {
+        if (objects_.size() <= 1) {
+            Log::Warning("low pool");
+            allocate();
+        }
+        T top = objects_.back();
+        objects_.pop_back();
+        free_.erase(top);
+        returning_.erase(top);
+        return top;
+    }
+
+    // Puts the object on top; an object already free in this pool is left where it is.
+    void push(T object) {
+        if (!free_.insert(object).second) return;
+        returning_.erase(object);
+        objects_.push_back(object);
+    }
+
+    // Marks an object as on its way back; false when it already is, or is already free, so a return happens once.
+    bool BeginReturn(T object) {
+        if (free_.count(object)) return false;
+        return returning_.insert(object).second;
+    }
+    // True while a return has been asked for and the object is not back yet.
+    bool IsReturning(T object) const { return returning_.count(object) > 0; }
+
+    // How many objects are free now.
+    size_t size() const { return objects_.size(); }
+    // True when the object is free in this pool.
+    bool Contains(T object) const { return free_.count(object) > 0; }
+    int16_t count() const { return count_; }
+
+private:
+    int16_t count_;
+    Func create_fn_;
+    std::vector<T> objects_;
+    std::unordered_set<T> free_;
+    std::unordered_set<T> returning_;
+};
+
+using GameObjectPool = ObjectPool<GameObject*>;
+
+}  // namespace wk

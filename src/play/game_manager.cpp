@@ -1,0 +1,227 @@
+// Creation, start-up, the per-frame and per-physics-step work, the state machine, time slow and shake.
+#include "play/game_manager.h"
+
+#include <fmt/format.h>
+
+#include "combat/character_manager.h"
+#include "field/land_manager.h"
+#include "platform/core/engine.h"
+#include "platform/core/game_object.h"
+#include "platform/core/log.h"
+#include "platform/core/random.h"
+#include "platform/core/scene.h"
+#include "platform/core/time.h"
+#include "platform/device/device.h"
+#include "platform/input/input.h"
+#include "platform/render/camera.h"
+#include "data/saved_state_catalogue.h"
+#include "play/view_seam.h"
+
+namespace wk {
+
+GameManager* GameManager::instance = nullptr;
+
+namespace {
+constexpr int32_t kEndlessMaxLevel = 63;
+constexpr int32_t kEndlessStartLevel = 31;
+constexpr float kAutosaveSeconds = 2.f;
+constexpr float kSlowTimeScale = 0.5f;
+constexpr int kArtifactCount = 20;
+
+void Show(GameObject* object, bool shown) {
+    if (object) object->SetActive(shown);
+}
+bool Showing(const GameObject* object) { return object && object->activeSelf(); }
+bool PrimaryPointerWentDown() {
+    for (const Touch& touch : Input::touches())
+        if (touch.fingerId == 0 && touch.phase == TouchPhase::Began) return true;
+    return false;
+}
+}  // namespace
+
+void GameManager::Awake() {
+    instance = this;
+    CreatePools();
+    for (int k = 0; k < kArtifactCount; ++k) artifactTexture[static_cast<size_t>(k)] = fmt::format("texture/artifact/{}", k + 1);
+    Device::KeepScreenAwake(true);
+    if (Camera* cam = Camera::main()) mainCameraTransform = &cam->transform();
+    MonsterLevel = 1;
+    coinAmount = 0;
+    score = 0;
+    highScore = 0;
+    selectedChar = Saved::Get(Saved::kSelectCharacter, CharacterManager::kKnight);
+    // Only the Sorceress fires.
+    if (selectedChar == CharacterManager::kKnight) Show(objFireballButton, false);
+}
+
+void GameManager::OnDestroy() {
+    if (instance == this) instance = nullptr;
+}
+
+void GameManager::Start() {
+    LoadMode();
+    SetDataMode();
+    LoadOption();
+    ParseTables();
+    LoadArtifact();
+    LoadTutorial();
+    LoadData();
+    RefreshShop();
+    if (GameObject* land = gameObject().scene().Find("LandManager"))
+        if (auto* lm = land->GetComponent<LandManager>()) updateUnit = lm->GetSpeed();
+    // The scene places the buttons as layout one has them: that is where the four slots are.
+    ReadSlotsFromButtons(true);
+    if (optionButton == 1) TypeOne();
+    else TypeTwo();
+    Sound::PlayMusic(isEndlessMode ? "sfx_bgm_endless_01" : "sfx_bgm_stage_01");
+    if (isEndlessMode && objGameover)
+        if (Transform* shopButton = objGameover->transform().Find("ShopButton")) shopButton->gameObject().SetActive(false);
+    PickupMap();
+    AddGold(0);
+    timeDrop = Time::time();
+    if (!mainCameraTransform)
+        if (Camera* cam = Camera::main()) mainCameraTransform = &cam->transform();
+    if (mainCameraTransform) originPosition = mainCameraTransform->localPosition();
+    if (isLevelupMode) Show(objMonsterTab, false);
+    SaveGold();
+    SaveAcquiredGold();
+    SaveScore();
+    Autosave();
+    InvokeRepeating("Autosave", kAutosaveSeconds, kAutosaveSeconds, [this] { Autosave(); });
+}
+
+void GameManager::Update() {
+    if (gameState != GameState::PAUSE) resultData.playTime += Time::deltaTime();
+
+    if (isTimeSlow) {
+        timeTerm -= Time::deltaTime();
+        if (timeTerm < 0) {
+            timeTerm = 0;
+            isTimeSlow = false;
+            Time::SetTimeScale(1);
+        }
+    }
+
+    if (mainCameraTransform) {
+        if (shake_intensity > 0) {
+            mainCameraTransform->SetLocalPosition(originPosition + Random::insideUnitSphere() * shake_intensity);
+            shake_intensity -= shake_decay;
+        } else {
+            mainCameraTransform->SetLocalPosition(originPosition);
+        }
+    }
+
+    if (PrimaryPointerWentDown() && Showing(objTipTooltip)) Show(objTipTooltip, false);
+    if (Input::backKeyDown() && OnBackKey()) return;
+    CheckDeveloperKeys();
+}
+
+void GameManager::FixedUpdate() {
+    if (!bScroll) return;
+    PickupDeco();
+    PickupMonster();
+    PickupBonfire();
+    DistanceProceed(updateUnit);
+}
+
+// --- Modes ---
+
+void GameManager::LoadMode() {
+    isEndlessMode = Saved::Get(Saved::kGameMode, "") == GameManager::kEndlessMode;
+    isEliteMode = isEndlessMode;
+}
+
+void GameManager::SetDataMode() {
+    if (!isEndlessMode) return;
+    MonsterMaxLevel = kEndlessMaxLevel;
+    MonsterLevel = kEndlessStartLevel;
+    Show(objDistance, true);
+    varDistance = Saved::Get(Saved::kDistance, 0.f);
+    DistanceProceed(0);
+}
+
+// --- State machine ---
+
+void GameManager::ActivePause() {
+    if (gameState == GameState::SHOP || gameState == GameState::GAMEOVER || gameState == GameState::BREAKTIME) return;
+    Show(objPause, true);
+    gameState = GameState::PAUSE;
+    Time::SetTimeScale(0);
+}
+
+void GameManager::DisablePause() {
+    Show(objPause, false);
+    gameState = GameState::PLAY;
+    Time::SetTimeScale(1);
+}
+
+bool GameManager::IsOptionOpen() const { return Showing(objOptionWindow); }
+
+void GameManager::OpenOption() {
+    if (gameState != GameState::PLAY && gameState != GameState::GETARTIFACT) return;
+    Show(objMainUI, false);
+    Show(objOptionWindow, true);
+    gameState = GameState::PAUSE;
+    Time::SetTimeScale(0);
+}
+
+void GameManager::CloseOption() {
+    Show(objOptionWindow, false);
+    Show(objMainUI, true);
+    if (Showing(objPause)) Show(objPause, false);
+    gameState = GameState::PLAY;
+    Time::SetTimeScale(1);
+}
+
+void GameManager::OpenShop() {
+    if (gameState == GameState::GETARTIFACT) return;
+    if (View::IsPlaying(objGameover, kPanelOpenClip) || View::IsPlaying(objBreaktime, kPanelOpenClip)) return;
+    // Reopening an open shop keeps the state it was first opened from.
+    if (gameState != GameState::SHOP) shopOpenedFrom_ = gameState;
+    Show(objShop, true);
+    gameState = GameState::SHOP;
+}
+
+void GameManager::CloseShop() {
+    Show(objShop, false);
+    isChangedGrade = false;
+    if (Showing(objPause)) Show(objPause, false);
+    // Only the game-over and break-time panels lead back to their own state; a shop opened during play
+    // returns to play with time running.
+    if (shopOpenedFrom_ == GameState::GAMEOVER || shopOpenedFrom_ == GameState::BREAKTIME) {
+        gameState = isEndlessMode ? GameState::BREAKTIME : GameState::GAMEOVER;
+    } else {
+        gameState = GameState::PLAY;
+        if (Time::timeScale() == 0) Time::SetTimeScale(1);
+    }
+    shopOpenedFrom_ = GameState::PLAY;
+}
+
+void GameManager::CancelMainMenu() {
+    Show(objGotoMenu, false);
+    gameState = GameState::PLAY;
+}
+
+// --- Time slow, shake, vibration ---
+
+void GameManager::TimeSlow(float seconds) {
+    if (timeTerm > seconds) return;
+    isTimeSlow = true;
+    Time::SetTimeScale(kSlowTimeScale);
+    timeTerm = seconds;
+}
+
+void GameManager::Shake(float intensity, float decay) {
+    shake_intensity = intensity;
+    shake_decay = decay;
+}
+
+void GameManager::Vibrate() {
+    if (optionVibrate == 1) Device::Vibrate();
+}
+
+void GameManager::Quit() {
+    if (Engine* engine = Engine::Current()) engine->RequestQuit();
+}
+
+}  // namespace wk

@@ -1,0 +1,298 @@
+#pragma once
+// The play scene's controller: start-up order, the play state machine, the per-frame and per-physics-step work,
+// pause and the back key, time slow, camera shake, the button layouts, the pools and the run's counters.
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "data/table_records.h"
+#include "field/object_pool.h"
+#include "platform/core/component.h"
+#include "platform/core/math.h"
+#include "play/artifact_ability.h"
+#include "play/result_data.h"
+
+namespace wk {
+
+class GameObject;
+class Transform;
+
+enum class GameState : int32_t { PLAY = 0, SHOP = 1, GAMEOVER = 2, BREAKTIME = 3, PAUSE = 4, GETARTIFACT = 5 };
+
+class GameManager final : public Component {
+public:
+    GameManager() = default;
+    // The scene has one controller, which owns its pools: a copy starts as a fresh, empty controller.
+    std::unique_ptr<Component> Clone() const override { return std::make_unique<GameManager>(); }
+
+    static GameManager* instance;
+
+    // Local scales given to pooled objects and monsters.
+    static constexpr Vector3 ObjectSize{128, 128, 5};
+    static constexpr Vector3 OneHalfSize{192, 192, 1};
+    static constexpr Vector3 DoubleSize{256, 256, 1};
+    static constexpr Vector3 Size40{40, 40, 1};
+    static constexpr Vector3 Size64{64, 64, 64};
+    static constexpr Vector3 Size1{1, 1, 1};
+
+    static constexpr Color cirticalColor{1.f, 0.68235296f, 0.f, 1.f};
+    static constexpr Color whiteColor{1.f, 1.f, 1.f, 1.f};
+    static constexpr Color orangeColor{1.f, 0.68235296f, 0.f, 1.f};
+    static constexpr Color redColor{0.75686276f, 0.0627451f, 0.105882354f, 1.f};
+    static constexpr Color greenColor{0.54901963f, 1.f, 0.03529412f, 1.f};
+
+    // What "GameState" and "GameMode" hold for a new run, a resumed one and an Endless run.
+    static constexpr std::string_view kNewRun = "new";
+    static constexpr std::string_view kContinueRun = "continue";
+    static constexpr std::string_view kEndlessMode = "Endless";
+
+    // Clip names the controller plays or waits on.
+    static constexpr std::string_view kPanelOpenClip = "open";
+    static constexpr std::string_view kGoButtonCloseClip = "GoButton_Close";
+    static constexpr std::string_view kShopButtonCloseClip = "ShopButton_Close";
+
+    // --- Mode, state and scrolling ---
+    GameState gameState = GameState::PLAY;
+    bool isEndlessMode = false;
+    bool isEliteMode = false;
+    bool isLevelupMode = true;
+    bool bScroll = false;
+    float updateUnit = 1.f;
+    int selectedChar = 1;
+
+    // --- Run counters (their defaults start every scene) ---
+    int32_t MonsterLevel = 1;
+    int32_t MonsterMaxLevel = 30;
+    float monsterUpdateCount = 81.f;
+    float monsterEliteCount = 1500.f;
+    float monsterLevelupCount = 2000.f;
+    float angelUpdateCount = 300.f;
+    float bonfireUpdateCount = 2000.f;
+    float bonfireMaxCount = 2000.f;
+    float decoUpdateCount = 0.f;
+    float varDistance = 0.f;
+    int32_t weatherState = 0;
+    bool isBossReady = false;
+    bool isBossStage = false;
+    bool bFirstOpenChest = true;
+    bool isBadEnding = true;
+    bool bAngelStone = true;
+    std::string Grade = "Farmer";
+    std::string artifact = std::string(20, '0');
+    std::array<int32_t, 3> charArtifact{};
+    std::array<std::string, 20> artifactTexture;
+    std::array<int32_t, 9> coin_count{};
+    int32_t countDecoDrop = 1;
+    int32_t killCount = 1;
+    int32_t hitCount = 1;
+    std::string sb;
+    std::vector<GameObject*> objList;
+    int64_t coinAmount = 0;
+    int32_t score = 0;
+    int32_t highScore = 0;
+    bool isChangedGrade = false;
+    // Gold and score at the last autosave that wrote them.
+    int64_t prevGold = 0;
+    int32_t prevScore = 0;
+    ResultData resultData;
+    ArtifactAbility artifactAbility;
+    float timeDrop = 0.f;
+    // Tutorial flags: 0 until the tutorial or hint has been seen.
+    int32_t tutorialStart = 0;
+    int32_t tutorialTipPotion = 0;
+    int32_t tutorialTipAir = 0;
+
+    // --- Time slow and camera shake ---
+    bool isTimeSlow = false;
+    float timeTerm = 0.f;
+    float shake_intensity = 0.f;
+    float shake_decay = 0.f;
+    Vector3 originPosition{};
+    Transform* mainCameraTransform = nullptr;
+
+    // --- The four layout slots (slot 1…4 of the scene's layout one) ---
+    Vector3 temp1{}, temp2{}, temp3{}, temp4{};
+
+    // --- Tables: the text assets and what they parse into ---
+    std::string monDB, itemDB, characterDB;
+    std::vector<MonsterProperty> monsterArray;
+    std::vector<ITEM> itemArray;
+    std::vector<CharacterProperty> charArray;
+    std::vector<std::string> decoTexture, mapTexture, treasureTexture;
+
+    // --- Pools, their templates and parents ---
+    std::unique_ptr<GameObjectPool> damagePool, decoPool, monsterPool, coinPool, gemPool, keyPool, potionPool,
+        manaPotionPool, treasurePool, usedKeyPool, messagePool, bonfirePool, fireballPool;
+    GameObject* objDamage = nullptr;
+    GameObject* objDeco = nullptr;
+    GameObject* objMonster = nullptr;
+    GameObject* objCoin = nullptr;
+    GameObject* objGem = nullptr;
+    GameObject* objKey = nullptr;
+    GameObject* objPotion = nullptr;
+    GameObject* objManaPotion = nullptr;
+    GameObject* objTreasure = nullptr;
+    GameObject* objUsedKey = nullptr;
+    GameObject* objMessage = nullptr;
+    GameObject* objBonfire = nullptr;
+    GameObject* objFireball = nullptr;
+    Transform* stagePool = nullptr;
+    Transform* objectPool = nullptr;
+
+    // --- Scene objects the controller shows, hides and moves ---
+    GameObject* objMainUI = nullptr;
+    GameObject* objPause = nullptr;
+    GameObject* objShop = nullptr;
+    GameObject* objGameover = nullptr;
+    GameObject* objBreaktime = nullptr;
+    GameObject* objGotoMenu = nullptr;
+    GameObject* objGoButton = nullptr;
+    GameObject* objDistance = nullptr;
+    GameObject* objMonsterTab = nullptr;
+    GameObject* objFireballButton = nullptr;
+    GameObject* objTipTooltip = nullptr;
+    GameObject* objOptionWindow = nullptr;
+    GameObject* objWarning = nullptr;
+    GameObject* labelShop = nullptr;
+    GameObject* coinLabel = nullptr;
+    GameObject* labelScore = nullptr;
+
+    // --- Lifetime ---
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void FixedUpdate() override;
+    void OnDestroy() override;
+    void OnApplicationPause(bool paused) override;
+
+    // --- State ---
+    void SetState(GameState state) { gameState = state; }
+    GameState GetState() const { return gameState; }
+    // Starts or stops the road; every scrolling object follows this flag.
+    void SetScroll(bool scroll) { bScroll = scroll; }
+    bool IsScroll() const { return bScroll; }
+
+    // Opens the pause panel and stops time; nothing happens in the shop, at game over or at break time.
+    void ActivePause();
+    // Closes the pause panel and lets time run.
+    void DisablePause();
+    // Opens the options window from play or an artifact presentation only.
+    void OpenOption();
+    // Closes the options window and the pause panel, and returns to play.
+    void CloseOption();
+    // True while the options window shows.
+    bool IsOptionOpen() const;
+    // Opens the shop unless an artifact is presented or the game-over or break-time panel is still opening.
+    void OpenShop();
+    // Closes the shop back to the panel it came from (game over or break time), otherwise back to play.
+    void CloseShop();
+    // Closes the go-to-menu dialog and returns to play.
+    void CancelMainMenu();
+
+    // --- Time slow, shake, vibration ---
+    // Half-speed time for t seconds of game time, unless a longer slow-down is already running.
+    void TimeSlow(float seconds);
+    // Shakes the main camera, losing `decay` of intensity each frame, and puts it back exactly where it was.
+    void Shake(float intensity, float decay);
+    // Buzzes the device when the vibration option is on.
+    void Vibrate();
+
+    // --- Back key and developer keys ---
+    // The device's back key: closes the options window, else the pause panel, else acts by state. True when
+    // it closed the options window or the pause panel, which ends the frame's key work.
+    bool OnBackKey();
+    // One developer key by name ("Tab", "1", "9", "2", "0", "F1").
+    void OnDeveloperKey(std::string_view key);
+
+    // --- Buttons ---
+    void CloseGoAndShop();
+    void EnablePlauButton();
+    void DisablePlayButton();
+    void EnableShopButton();
+    void DisableShopButton();
+    // Layout one: potions at slots 1 and 2, skills at 3 and 4; layout two swaps the pairs.
+    void TypeOne();
+    void TypeTwo();
+
+    // --- Start-up steps ---
+    void LoadMode();
+    void SetDataMode();
+    // Parses the three text assets into the tables; false when a shipped table is malformed.
+    bool ParseTables();
+    // Parses the character table again.
+    void LoadChars();
+
+    // --- Pools ---
+    // Gives the object back to its pool after `waitSecond` of real time; a second request is ignored.
+    void PushGO(GameObjectPool& pool, GameObject* object, float waitSecond);
+
+    // --- Scenery and spawning ---
+    void PickupMap();
+    void PickupTile();
+    void PickupDeco();
+    void PickupMonster();
+    void PickupBonfire();
+    void DistanceProceed(float units);
+    void UpdateSpeed();
+    void SetMonsterLevel(int32_t level) { MonsterLevel = level; }
+    int32_t GetMonsterLevel() const { return MonsterLevel; }
+    void SaveMonsterLv();
+
+    // --- Tables ---
+    // The item with the id, or an all-zero item when there is none.
+    ITEM FindItem(int32_t id) const;
+    // A percent roll: true when a whole number in 0…99 is below the rate.
+    static bool IsChance(int32_t rate, int32_t kind = 0);
+
+    // --- Run: gold, score, results, saving ---
+    void AddGold(int64_t amount);
+    // Spends gems when there are enough; false (and a "NoGem" message) otherwise.
+    bool SpendGem(int32_t amount);
+    void AddGradeCount() {}
+    void AddDeath();
+    // The hero has died: records the game over and shows its panel.
+    void GameOverSetData();
+    void DisplayError(std::string_view text, float seconds);
+    std::string PickupDialogue();
+    void PickupDamage(int32_t damage, GameObject* target, bool critical);
+    void LoadData();
+    void Autosave();
+    void SaveGold();
+    void SaveAcquiredGold();
+    void SaveScore();
+    float getPlayTime() const { return resultData.playTime; }
+    void Quit();
+
+    // Steps whose rules belong to the options, artifacts, tutorials and shop; each is safe to call now.
+    void LoadOption();
+    void LoadArtifact();
+    void LoadTutorial();
+    void RefreshShop();
+    void GetArtifactForEndless();
+    void ActiveTutorialTipPotion();
+    void ActiveTutorialStartPanel();
+    void PickupFireball();
+
+    // The option values the controller reads (button layout 1/0, vibration 1/0, weather 1/0).
+    int32_t optionButton = 1;
+    int32_t optionVibrate = 0;
+    int32_t optionWeather = 1;
+
+private:
+    void ApplyLayout(bool typeOne);
+    void ReadSlotsFromButtons(bool typeOne);
+    GameObject* LayoutButton(std::string_view name) const;
+    void CreatePools();
+    // Makes one pooled copy of the template under the parent: scaled (unless null), optionally given a random
+    // decoration texture, and inactive.
+    GameObjectPool::Func Factory(GameObject* templ, Transform* parent, const Vector3* scale, bool randomDecoTexture);
+    void CheckDeveloperKeys();
+    void SetHeroKit(int32_t weaponID, int32_t shieldID);
+
+    GameState shopOpenedFrom_ = GameState::PLAY;
+};
+
+}  // namespace wk

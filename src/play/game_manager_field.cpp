@@ -1,0 +1,160 @@
+// The pools and their delayed return, the map and ground choice, the spawner steps and the distance.
+#include <fmt/format.h>
+
+#include "field/land_manager.h"
+#include "platform/core/game_object.h"
+#include "platform/core/log.h"
+#include "platform/core/random.h"
+#include "platform/core/scene.h"
+#include "platform/core/time.h"
+#include "play/game_manager.h"
+#include "data/saved_state_catalogue.h"
+#include "play/view_seam.h"
+
+namespace wk {
+
+namespace {
+constexpr int16_t kDamagePoolSize = 50, kDecoPoolSize = 10, kMonsterPoolSize = 20, kCoinPoolSize = 200,
+                  kGemPoolSize = 15, kKeyPoolSize = 5, kPotionPoolSize = 10, kManaPotionPoolSize = 10,
+                  kTreasurePoolSize = 5, kUsedKeyPoolSize = 5, kMessagePoolSize = 20, kBonfirePoolSize = 1,
+                  kFireballPoolSize = 15;
+constexpr float kDamageSeconds = 0.6f;
+constexpr int kSecretMap = 7;
+constexpr int kTileCount = 10;
+constexpr int kWeatherChance = 20;
+constexpr int kRainChance = 50;
+constexpr float kUnitsPerMetre = 5.f;
+
+Task ReturnAfter(GameObjectPool& pool, GameObject* object, float waitSecond) {
+    // Real time, so a pause or a slow-down does not hold the object back.
+    const double end = Time::realtimePrecise() + waitSecond;
+    while (Time::realtimePrecise() < end) co_await NextFrame{};
+    object->SetActive(false);
+    pool.push(object);
+}
+
+void ShowChild(GameObject* parent, std::string_view child, bool shown) {
+    if (!parent) return;
+    if (Transform* t = parent->transform().Find(child)) t->gameObject().SetActive(shown);
+}
+}  // namespace
+
+GameObjectPool::Func GameManager::Factory(GameObject* templ, Transform* parent, const Vector3* scale,
+                                          bool randomDecoTexture) {
+    return [this, templ, parent, scale, randomDecoTexture]() -> GameObject* {
+        Scene& scene = gameObject().scene();
+        GameObject& copy = templ ? scene.Instantiate(*templ, parent) : scene.CreateObject("Pooled(Clone)", parent);
+        if (scale) copy.transform().SetLocalScale(*scale);
+        if (randomDecoTexture && !decoTexture.empty())
+            View::SetMainTexture(&copy, decoTexture[static_cast<size_t>(Random::Range(0, static_cast<int>(decoTexture.size())))]);
+        copy.SetActive(false);
+        return &copy;
+    };
+}
+
+void GameManager::CreatePools() {
+    auto make = [this](int16_t size, GameObject* templ, Transform* parent, const Vector3* scale, bool deco = false) {
+        return std::make_unique<GameObjectPool>(size, Factory(templ, parent, scale, deco));
+    };
+    damagePool = make(kDamagePoolSize, objDamage, objectPool, nullptr);
+    decoTexture = View::TexturesUnder("texture/deco");
+    decoPool = make(kDecoPoolSize, objDeco, stagePool, &ObjectSize, true);
+    monsterPool = make(kMonsterPoolSize, objMonster, stagePool, &ObjectSize);
+    coinPool = make(kCoinPoolSize, objCoin, objectPool, &Size1);
+    gemPool = make(kGemPoolSize, objGem, objectPool, &Size40);
+    keyPool = make(kKeyPoolSize, objKey, objectPool, &Size40);
+    potionPool = make(kPotionPoolSize, objPotion, objectPool, &Size40);
+    manaPotionPool = make(kManaPotionPoolSize, objManaPotion, objectPool, &Size40);
+    mapTexture = View::TexturesUnder("texture/map");
+    treasurePool = make(kTreasurePoolSize, objTreasure, stagePool, &ObjectSize);
+    usedKeyPool = make(kUsedKeyPoolSize, objUsedKey, objectPool, &Size1);
+    messagePool = make(kMessagePoolSize, objMessage, objectPool, &Size1);
+    treasureTexture = View::TexturesUnder("texture/chest");
+    bonfirePool = make(kBonfirePoolSize, objBonfire, objectPool, &ObjectSize);
+    fireballPool = make(kFireballPoolSize, objFireball, objectPool, &Size64);
+}
+
+void GameManager::PushGO(GameObjectPool& pool, GameObject* object, float waitSecond) {
+    // The first request wins; later ones (another exit check, a second contact) change nothing.
+    if (!object || !pool.BeginReturn(object)) return;
+    StartCoroutine(ReturnAfter(pool, object, waitSecond));
+}
+
+void GameManager::PickupDamage(int32_t damage, GameObject* target, bool critical) {
+    if (!damagePool || !target) return;
+    GameObject* number = damagePool->pop();
+    number->transform().SetPosition(target->transform().position());
+    if (Transform* label = number->transform().Find("Label")) {
+        View::SetText(&label->gameObject(), std::to_string(damage));
+        View::SetTint(&label->gameObject(), critical ? cirticalColor : whiteColor);
+    }
+    number->SetActive(true);
+    PushGO(*damagePool, number, kDamageSeconds);
+}
+
+// --- Map, ground and weather ---
+
+void GameManager::PickupMap() {
+    Scene& scene = gameObject().scene();
+    GameObject* map1 = scene.Find("Map1");
+    GameObject* map2 = scene.Find("Map2");
+    const int m = Random::Range(0, static_cast<int>(mapTexture.size()));
+    if (!mapTexture.empty()) {
+        View::SetMainTexture(map1, mapTexture[static_cast<size_t>(m)]);
+        View::SetMainTexture(map2, View::GetMainTexture(map1));
+    }
+    ShowChild(map1, "SecretSpot", m == kSecretMap);
+    ShowChild(map2, "SecretSpot", m == kSecretMap);
+    PickupTile();
+    if (Random::Range(0, 100) < kWeatherChance) weatherState = Random::Range(0, 100) < kRainChance ? 1 : 2;
+    if (optionWeather == 1 && weatherState != 0) {
+        GameObject* weather = scene.Find("WeatherPanel");
+        ShowChild(weather, weatherState == 1 ? "Rainfall" : "Snowfall", true);
+        if (weatherState == 1) Sound::PlayEffect("sfx_se_ambient_rain");
+    }
+}
+
+void GameManager::PickupTile() {
+    const std::string tile = fmt::format("tile{}", Random::Range(1, kTileCount + 1));
+    Scene& scene = gameObject().scene();
+    View::SetSpriteName(scene.Find("Land1"), tile);
+    View::SetSpriteName(scene.Find("Land2"), tile);
+}
+
+// --- Spawning: decorations, chests, monsters and the bonfire come with the next stage of the road ---
+
+void GameManager::PickupDeco() {}
+void GameManager::PickupMonster() {}
+void GameManager::PickupBonfire() {}
+void GameManager::PickupFireball() {}
+
+void GameManager::DistanceProceed(float units) {
+    varDistance += units;
+    View::SetText(objDistance, fmt::format("{}m", static_cast<int64_t>(varDistance / kUnitsPerMetre)));
+}
+
+void GameManager::UpdateSpeed() {
+    if (stagePool) {
+        for (int i = 0; i < stagePool->childCount(); ++i) {
+            GameObject& o = stagePool->GetChild(i).gameObject();
+            if (o.activeInHierarchy() && (o.name == "Monster(Clone)" || o.name == "Deco(Clone)" || o.name == "Treasure(Clone)"))
+                o.SendMessage("UpdateSpeed");
+        }
+    }
+    if (GameObject* land = gameObject().scene().Find("LandManager"))
+        if (auto* lm = land->GetComponent<LandManager>()) updateUnit = lm->GetSpeed();
+}
+
+void GameManager::SaveMonsterLv() { Saved::Set(Saved::kMonLv, MonsterLevel); }
+
+// --- Tables ---
+
+ITEM GameManager::FindItem(int32_t id) const {
+    for (const ITEM& item : itemArray)
+        if (item.id == id) return item;
+    return ITEM{};
+}
+
+bool GameManager::IsChance(int32_t rate, int32_t) { return Random::Range(0, 100) < rate; }
+
+}  // namespace wk

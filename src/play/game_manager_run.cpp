@@ -1,0 +1,157 @@
+// The run's data: tables, a new run or a resumed one, gold, gems, deaths, the autosave and the option values.
+#include <fmt/format.h>
+
+#include "combat/character_manager.h"
+#include "data/table_loaders.h"
+#include "platform/core/game_object.h"
+#include "platform/core/log.h"
+#include "platform/core/random.h"
+#include "play/game_manager.h"
+#include "data/saved_state_catalogue.h"
+#include "play/view_seam.h"
+
+namespace wk {
+
+namespace {
+constexpr int32_t kEndlessPotions = 3, kStoryPotions = 1;
+constexpr float kResumedBonfireMin = 2000.f, kResumedBonfireMax = 7000.f;
+
+// "1,234,567 G", and "0 G" for nothing.
+std::string GoldText(int64_t gold) {
+    std::string digits = std::to_string(gold < 0 ? -gold : gold);
+    for (int i = static_cast<int>(digits.size()) - 3; i > 0; i -= 3) digits.insert(static_cast<size_t>(i), ",");
+    return fmt::format("{}{} G", gold < 0 ? "-" : "", digits);
+}
+
+template <class T>
+bool Take(TableLoad<std::vector<T>> load, std::vector<T>& into) {
+    if (!load.Ok()) {
+        Log::Error("{}", load.Error().Message());
+        return false;
+    }
+    into = load.TakeValue();
+    return true;
+}
+}  // namespace
+
+bool GameManager::ParseTables() {
+    const bool monsters = Take(LoadMonsterData(monDB, "monster.csv"), monsterArray);
+    const bool items = Take(LoadItemData(itemDB, "item.csv"), itemArray);
+    const bool chars = Take(LoadCharacterData(characterDB, "character.csv"), charArray);
+    return monsters && items && chars;
+}
+
+void GameManager::LoadChars() { Take(LoadCharacterData(characterDB, "character.csv"), charArray); }
+
+// --- A new run or a resumed one ---
+
+void GameManager::LoadData() {
+    const std::string state = Saved::Get(Saved::kGameState, GameManager::kNewRun);
+    resultData.playTime = Saved::Get(Saved::kPlayTime, resultData.playTime);
+    resultData.goldAmount = Saved::Get(Saved::kGoldAmount, resultData.goldAmount);
+    resultData.deathCount = Saved::Get(Saved::kDeathCount, resultData.deathCount);
+    resultData.maxKill = Saved::Get(Saved::kMaxKill, resultData.maxKill);
+    resultData.killTotal = Saved::Get(Saved::kKillTotal, resultData.killTotal);
+    resultData.saveKingdom = Saved::Get(Saved::kSaveKingdom, resultData.saveKingdom);
+    artifactAbility = ArtifactAbility{};
+    CharacterManager* hero = CharacterManager::instance;
+    if (state == GameManager::kNewRun) {
+        varDistance = 0;
+        DistanceProceed(0);
+        resultData.deathCount = resultData.maxKill = resultData.killTotal = 0;
+        resultData.goldAmount = 0;
+        resultData.playTime = 0;
+        Saved::Set(Saved::kDeathCount, 0);
+        Saved::Set(Saved::kMaxKill, 0);
+        Saved::Set(Saved::kKillTotal, 0);
+        Saved::Set(Saved::kGoldAmount, 0);
+        Saved::Set(Saved::kPlayTime, 0);
+        SaveMonsterLv();
+        if (hero) {
+            if (isEndlessMode) hero->InitEndlessMode();
+            else hero->ItemInit();
+            hero->SaveItemAll();
+            hero->SaveCharacterAll();
+            const int32_t potions = isEndlessMode ? kEndlessPotions : kStoryPotions;
+            hero->SetHPPotion(potions);
+            hero->SetManaPotion(potions);
+            hero->LoadData();
+        }
+    } else {
+        if (isEndlessMode) bonfireUpdateCount = bonfireMaxCount = Random::Range(kResumedBonfireMin, kResumedBonfireMax);
+        score = Saved::Get(Saved::kCurScore, score);
+        View::SetText(labelScore, std::to_string(score));
+        MonsterLevel = Saved::Get(Saved::kMonLv, MonsterLevel);
+        coinAmount = Saved::Get(Saved::kGold, coinAmount);
+        if (hero) hero->LoadData();
+    }
+    highScore = Saved::Get(Saved::kHighScore, highScore);
+}
+
+void GameManager::Autosave() {
+    if (coinAmount != prevGold && gameState != GameState::GAMEOVER && gameState != GameState::BREAKTIME) {
+        SaveGold();
+        SaveAcquiredGold();
+        prevGold = coinAmount;
+    }
+    if (score != prevScore && gameState != GameState::SHOP && gameState != GameState::GAMEOVER &&
+        gameState != GameState::BREAKTIME) {
+        SaveScore();
+        prevScore = score;
+    }
+    Saved::Set(Saved::kPlayTime, resultData.playTime);
+    Saved::Set(Saved::kHighScore, highScore);
+    if (gameState != GameState::GAMEOVER) Saved::Set(Saved::kDistance, varDistance);
+}
+
+void GameManager::SaveGold() { Saved::Set(Saved::kGold, coinAmount); }
+void GameManager::SaveAcquiredGold() { Saved::Set(Saved::kGoldAmount, resultData.goldAmount); }
+void GameManager::SaveScore() { Saved::Set(Saved::kCurScore, score); }
+
+// --- Gold, gems, deaths ---
+
+void GameManager::AddGold(int64_t amount) {
+    coinAmount += amount;
+    View::SetText(coinLabel, GoldText(coinAmount));
+}
+
+bool GameManager::SpendGem(int32_t amount) {
+    CharacterManager* hero = CharacterManager::instance;
+    if (!hero || hero->GetGem() < amount) {
+        DisplayError(Text::Get("NoGem"), 1.f);
+        return false;
+    }
+    hero->AddGem(-amount);
+    return true;
+}
+
+void GameManager::AddDeath() {
+    ++resultData.deathCount;
+    Saved::Set(Saved::kDeathCount, resultData.deathCount);
+}
+
+void GameManager::GameOverSetData() {
+    gameState = GameState::GAMEOVER;
+    if (objGameover) objGameover->SetActive(true);
+}
+
+void GameManager::DisplayError(std::string_view text, float seconds) { Log::Info("notice \"{}\" for {} s", text, seconds); }
+
+std::string GameManager::PickupDialogue() { return Text::Get("Dialogue1"); }
+
+// --- Options, artifacts, tutorials, shop ---
+
+void GameManager::LoadOption() {
+    optionButton = Saved::Get(Saved::kOptionButton, optionButton);
+    optionVibrate = Saved::Get(Saved::kOptionVibrate, optionVibrate);
+    optionWeather = Saved::Get(Saved::kOptionWeather, optionWeather);
+}
+
+void GameManager::LoadArtifact() {}
+void GameManager::LoadTutorial() {}
+void GameManager::RefreshShop() {}
+void GameManager::GetArtifactForEndless() {}
+void GameManager::ActiveTutorialTipPotion() {}
+void GameManager::ActiveTutorialStartPanel() {}
+
+}  // namespace wk

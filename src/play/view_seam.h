@@ -1,0 +1,75 @@
+#pragma once
+// The few things the play code asks of the scene's pictures, texts, animations and sounds, gathered in
+// one place so the play logic does not depend on which components draw or play them.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/component.h"
+#include "platform/core/math.h"
+
+namespace wk {
+
+class GameObject;
+
+// What an object shows: kept on the object until the drawing components take it over.
+class ViewState final : public ComponentT<ViewState> {
+public:
+    std::string text;
+    float fill = 1.f;
+    Color tint = Color::white();
+    std::string spriteName;
+    std::string mainTexture;
+    Vector2 textureOffset{};
+    float boundsWidth = 0.f;
+    bool rendererEnabled = true;
+    bool anchorContinuous = false;
+};
+
+namespace View {
+// The object's view state, created on first use; nullptr for a null object.
+ViewState* Of(GameObject* object);
+
+// Each setter does nothing for a null object; each getter reads a default for it.
+void SetFill(GameObject* object, float fill);
+float GetFill(GameObject* object);
+void SetText(GameObject* object, std::string_view text);
+std::string GetText(GameObject* object);
+void SetTint(GameObject* object, Color tint);
+Color GetTint(GameObject* object);
+void SetSpriteName(GameObject* object, std::string_view name);
+std::string GetSpriteName(GameObject* object);
+// The material's main texture, by resource path.
+void SetMainTexture(GameObject* object, std::string_view path);
+std::string GetMainTexture(GameObject* object);
+void SetTextureOffset(GameObject* object, Vector2 offset);
+Vector2 GetTextureOffset(GameObject* object);
+// Width of the drawn picture in world units.
+float BoundsWidth(GameObject* object);
+bool RendererEnabled(GameObject* object);
+
+// Resource paths of every texture in a folder (that exact folder), sorted by file name.
+std::vector<std::string> TexturesUnder(std::string_view folder);
+
+// Named clips of the object's animation; nothing plays on an object without one.
+void PlayAnimation(GameObject* object, std::string_view clip);
+void StopAnimation(GameObject* object, std::string_view clip);
+bool IsPlaying(GameObject* object, std::string_view clip);
+
+// A screen anchor re-applied every frame (true) or once (false).
+void SetAnchorContinuous(GameObject* object, bool continuous);
+}  // namespace View
+
+namespace Sound {
+// One-shot effect, music track and ambience by clip name.
+void PlayEffect(std::string_view clip);
+void PlayMusic(std::string_view clip);
+void StopMusic();
+}  // namespace Sound
+
+namespace Text {
+// The text for a localisation key in the current language (the key itself when there is none).
+std::string Get(std::string_view key);
+}  // namespace Text
+
+}  // namespace wk
