@@ -1,0 +1,70 @@
+#include "colour.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+namespace wk::art {
+namespace {
+
+int HexDigit(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+// Shadows lean towards this violet and highlights towards this cream: the palette's light comes from the warm
+// upper left.
+constexpr Colour kShadowTint{58, 36, 92};
+constexpr Colour kLightTint{255, 248, 222};
+constexpr double kShadeDarken = 0.70;
+constexpr double kShadeTint = 0.18;
+constexpr double kLightMix = 0.38;
+
+}  // namespace
+
+bool Colour::Parse(std::string_view text, Colour& out) {
+  if (text.empty() || text[0] != '#') return false;
+  text.remove_prefix(1);
+  int d[6] = {};
+  if (text.size() == 3) {
+    for (int i = 0; i < 3; ++i) {
+      const int v = HexDigit(text[i]);
+      if (v < 0) return false;
+      d[2 * i] = v;
+      d[2 * i + 1] = v;
+    }
+  } else if (text.size() == 6) {
+    for (int i = 0; i < 6; ++i) {
+      d[i] = HexDigit(text[i]);
+      if (d[i] < 0) return false;
+    }
+  } else {
+    return false;
+  }
+  out = Colour{d[0] * 16 + d[1], d[2] * 16 + d[3], d[4] * 16 + d[5]};
+  return true;
+}
+
+std::string Colour::Hex() const {
+  char buf[8];
+  std::snprintf(buf, sizeof buf, "#%02x%02x%02x", std::clamp(r, 0, 255), std::clamp(g, 0, 255), std::clamp(b, 0, 255));
+  return buf;
+}
+
+Colour Colour::Mix(const Colour& other, double t) const {
+  auto lerp = [t](int a, int b) { return static_cast<int>(std::lround(a + (b - a) * t)); };
+  return Colour{lerp(r, other.r), lerp(g, other.g), lerp(b, other.b)};
+}
+
+Colour Colour::Shade(double amount) const {
+  const double k = 1.0 - (1.0 - kShadeDarken) * amount;
+  const Colour dark{static_cast<int>(std::lround(r * k)), static_cast<int>(std::lround(g * k)),
+                    static_cast<int>(std::lround(b * k))};
+  return dark.Mix(kShadowTint, kShadeTint * amount);
+}
+
+Colour Colour::Light(double amount) const { return Mix(kLightTint, kLightMix * amount); }
+
+}  // namespace wk::art
