@@ -54,6 +54,12 @@ std::string TemplateExpander::Value(const std::string& name, const Vars& vars) c
   throw std::runtime_error("unknown variable '" + name + "'");
 }
 
+std::string TemplateExpander::Resolve(const std::string& text, const Vars& vars) const {
+  if (vars.contains(text)) return Value(text, vars);
+  if (auto resolved = palette_.Find(text)) return *resolved;
+  return text;
+}
+
 bool TemplateExpander::Flag(const std::string& name, const Vars& vars) const {
   const auto it = vars.find(name);
   return it != vars.end() && !it->second.empty() && it->second != "0";
@@ -179,10 +185,18 @@ std::string TemplateExpander::ExpandAt(std::string_view text, const Vars& outer,
       for (const auto& word : Words(Substitute(directive.substr(4), vars))) {
         const auto eq = word.find('=');
         if (eq == std::string::npos) throw std::runtime_error("<!--set--> needs name=value: " + word);
-        vars[word.substr(0, eq)] = Value(word.substr(eq + 1), vars);
+        vars[word.substr(0, eq)] = Resolve(word.substr(eq + 1), vars);
       }
     } else if (StartsWith(directive, "tones ")) {
-      out += Tones(directive.substr(6), vars);
+      std::string names;
+      for (const auto& word : Words(directive.substr(6))) {
+        const auto eq = word.find('=');
+        if (eq != std::string::npos && !vars.contains(word.substr(0, eq))) {
+          vars[word.substr(0, eq)] = Resolve(word.substr(eq + 1), vars);
+        }
+        names += " " + word.substr(0, eq);
+      }
+      out += Tones(names, vars);
     }
   }
   if (!branches.empty()) throw std::runtime_error("<!--if--> without <!--endif-->");

@@ -17,7 +17,8 @@ using Vars = std::map<std::string, std::string>;
 //   <!--if X-->  <!--if !X-->  <!--if X=v-->  <!--else-->  <!--endif-->   conditional text
 //   <!--use part x=.. y=.. s=.. r=.. sx=.. name=value ...-->            a part from parts/, placed and scoped
 //   <!--set a=b ...-->  sets variables for the rest of this template (b may name another variable)
-//   <!--tones a b ...-->  hard two-tone gradients named after the colours, light upper left, shade lower right
+//   <!--tones a b=c ...-->  hard two-tone gradients named after the colours, light upper left, shade lower
+//                     right; "b=c" gives b the colour c unless the job already set b
 // Other comments are dropped.
 class TemplateExpander final {
  public:
@@ -28,6 +29,8 @@ class TemplateExpander final {
   std::string Expand(std::string_view text, const Vars& vars) const;
   // Returns the value of a variable as the templates see it; throws when it is unknown.
   std::string Value(const std::string& name, const Vars& vars) const;
+  // Returns text as a variable's value if it names a variable or palette entry, else text itself.
+  std::string Resolve(const std::string& text, const Vars& vars) const;
   // Returns true when the flag is set to something other than "" or "0".
   bool Flag(const std::string& name, const Vars& vars) const;
 
