@@ -16,10 +16,14 @@ int HexDigit(char c) {
 
 // Shadows lean towards this violet and highlights towards this cream: the palette's light comes from the warm
 // upper left.
+// Shadows multiply by a rosy violet filter (red and blue kept more than green), so yellows turn amber rather
+// than olive and blues deepen towards indigo.
+constexpr double kShadeRed = 0.80;
+constexpr double kShadeGreen = 0.66;
+constexpr double kShadeBlue = 0.78;
 constexpr Colour kShadowTint{58, 36, 92};
 constexpr Colour kLightTint{255, 248, 222};
-constexpr double kShadeDarken = 0.70;
-constexpr double kShadeTint = 0.18;
+constexpr double kShadeTint = 0.06;
 constexpr double kLightMix = 0.38;
 
 }  // namespace
@@ -59,9 +63,8 @@ Colour Colour::Mix(const Colour& other, double t) const {
 }
 
 Colour Colour::Shade(double amount) const {
-  const double k = 1.0 - (1.0 - kShadeDarken) * amount;
-  const Colour dark{static_cast<int>(std::lround(r * k)), static_cast<int>(std::lround(g * k)),
-                    static_cast<int>(std::lround(b * k))};
+  auto scale = [amount](int v, double k) { return static_cast<int>(std::lround(v * (1.0 - (1.0 - k) * amount))); };
+  const Colour dark{scale(r, kShadeRed), scale(g, kShadeGreen), scale(b, kShadeBlue)};
   return dark.Mix(kShadowTint, kShadeTint * amount);
 }
 
