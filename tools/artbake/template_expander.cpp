@@ -47,6 +47,7 @@ std::string TemplateExpander::Expand(std::string_view text, const Vars& vars) co
 
 std::string TemplateExpander::Value(const std::string& name, const Vars& vars) const {
   if (const auto it = vars.find(name); it != vars.end()) {
+    if (it->second != name && vars.contains(it->second)) return Value(it->second, vars);
     if (auto resolved = palette_.Find(it->second)) return *resolved;
     return it->second;
   }
@@ -83,6 +84,11 @@ std::string TemplateExpander::Evaluate(std::string_view expression, const Vars& 
     if (bar == std::string_view::npos) throw std::runtime_error("frame choice needs 'A|B': " + std::string(expression));
     const bool second = vars.contains("frame") && vars.at("frame") == "2";
     return std::string(second ? expression.substr(bar + 1) : expression.substr(2, bar - 2));
+  }
+  if (StartsWith(expression, "#")) {
+    const auto it = vars.find(std::string(expression.substr(1)));
+    if (it == vars.end()) throw std::runtime_error("unknown variable '" + std::string(expression.substr(1)) + "'");
+    return it->second;
   }
   const auto colon = expression.find(':');
   const std::string name(expression.substr(0, colon));

@@ -13,6 +13,7 @@ using Vars = std::map<std::string, std::string>;
 // Turns an SVG template into plain SVG for the rasteriser.
 //   {{name}}          a variable (job variables first, then the palette); {{name:d}} its shadow tone,
 //                     {{name:dd}} a deeper one, {{name:l}} its highlight
+//   {{#name}}         the variable's own text, unresolved (to name a gradient after a colour variable)
 //   {{f:A|B}}         A on frame 1, B on frame 2 (the variable "frame")
 //   <!--if X-->  <!--if !X-->  <!--if X=v-->  <!--else-->  <!--endif-->   conditional text
 //   <!--use part x=.. y=.. s=.. r=.. sx=.. name=value ...-->            a part from parts/, placed and scoped
