@@ -8,7 +8,7 @@ namespace wk::art {
 
 const std::map<std::string, Generator>& Generators() {
   static const std::map<std::string, Generator> table = {
-      // GENERATORS
+      {"item", GenerateItem},
   };
   return table;
 }

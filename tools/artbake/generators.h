@@ -15,7 +15,6 @@ using Generator = std::function<std::string(const BakeJob&)>;
 const std::map<std::string, Generator>& Generators();
 
 std::string GenerateItem(const BakeJob& job);
-std::string GenerateCoin(const BakeJob& job);
 std::string GenerateTile(const BakeJob& job);
 std::string GenerateMap(const BakeJob& job);
 std::string GenerateMenuBackground(const BakeJob& job);

@@ -63,7 +63,8 @@ int Run(int argc, char** argv) {
       jobs.insert(jobs.end(), listed.begin(), listed.end());
     } else if (arg == "items") {
       const fs::path table = next();
-      auto listed = wk::art::ItemJobs(wk::art::ReadItemTable(table), kItemPictureSize);
+      if (artDir.empty()) throw std::runtime_error("--art must come before items");
+      auto listed = wk::art::ItemJobs(wk::art::ReadItemTable(table), kItemPictureSize, artDir / "items" / "materials.txt");
       jobs.insert(jobs.end(), listed.begin(), listed.end());
     } else {
       throw std::runtime_error("unknown argument " + arg);
