@@ -8,7 +8,8 @@ namespace wk::art {
 
 const std::map<std::string, Generator>& Generators() {
   static const std::map<std::string, Generator> table = {
-      {"item", GenerateItem},
+      {"item", GenerateItem}, {"map", GenerateMap}, {"menu", GenerateMenuBackground},
+      {"tile", GenerateTile},
   };
   return table;
 }
