@@ -215,8 +215,9 @@ std::string Landscape(const BakeJob& job, double mute, bool secret) {
   if (theme.feature == Feature::kWaterfall) {
     const double fx = w * 0.38, top = WaveY(midWave, fx, w) - h * 0.18, bottom = midBase + h * 0.12;
     // a rock shoulder the water pours from
-    svg += fmt::format(R"svg(<path d="M{0:.0f} {1:.0f} C{2:.0f} {3:.0f} {4:.0f} {3:.0f} {5:.0f} {1:.0f} Z" fill="{6}" stroke="{7}" stroke-width="4"/>)svg",
-                       fx - 110, top + 40, fx - 90, top - 50, fx + 90, fx + 110, paint("#7e8e9e"), ink);
+    svg += fmt::format(R"svg(<path d="M{0:.0f} {1:.0f} L{2:.0f} {3:.0f} Q{4:.0f} {5:.0f} {6:.0f} {3:.0f} L{7:.0f} {1:.0f} Z" fill="{8}" stroke="{9}" stroke-width="4" stroke-linejoin="round"/><path d="M{10:.0f} {11:.0f} l30 40 M{12:.0f} {13:.0f} l-24 50" stroke="{14}" stroke-width="5" stroke-linecap="round"/>)svg",
+                       fx - 150, bottom, fx - 110, top - 10, fx, top - 40, fx + 110, fx + 150, paint("#7e8e9e"), ink, fx - 100, top + 40,
+                       fx + 110, top + 70, paint("#66768a"));
     svg += fmt::format(R"svg(<path d="M{0:.0f} {1:.0f} L{2:.0f} {1:.0f} L{2:.0f} {3:.0f} L{0:.0f} {3:.0f} Z" fill="{4}" stroke="{5}" stroke-width="4"/>)svg",
                        fx - 40, top, fx + 40, bottom, paint("#8fd8f8"), ink);
     for (int i = 0; i < 6; ++i) {

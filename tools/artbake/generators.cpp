@@ -9,7 +9,7 @@ namespace wk::art {
 const std::map<std::string, Generator>& Generators() {
   static const std::map<std::string, Generator> table = {
       {"item", GenerateItem}, {"map", GenerateMap}, {"menu", GenerateMenuBackground},
-      {"tile", GenerateTile},
+      {"tile", GenerateTile}, {"weather", GenerateWeather},
   };
   return table;
 }

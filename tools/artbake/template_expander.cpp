@@ -1,5 +1,6 @@
 #include "template_expander.h"
 
+#include <cstdio>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -35,6 +36,47 @@ std::string ReadFile(const std::filesystem::path& file) {
 }
 
 bool StartsWith(std::string_view s, std::string_view prefix) { return s.substr(0, prefix.size()) == prefix; }
+
+// Evaluates "a op b op c ..." with + - * / (multiplication and division first) over numbers the lookup gives.
+template <typename Lookup>
+double Arithmetic(std::string_view text, Lookup lookup) {
+  std::vector<double> terms;
+  std::vector<char> signs;
+  size_t i = 0;
+  auto operand = [&]() {
+    while (i < text.size() && text[i] == ' ') ++i;
+    const size_t start = i;
+    if (i < text.size() && (text[i] == '-' || text[i] == '.')) ++i;
+    while (i < text.size() && (std::isalnum(static_cast<unsigned char>(text[i])) || text[i] == '.' || text[i] == '_')) ++i;
+    const std::string word(text.substr(start, i - start));
+    if (word.empty()) throw std::runtime_error("missing number in '" + std::string(text) + "'");
+    const bool numeric = std::isdigit(static_cast<unsigned char>(word.back())) &&
+                         (std::isdigit(static_cast<unsigned char>(word[0])) || word[0] == '-' || word[0] == '.');
+    return numeric ? std::stod(word) : std::stod(lookup(word));
+  };
+  double current = operand();
+  while (true) {
+    while (i < text.size() && text[i] == ' ') ++i;
+    if (i >= text.size()) break;
+    const char op = text[i++];
+    const double next = operand();
+    if (op == '*' || op == '/') {
+      current = op == '*' ? current * next : current / next;
+    } else if (op == '+' || op == '-') {
+      terms.push_back(current);
+      signs.push_back(op);
+      current = next;
+    } else {
+      throw std::runtime_error(std::string("unknown operator '") + op + "'");
+    }
+  }
+  double total = terms.empty() ? current : terms[0];
+  for (size_t k = 1; k <= signs.size(); ++k) {
+    const double value = k < terms.size() ? terms[k] : current;
+    total = signs[k - 1] == '+' ? total + value : total - value;
+  }
+  return total;
+}
 
 }  // namespace
 
@@ -84,6 +126,12 @@ std::string TemplateExpander::Evaluate(std::string_view expression, const Vars& 
     if (bar == std::string_view::npos) throw std::runtime_error("frame choice needs 'A|B': " + std::string(expression));
     const bool second = vars.contains("frame") && vars.at("frame") == "2";
     return std::string(second ? expression.substr(bar + 1) : expression.substr(2, bar - 2));
+  }
+  if (StartsWith(expression, "=")) {
+    const double v = Arithmetic(expression.substr(1), [&](const std::string& name) { return Value(name, vars); });
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.2f", v);
+    return buf;
   }
   if (StartsWith(expression, "#")) {
     const auto it = vars.find(std::string(expression.substr(1)));

@@ -13,6 +13,7 @@ using Vars = std::map<std::string, std::string>;
 // Turns an SVG template into plain SVG for the rasteriser.
 //   {{name}}          a variable (job variables first, then the palette); {{name:d}} its shadow tone,
 //                     {{name:dd}} a deeper one, {{name:l}} its highlight
+//   {{=W-12}}         arithmetic (+ - * /) on numbers and variables
 //   {{#name}}         the variable's own text, unresolved (to name a gradient after a colour variable)
 //   {{f:A|B}}         A on frame 1, B on frame 2 (the variable "frame")
 //   <!--if X-->  <!--if !X-->  <!--if X=v-->  <!--else-->  <!--endif-->   conditional text
