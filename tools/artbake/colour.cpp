@@ -17,10 +17,15 @@ int HexDigit(char c) {
 // Shadows lean towards this violet and highlights towards this cream: the palette's light comes from the warm
 // upper left.
 // Shadows multiply by a rosy violet filter (red and blue kept more than green), so yellows turn amber rather
-// than olive and blues deepen towards indigo.
+// than olive and blues deepen towards indigo. Near-grey colours (whites, bone, snow, steel) take a neutral
+// cool filter instead, so a white never shades pink.
 constexpr double kShadeRed = 0.80;
 constexpr double kShadeGreen = 0.66;
 constexpr double kShadeBlue = 0.78;
+constexpr double kNeutralRed = 0.74;
+constexpr double kNeutralGreen = 0.73;
+constexpr double kNeutralBlue = 0.79;
+constexpr double kSaturationForFullFilter = 0.4;
 constexpr Colour kShadowTint{58, 36, 92};
 constexpr Colour kLightTint{255, 248, 222};
 constexpr double kShadeTint = 0.06;
@@ -63,8 +68,13 @@ Colour Colour::Mix(const Colour& other, double t) const {
 }
 
 Colour Colour::Shade(double amount) const {
+  const int hi = std::max({r, g, b}), lo = std::min({r, g, b});
+  const double saturation = hi == 0 ? 0.0 : static_cast<double>(hi - lo) / hi;
+  const double rosy = std::min(1.0, saturation / kSaturationForFullFilter);
+  auto filter = [rosy](double neutral, double tinted) { return neutral + (tinted - neutral) * rosy; };
   auto scale = [amount](int v, double k) { return static_cast<int>(std::lround(v * (1.0 - (1.0 - k) * amount))); };
-  const Colour dark{scale(r, kShadeRed), scale(g, kShadeGreen), scale(b, kShadeBlue)};
+  const Colour dark{scale(r, filter(kNeutralRed, kShadeRed)), scale(g, filter(kNeutralGreen, kShadeGreen)),
+                    scale(b, filter(kNeutralBlue, kShadeBlue))};
   return dark.Mix(kShadowTint, kShadeTint * amount);
 }
 
