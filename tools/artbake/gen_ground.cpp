@@ -74,12 +74,15 @@ std::string GenerateTile(const BakeJob& job) {
   for (double x = 6; x < w; x += 24) {
     const double y = Verge(x, w);
     svg += fmt::format(R"svg(<path d="M{:.0f} {:.0f} l6 -14 l4 12 l6 -10 l2 12 Z" fill="{}" stroke="{}" stroke-width="3" stroke-linejoin="round"/>)svg",
-                       x, y + 4, kVerge, ink);
+                       x, y + 4, kVerge, Hex(kVerge).Shade(1.4).Hex());
   }
   svg += Band(w, h, RoadTop, "url(#road)", ink);
   const double roadBottom = 300;
   auto roadY = [&](double x, double lo, double hi) { return RoadTop(x, w) + lo + (roadBottom - RoadTop(x, w) - lo - hi) * rng.Range(0, 1); };
   const std::string dl = detail.Hex(), dd = detail.Shade().Hex(), rl = road.Light(0.5).Hex(), rd = road.Shade(0.6).Hex();
+  // Details inside the road are outlined in a deep tone of the road, not in ink, so the ground stays calm
+  // behind the characters, who are the only things on the road with ink outlines.
+  const std::string edge = road.Shade(1.5).Hex();
 
   switch (n) {
     case 1:
@@ -91,7 +94,7 @@ std::string GenerateTile(const BakeJob& job) {
       for (int i = 0; i < count; ++i) {
         const double x = rng.Range(kDetailMargin, w - kDetailMargin), y = roadY(x, 14, 14), r = n == 8 ? rng.Range(3, 6) : rng.Range(6, 13);
         svg += fmt::format(R"svg(<ellipse cx="{:.0f}" cy="{:.0f}" rx="{:.1f}" ry="{:.1f}" fill="{}" stroke="{}" stroke-width="{}"/>)svg",
-                           x, y, r, r * 0.7, rng.Int(0, 2) ? dl : dd, ink, n == 8 ? 2 : 3);
+                           x, y, r, r * 0.7, rng.Int(0, 2) ? dl : dd, edge, n == 8 ? 2 : 3);
       }
       break;
     }
@@ -103,10 +106,10 @@ std::string GenerateTile(const BakeJob& job) {
         const double offset = std::fmod(row * 0.7, cw);
         for (double x = kDetailMargin + offset; x + cw < w - kDetailMargin; x += cw + 6) {
           const double jw = cw * rng.Range(0.86, 1.0), jh = ch * rng.Range(0.8, 1.0);
-          svg += fmt::format(R"svg(<rect x="{:.0f}" y="{:.0f}" width="{:.0f}" height="{:.0f}" rx="{:.0f}" fill="{}" stroke="{}" stroke-width="4"/>)svg",
-                             x, row, jw, jh, n == 5 ? 10.0 : 16.0, rng.Int(0, 3) ? dl : detail.Light(0.4).Hex(), ink);
+          svg += fmt::format(R"svg(<rect x="{:.0f}" y="{:.0f}" width="{:.0f}" height="{:.0f}" rx="{:.0f}" fill="{}" stroke="{}" stroke-width="3"/>)svg",
+                             x, row, jw, jh, n == 5 ? 10.0 : 16.0, rng.Int(0, 3) ? dl : detail.Light(0.4).Hex(), edge);
           if (n == 6 && rng.Int(0, 3) == 0) {
-            svg += fmt::format(R"svg(<path d="M{:.0f} {:.0f} q{:.0f} -14 {:.0f} 0 Z" fill="#6fae3a" stroke="{}" stroke-width="3"/>)svg", x + 4, row + 8, jw * 0.4, jw * 0.8, ink);
+            svg += fmt::format(R"svg(<path d="M{:.0f} {:.0f} q{:.0f} -14 {:.0f} 0 Z" fill="#6fae3a" stroke="{}" stroke-width="3"/>)svg", x + 4, row + 8, jw * 0.4, jw * 0.8, edge);
           }
         }
       }
@@ -117,11 +120,11 @@ std::string GenerateTile(const BakeJob& job) {
         const double x = rng.Range(kDetailMargin, w - kDetailMargin), y = Verge(x, w) + rng.Range(6, 30);
         const char* petal = i % 3 == 0 ? "#ffffff" : (i % 3 == 1 ? "#f6d35a" : "#f28ab0");
         svg += fmt::format(R"svg(<g transform="translate({0:.0f} {1:.0f})" stroke="{2}" stroke-width="2.5"><circle cx="0" cy="-6" r="5" fill="{3}"/><circle cx="6" cy="0" r="5" fill="{3}"/><circle cx="0" cy="6" r="5" fill="{3}"/><circle cx="-6" cy="0" r="5" fill="{3}"/><circle cx="0" cy="0" r="3.5" fill="#f7a23a"/></g>)svg",
-                           x, y, ink, petal);
+                           x, y, edge, petal);
       }
       for (int i = 0; i < 30; ++i) {
         const double x = rng.Range(kDetailMargin, w - kDetailMargin), y = roadY(x, 20, 20);
-        svg += fmt::format(R"svg(<path d="M{:.0f} {:.0f} l4 -12 l4 12" fill="none" stroke="#7cb04a" stroke-width="4" stroke-linecap="round"/>)svg", x, y);
+        svg += fmt::format(R"svg(<path d="M{:.0f} {:.0f} l4 -12 l4 12" fill="none" stroke="#7cb04a" stroke-width="3" stroke-linecap="round"/>)svg", x, y);
       }
       break;
     case 4:
@@ -130,19 +133,19 @@ std::string GenerateTile(const BakeJob& job) {
         for (double x = kDetailMargin; x < w - kDetailMargin; x += 12) {
           d += fmt::format("{}{:.0f} {:.1f}", d.empty() ? "M" : " L", x, y + 5 * std::sin(x / 40 + y));
         }
-        svg += fmt::format(R"svg(<path d="{}" fill="none" stroke="{}" stroke-width="4" stroke-linecap="round"/>)svg", d, rl);
+        svg += fmt::format(R"svg(<path d="{}" fill="none" stroke="{}" stroke-width="3" stroke-linecap="round"/>)svg", d, rl);
       }
       for (int i = 0; i < 14; ++i) {
         const double x = rng.Range(kDetailMargin, w - kDetailMargin), y = roadY(x, 20, 20);
-        svg += fmt::format(R"svg(<path d="M{:.0f} {:.0f} l10 -14 l14 2 l8 12 Z" fill="{}" stroke="{}" stroke-width="3" stroke-linejoin="round"/>)svg", x, y, dd, ink);
+        svg += fmt::format(R"svg(<path d="M{:.0f} {:.0f} l10 -14 l14 2 l8 12 Z" fill="{}" stroke="{}" stroke-width="3" stroke-linejoin="round"/>)svg", x, y, dd, edge);
       }
       break;
     case 7:
       for (double row = 104; row + 30 < roadBottom; row += 36) {
         const double offset = std::fmod(row, 72.0) < 36 ? 0 : 40;
         for (double x = kDetailMargin + offset; x + 76 < w - kDetailMargin; x += 82) {
-          svg += fmt::format(R"svg(<rect x="{:.0f}" y="{:.0f}" width="76" height="30" rx="5" fill="{}" stroke="{}" stroke-width="3.5"/>)svg",
-                             x, row, rng.Int(0, 4) ? dl : dd, ink);
+          svg += fmt::format(R"svg(<rect x="{:.0f}" y="{:.0f}" width="76" height="30" rx="5" fill="{}" stroke="{}" stroke-width="3"/>)svg",
+                             x, row, rng.Int(0, 4) ? dl : dd, edge);
         }
       }
       break;
@@ -151,13 +154,13 @@ std::string GenerateTile(const BakeJob& job) {
         const double x = rng.Range(kDetailMargin, w - kDetailMargin), y = roadY(x, 10, 10);
         const char* leaf = i % 3 == 0 ? "#e0662e" : (i % 3 == 1 ? "#f2b13a" : "#c8402e");
         svg += fmt::format(R"svg(<path d="M0 0 C6 -10 18 -10 24 0 C18 10 6 10 0 0 Z" fill="{}" stroke="{}" stroke-width="2.5" transform="translate({:.0f} {:.0f}) rotate({:.0f})"/>)svg",
-                           leaf, ink, x, y, rng.Range(0, 360));
+                           leaf, edge, x, y, rng.Range(0, 360));
       }
       break;
     case 10:
       for (double x = kDetailMargin; x + 50 < w - kDetailMargin; x += 58) {
-        svg += fmt::format(R"svg(<path d="M{0:.0f} {1:.0f} L{2:.0f} {1:.0f} L{2:.0f} {3:.0f} L{0:.0f} {3:.0f} Z" fill="{4}" stroke="{5}" stroke-width="4"/><circle cx="{6:.0f}" cy="{7:.0f}" r="3" fill="{5}"/><circle cx="{6:.0f}" cy="{8:.0f}" r="3" fill="{5}"/>)svg",
-                           x, RoadTop(x, w) + 8, x + 52, roadBottom - 6, rng.Int(0, 3) ? dl : dd, ink, x + 26, RoadTop(x, w) + 22, roadBottom - 20);
+        svg += fmt::format(R"svg(<path d="M{0:.0f} {1:.0f} L{2:.0f} {1:.0f} L{2:.0f} {3:.0f} L{0:.0f} {3:.0f} Z" fill="{4}" stroke="{5}" stroke-width="3"/><circle cx="{6:.0f}" cy="{7:.0f}" r="3" fill="{5}"/><circle cx="{6:.0f}" cy="{8:.0f}" r="3" fill="{5}"/>)svg",
+                           x, RoadTop(x, w) + 8, x + 52, roadBottom - 6, rng.Int(0, 3) ? dl : dd, edge, x + 26, RoadTop(x, w) + 22, roadBottom - 20);
       }
       break;
     default:

@@ -1,4 +1,5 @@
-// contactsheet: lays every baked PNG under an asset folder on pages with its resource name and size.
+// contactsheet: lays every baked PNG under an asset folder on pages with its resource name and size, and (for a
+// full run) draws road mock-ups at the phone's own scale.
 //   contactsheet ASSET_DIR OUT_DIR FONT.ttf [name-prefix ...]
 #include <SDL.h>
 #include <SDL_image.h>
@@ -11,6 +12,8 @@
 #include <stdexcept>
 #include <string>
 #include <vector>
+
+#include "mockup.h"
 
 namespace {
 
@@ -31,6 +34,27 @@ using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
 Surface MakeSurface(int w, int h) {
   return Surface(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32), SDL_FreeSurface);
+}
+
+// Returns src scaled to w x h with smooth filtering (halving first, so big reductions do not alias).
+Surface Scaled(SDL_Surface* src, int w, int h) {
+  Surface current(SDL_ConvertSurfaceFormat(src, SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
+  while (current && (current->w > 2 * w || current->h > 2 * h)) {
+    Surface half = MakeSurface(std::max(w, current->w / 2), std::max(h, current->h / 2));
+    SDL_SoftStretchLinear(current.get(), nullptr, half.get(), nullptr);
+    current = std::move(half);
+  }
+  Surface out = MakeSurface(w, h);
+  if (current) SDL_SoftStretchLinear(current.get(), nullptr, out.get(), nullptr);
+  SDL_SetSurfaceBlendMode(out.get(), SDL_BLENDMODE_BLEND);
+  return out;
+}
+
+// Draws picture scaled to w x h with its top-left corner at (x, y).
+void Paste(SDL_Surface* page, SDL_Surface* picture, int x, int y, int w, int h) {
+  Surface scaled = Scaled(picture, std::max(1, w), std::max(1, h));
+  SDL_Rect dst{x, y, w, h};
+  SDL_BlitSurface(scaled.get(), nullptr, page, &dst);
 }
 
 struct Entry {
@@ -126,8 +150,7 @@ int Run(int argc, char** argv) {
     dst.x += (boxW - dst.w) / 2;
     dst.y += (boxH - dst.h) / 2;
     FillChecker(page.get(), dst);
-    SDL_SetSurfaceBlendMode(picture.get(), SDL_BLENDMODE_BLEND);
-    SDL_BlitScaled(picture.get(), nullptr, page.get(), &dst);
+    Paste(page.get(), picture.get(), dst.x, dst.y, dst.w, dst.h);
     DrawLabel(page.get(), font.get(), entry.name + "  " + std::to_string(picture->w) + "x" + std::to_string(picture->h),
               x, y + boxH + 2, boxW);
     x += boxW + kMargin;
@@ -135,7 +158,9 @@ int Run(int argc, char** argv) {
     ++onPage;
   }
   SavePage(page.get(), y + rowHeight, outDir, pageNumber);
-  std::printf("contactsheet: %zu pictures on %d pages in %s\n", entries.size(), pageNumber, outDir.string().c_str());
+  const int mockups = prefixes.empty() ? wk::sheet::DrawMockups(root, outDir, font.get()) : 0;
+  std::printf("contactsheet: %zu pictures on %d pages, %d road mock-ups in %s\n", entries.size(), pageNumber, mockups,
+              outDir.string().c_str());
   return 0;
 }
 
