@@ -112,13 +112,17 @@ std::string Staff(const Look& look) {
 }
 
 std::string Breastplate(const Look& look) {
-  std::string s = R"svg(<path d="M40 44 L70 32 Q96 46 122 32 L152 44 L158 84 L140 92 L138 160 Q96 176 54 160 L52 92 L34 84 Z" fill="url(#main)"/>)svg";
-  s += R"svg(<path d="M70 32 Q96 60 122 32" fill="none" stroke-width="6"/>)svg";
-  s += R"svg(<path d="M96 58 L96 158" stroke="{{main:d}}" stroke-width="5"/>)svg";
-  if (look.tier >= 1) s += R"svg(<path d="M56 130 Q96 146 136 130" fill="none" stroke="{{accent}}" stroke-width="7"/>)svg";
-  if (look.tier >= 2) s += R"svg(<path d="M34 84 L52 92 M158 84 L140 92" stroke="{{accent}}" stroke-width="8"/><path d="M40 44 L34 84 M152 44 L158 84" stroke="{{accent}}" stroke-width="7"/>)svg";
-  if (look.tier >= 3) s += Gem(96, 92, 12);
-  if (look.tier >= 4) s += R"svg(<path d="M66 70 L80 90 L66 110 M126 70 L112 90 L126 110" fill="none" stroke="{{accent}}" stroke-width="6"/>)svg";
+  // A cuirass with a waist and round pauldrons, so it never reads as a shirt.
+  std::string s = R"svg(<path d="M60 44 Q96 60 132 44 L140 96 Q136 118 124 128 L130 168 Q96 182 62 168 L68 128 Q56 118 52 96 Z" fill="url(#main)"/>)svg";
+  s += R"svg(<path d="M62 50 Q96 70 130 50" fill="none" stroke-width="5"/><path d="M96 66 L96 170" stroke="{{main:d}}" stroke-width="5"/>)svg";
+  s += R"svg(<path d="M70 128 Q96 138 122 128" fill="none" stroke-width="6"/>)svg";
+  s += R"svg(<path d="M70 150 Q96 160 122 150" fill="none" stroke="{{main:d}}" stroke-width="4"/>)svg";
+  s += R"svg(<path d="M60 44 C36 40 22 54 24 78 C34 86 50 84 58 74 Z M132 44 C156 40 170 54 168 78 C158 86 142 84 134 74 Z" fill="url(#main)"/>)svg";
+  s += R"svg(<path d="M30 62 Q42 52 56 58 M162 62 Q150 52 136 58" fill="none" stroke="{{main:l}}" stroke-width="4"/>)svg";
+  if (look.tier >= 1) s += R"svg(<path d="M26 76 C36 84 50 82 58 72 M166 76 C156 84 142 82 134 72" fill="none" stroke="{{accent}}" stroke-width="7"/>)svg";
+  if (look.tier >= 2) s += R"svg(<path d="M64 166 Q96 180 128 166" fill="none" stroke="{{accent}}" stroke-width="8"/><circle cx="76" cy="84" r="5" fill="{{accent}}" stroke-width="3"/><circle cx="116" cy="84" r="5" fill="{{accent}}" stroke-width="3"/>)svg";
+  if (look.tier >= 3) s += Gem(96, 104, 11);
+  if (look.tier >= 4) s += R"svg(<path d="M40 46 L30 18 L58 40 Z M152 46 L162 18 L134 40 Z" fill="url(#accent)" stroke-width="5"/>)svg";
   return s;
 }
 
