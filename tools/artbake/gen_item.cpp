@@ -120,7 +120,7 @@ std::string Breastplate(const Look& look) {
   s += R"svg(<path d="M60 44 C36 40 22 54 24 78 C34 86 50 84 58 74 Z M132 44 C156 40 170 54 168 78 C158 86 142 84 134 74 Z" fill="url(#main)"/>)svg";
   s += R"svg(<path d="M30 62 Q42 52 56 58 M162 62 Q150 52 136 58" fill="none" stroke="{{main:l}}" stroke-width="4"/>)svg";
   if (look.tier >= 1) s += R"svg(<path d="M26 76 C36 84 50 82 58 72 M166 76 C156 84 142 82 134 72" fill="none" stroke="{{accent}}" stroke-width="7"/>)svg";
-  if (look.tier >= 2) s += R"svg(<path d="M64 166 Q96 180 128 166" fill="none" stroke="{{accent}}" stroke-width="8"/><circle cx="76" cy="84" r="5" fill="{{accent}}" stroke-width="3"/><circle cx="116" cy="84" r="5" fill="{{accent}}" stroke-width="3"/>)svg";
+  if (look.tier >= 2) s += R"svg(<path d="M64 166 Q96 180 128 166" fill="none" stroke="{{accent}}" stroke-width="8"/><path d="M66 58 Q96 76 126 58" fill="none" stroke="{{accent}}" stroke-width="5"/>)svg";
   if (look.tier >= 3) s += Gem(96, 104, 11);
   if (look.tier >= 4) s += R"svg(<path d="M40 46 L30 18 L58 40 Z M152 46 L162 18 L134 40 Z" fill="url(#accent)" stroke-width="5"/>)svg";
   return s;
