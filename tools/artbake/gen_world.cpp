@@ -191,7 +191,7 @@ std::string Landscape(const BakeJob& job, double mute, bool secret) {
     }
     case Feature::kVolcano: {
       const double vx = w * 0.45, vy = midBase + 20, s = portrait ? 1.8 : 1.2;
-      svg += fmt::format(R"svg(<g transform="translate({:.0f} {:.0f}) scale({:.2f})" stroke="{}" stroke-width="4" stroke-linejoin="round"><path d="M-260 0 L-60 -220 L60 -220 L260 0 Z" fill="{}"/><path d="M-60 -220 L60 -220 L30 -190 L10 -200 L-10 -186 L-36 -200 Z" fill="{}"/><path d="M-10 -186 C-20 -140 -50 -110 -40 -60 L-20 -60 C-26 -110 0 -150 10 -200 Z" fill="{}"/><path d="M-50 -240 C-80 -300 -20 -330 0 -380 C20 -330 90 -300 50 -240 Z" fill="{}" opacity="0.6"/></g>)svg",
+      svg += fmt::format(R"svg(<g transform="translate({:.0f} {:.0f}) scale({:.2f})" stroke="{}" stroke-width="4" stroke-linejoin="round"><path d="M-260 0 L-60 -220 L60 -220 L260 0 Z" fill="{}"/><path d="M-60 -220 L60 -220 L30 -190 L10 -200 L-10 -186 L-36 -200 Z" fill="{}"/><path d="M-10 -186 C-20 -140 -50 -110 -40 -60 L-20 -60 C-26 -110 0 -150 10 -200 Z" fill="{}"/><g fill="{}" opacity="0.7"><circle cx="-10" cy="-250" r="34"/><circle cx="26" cy="-290" r="42"/><circle cx="-20" cy="-330" r="50"/><circle cx="30" cy="-380" r="58"/></g></g>)svg",
                          vx, vy, s, ink, paint("#5a3a3a"), paint("#ff8a3a"), paint("#ff6a2a"), paint("#6a5a60"));
       break;
     }
@@ -213,7 +213,7 @@ std::string Landscape(const BakeJob& job, double mute, bool secret) {
 
   // the waterfall and, on the secret map, the glinting cave beside it
   if (theme.feature == Feature::kWaterfall) {
-    const double fx = w * 0.38, top = WaveY(midWave, fx, w) - h * 0.18, bottom = midBase + h * 0.12;
+    const double fx = w * 0.38, top = WaveY(midWave, fx, w) - h * (portrait ? 0.08 : 0.18), bottom = midBase + h * (portrait ? 0.05 : 0.12);
     // a rock shoulder the water pours from
     svg += fmt::format(R"svg(<path d="M{0:.0f} {1:.0f} L{2:.0f} {3:.0f} Q{4:.0f} {5:.0f} {6:.0f} {3:.0f} L{7:.0f} {1:.0f} Z" fill="{8}" stroke="{9}" stroke-width="4" stroke-linejoin="round"/><path d="M{10:.0f} {11:.0f} l30 40 M{12:.0f} {13:.0f} l-24 50" stroke="{14}" stroke-width="5" stroke-linecap="round"/>)svg",
                        fx - 150, bottom, fx - 110, top - 10, fx, top - 40, fx + 110, fx + 150, paint("#7e8e9e"), ink, fx - 100, top + 40,
