@@ -2,6 +2,7 @@
 
 #include <iostream>
 
+#include "app/csv_grid_command.h"
 #include "app/placeholder_scene.h"
 #include "app/prefs_command.h"
 #include "data/encrypted_player_prefs.h"
@@ -22,6 +23,7 @@ void InstallGame(Engine& /*engine*/) {
 
 int RunTool(const std::string& tool, const std::vector<std::string>& args, const HostOptions& options) {
     if (tool == "prefs") return RunPrefsCommand(args, ResolveDataDir(options), ResolveAssetDir(options));
+    if (tool == "csv-grid") return RunCsvGridCommand(args, std::cout, std::cerr);
     std::cerr << "wendelkin: " << tool << " is not available in this build\n";
     return 2;
 }

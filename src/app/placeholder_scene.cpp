@@ -4,11 +4,15 @@
 #include "platform/core/random.h"
 #include "platform/core/scene.h"
 #include "platform/core/time.h"
+#include "platform/input/input.h"
+#include "platform/physics/box_collider.h"
+#include "platform/physics/rigidbody.h"
 
 namespace wk {
 namespace {
+constexpr float kDropHeight = 5.f;
 
-// Counts up in a timed step and, on a delayed call, jumps by a random amount.
+// Counts up in a timed step and, on a delayed call, jumps by a random amount; T freezes or thaws game time.
 class PlaceholderCounter final : public ComponentT<PlaceholderCounter> {
 public:
     int count = 0;
@@ -19,6 +23,9 @@ public:
             count += Random::Range(10, 20);
             height = Random::Range(-100.f, 100.f);
         });
+    }
+    void Update() override {
+        if (Input::GetKeyDown("T")) Time::SetTimeScale(Time::timeScale() == 0 ? 1.f : 0.f);
     }
     std::string DebugText() const override { return std::to_string(count); }
 
@@ -32,9 +39,32 @@ private:
     }
 };
 
+// A falling box: each time it reaches the ground sensor it starts again from a random place above.
+class PlaceholderBox final : public ComponentT<PlaceholderBox> {
+public:
+    int landings = 0;
+    void OnTriggerEnter(Collider& /*other*/) override {
+        ++landings;
+        transform().SetPosition({Random::Range(-2.f, 2.f), kDropHeight, 0});
+        if (auto* body = gameObject().GetComponent<Rigidbody>()) body->SetVelocity({0, 0, 0});
+    }
+    std::string DebugText() const override { return std::to_string(landings); }
+};
+
 void BuildPlaceholder(Scene& scene) {
-    GameObject& counter = scene.CreateObject("Counter");
-    counter.AddComponent<PlaceholderCounter>();
+    scene.CreateObject("Counter").AddComponent<PlaceholderCounter>();
+
+    GameObject& box = scene.CreateObject("Box");
+    box.transform().SetPosition({0, kDropHeight, 0});
+    box.AddComponent<BoxCollider>().size = {1, 1};
+    box.AddComponent<Rigidbody>();
+    box.AddComponent<PlaceholderBox>();
+
+    GameObject& ground = scene.CreateObject("Ground");
+    ground.transform().SetPosition({0, -3, 0});
+    auto& sensor = ground.AddComponent<BoxCollider>();
+    sensor.size = {20, 1};
+    sensor.isTrigger = true;
 }
 }  // namespace
 

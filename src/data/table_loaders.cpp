@@ -68,14 +68,14 @@ TableLoad<std::vector<Record>> LoadRows(const CsvGrid& grid, std::string_view fi
     std::vector<Record> records(static_cast<std::size_t>(recordCount));
     for (int line = 0; line < recordCount; ++line) {
         Record& record = records[static_cast<std::size_t>(line)];
-        for (const IntColumn<Record>& spec : ints) {
-            const std::optional<std::string>& cell = grid.At(spec.column, line);
+        for (const IntColumn<Record>& intColumn : ints) {
+            const std::optional<std::string>& cell = grid.At(intColumn.column, line);
             const std::optional<std::int32_t> value = cell ? ParseInt32(*cell) : std::nullopt;
             if (!value) {
-                return TableError{std::string(fileName), line + 1, spec.column + 1,
-                                  fmt::format("a whole number for {}, found {}", spec.field, Found(cell))};
+                return TableError{std::string(fileName), line + 1, intColumn.column + 1,
+                                  fmt::format("a whole number for {}, found {}", intColumn.field, Found(cell))};
             }
-            record.*spec.member = *value;
+            record.*intColumn.member = *value;
         }
         if (name) {
             const std::optional<std::string>& cell = grid.At(name->column, line);

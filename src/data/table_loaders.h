@@ -15,16 +15,15 @@ inline constexpr int kFirstMonsterId = 1000;
 // Attribute values run from 0 to 20, and row a + 1 prices the raise from a.
 inline constexpr int kCharacterRowsNeeded = 21;
 
-// One record per text line, or an error naming the cell; also an error when the table has fewer
-// than 63 rows or row k is not the monster of level k + 1 with id 1000 + k.
+// One record per line, or the first bad cell; fewer than 63 rows or row k not level k + 1, id 1000 + k is an error.
 TableLoad<std::vector<MonsterProperty>> LoadMonsterData(const CsvGrid& grid, std::string_view fileName);
 TableLoad<std::vector<MonsterProperty>> LoadMonsterData(std::string_view csvText, std::string_view fileName);
 
-// One record per text line, or an error naming the cell.
+// One record per line, or the first bad cell.
 TableLoad<std::vector<ITEM>> LoadItemData(const CsvGrid& grid, std::string_view fileName);
 TableLoad<std::vector<ITEM>> LoadItemData(std::string_view csvText, std::string_view fileName);
 
-// One record per text line, or an error naming the cell; also an error below 21 rows.
+// One record per line, or the first bad cell; fewer than 21 rows is an error.
 TableLoad<std::vector<CharacterProperty>> LoadCharacterData(const CsvGrid& grid, std::string_view fileName);
 TableLoad<std::vector<CharacterProperty>> LoadCharacterData(std::string_view csvText, std::string_view fileName);
 

@@ -12,6 +12,7 @@
 #include "platform/core/scene.h"
 #include "platform/core/time.h"
 #include "platform/device/device.h"
+#include "platform/input/input.h"
 #include "platform/render/camera.h"
 #include "data/saved_state_catalogue.h"
 #include "play/view_seam.h"
@@ -31,6 +32,11 @@ void Show(GameObject* object, bool shown) {
     if (object) object->SetActive(shown);
 }
 bool Showing(const GameObject* object) { return object && object->activeSelf(); }
+bool PrimaryPointerWentDown() {
+    for (const Touch& touch : Input::touches())
+        if (touch.fingerId == 0 && touch.phase == TouchPhase::Began) return true;
+    return false;
+}
 }  // namespace
 
 void GameManager::Awake() {
@@ -63,10 +69,8 @@ void GameManager::Start() {
     RefreshShop();
     if (GameObject* land = gameObject().scene().Find("LandManager"))
         if (auto* lm = land->GetComponent<LandManager>()) updateUnit = lm->GetSpeed();
-    temp1 = LayoutButton("HPPotionButton") ? LayoutButton("HPPotionButton")->transform().localPosition() : temp1;
-    temp2 = LayoutButton("ManaPotionButton") ? LayoutButton("ManaPotionButton")->transform().localPosition() : temp2;
-    temp3 = LayoutButton("WSkillButton") ? LayoutButton("WSkillButton")->transform().localPosition() : temp3;
-    temp4 = LayoutButton("SkillButton") ? LayoutButton("SkillButton")->transform().localPosition() : temp4;
+    // The scene places the buttons as layout one has them: that is where the four slots are.
+    ReadSlotsFromButtons(true);
     if (optionButton == 1) TypeOne();
     else TypeTwo();
     Sound::PlayMusic(isEndlessMode ? "sfx_bgm_endless_01" : "sfx_bgm_stage_01");
@@ -107,8 +111,8 @@ void GameManager::Update() {
         }
     }
 
-    if (Keys::PointerDown() && Showing(objTipTooltip)) Show(objTipTooltip, false);
-    if (Keys::Down("Escape") && OnBackKey()) return;
+    if (PrimaryPointerWentDown() && Showing(objTipTooltip)) Show(objTipTooltip, false);
+    if (Input::backKeyDown() && OnBackKey()) return;
     CheckDeveloperKeys();
 }
 

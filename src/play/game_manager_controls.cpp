@@ -5,6 +5,7 @@
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
+#include "platform/input/input.h"
 #include "play/game_manager.h"
 #include "play/view_seam.h"
 
@@ -18,6 +19,16 @@ constexpr int32_t kCheatAttack = 5000;
 constexpr int64_t kCheatGold = 100'000'000;
 constexpr float kButtonHideDelay = 0.5f;
 constexpr std::array<std::string_view, 6> kDeveloperKeys{"Tab", "1", "9", "2", "0", "F1"};
+// The kits the number keys put on the hero: weapon and shield ids, each a range with both ends included.
+struct DeveloperKit {
+    std::string_view key;
+    int32_t weaponFirst, weaponLast, shieldFirst, shieldLast;
+};
+constexpr std::array<DeveloperKit, 4> kDeveloperKits{{{"1", 2001, 2011, 2550, 2560},
+                                                      {"9", 2000, 2000, 2549, 2549},
+                                                      {"2", 2013, 2021, 2562, 2569},
+                                                      {"0", 2012, 2012, 2561, 2561}}};
+int32_t Pick(int32_t first, int32_t last) { return first == last ? first : Random::Range(first, last + 1); }
 constexpr std::array<std::string_view, 4> kLayoutButtons{"HPPotionButton", "ManaPotionButton", "WSkillButton",
                                                          "SkillButton"};
 }  // namespace
@@ -43,7 +54,7 @@ bool GameManager::OnBackKey() {
 
 void GameManager::CheckDeveloperKeys() {
     for (std::string_view key : kDeveloperKeys)
-        if (Keys::Down(key)) OnDeveloperKey(key);
+        if (Input::GetKeyDown(key)) OnDeveloperKey(key);
 }
 
 void GameManager::SetHeroKit(int32_t weaponID, int32_t shieldID) {
@@ -54,18 +65,14 @@ void GameManager::SetHeroKit(int32_t weaponID, int32_t shieldID) {
 }
 
 void GameManager::OnDeveloperKey(std::string_view key) {
+    for (const DeveloperKit& kit : kDeveloperKits) {
+        if (kit.key != key) continue;
+        const int32_t weapon = Pick(kit.weaponFirst, kit.weaponLast);
+        SetHeroKit(weapon, Pick(kit.shieldFirst, kit.shieldLast));
+        return;
+    }
     if (key == "Tab") {
         GetArtifactForEndless();
-    } else if (key == "1") {
-        const int32_t weapon = Random::Range(2001, 2012);
-        SetHeroKit(weapon, Random::Range(2550, 2561));
-    } else if (key == "9") {
-        SetHeroKit(2000, 2549);
-    } else if (key == "2") {
-        const int32_t weapon = Random::Range(2013, 2022);
-        SetHeroKit(weapon, Random::Range(2562, 2570));
-    } else if (key == "0") {
-        SetHeroKit(2012, 2561);
     } else if (key == "F1") {
         MonsterLevel = kCheatMonsterLevel;
         if (CharacterManager* hero = CharacterManager::instance) {

@@ -112,7 +112,4 @@ void Sound::StopMusic() { Log::Debug("music stopped"); }
 
 std::string Text::Get(std::string_view key) { return Localization::Get(key); }
 
-bool Keys::Down(std::string_view) { return false; }
-bool Keys::PointerDown() { return false; }
-
 }  // namespace wk

@@ -1,5 +1,5 @@
 #pragma once
-// The few things the play code asks of the scene's pictures, texts, animations, sounds and keys, gathered in
+// The few things the play code asks of the scene's pictures, texts, animations and sounds, gathered in
 // one place so the play logic does not depend on which components draw or play them.
 #include <string>
 #include <string_view>
@@ -71,12 +71,5 @@ namespace Text {
 // The text for a localisation key in the current language (the key itself when there is none).
 std::string Get(std::string_view key);
 }  // namespace Text
-
-namespace Keys {
-// True in the frame the named key went down ("Escape", "Tab", "1", "F1" …).
-bool Down(std::string_view name);
-// True in the frame the primary pointer went down.
-bool PointerDown();
-}  // namespace Keys
 
 }  // namespace wk

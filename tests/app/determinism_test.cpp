@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "app/run_binary.h"
 
@@ -14,10 +15,12 @@ std::string FreshDataDir(const std::string& name) {
 }
 }  // namespace
 
-TEST(Determinism, SameSeedSameDigestAndAnotherSeedAnother) {
-    auto run = [](const std::string& tag, int seed) {
+TEST(Determinism, SameSeedAndScriptSameDigestAndAnotherSeedAnother) {
+    const std::string script = FreshDataDir("script") + "/pause.script";
+    std::ofstream(script) << "# freeze game time for a second\n60 key T\n120 key T\n";
+    auto run = [&](const std::string& tag, int seed) {
         const RunResult r = RunWendelkin("--headless --frames 240 --print-state --seed " + std::to_string(seed) +
-                                         " --data-dir " + FreshDataDir(tag));
+                                         " --script " + script + " --data-dir " + FreshDataDir(tag));
         EXPECT_EQ(r.exitCode, 0) << r.output;
         return StateLine(r.output);
     };
@@ -27,8 +30,21 @@ TEST(Determinism, SameSeedSameDigestAndAnotherSeedAnother) {
     EXPECT_NE(a, c);
 }
 
+TEST(Determinism, ARecordedRunReplaysToTheSameDigest) {
+    const std::string dir = FreshDataDir("record");
+    std::ofstream(dir + "/play.script") << "30 key T\n90 tap 100 200\n95 key T\n";
+    const RunResult played = RunWendelkin("--headless --frames 200 --print-state --script " + dir + "/play.script" +
+                                          " --record " + dir + "/rec.script --data-dir " + FreshDataDir("record-a"));
+    const RunResult replayed = RunWendelkin("--headless --frames 200 --print-state --script " + dir + "/rec.script" +
+                                            " --data-dir " + FreshDataDir("record-b"));
+    ASSERT_EQ(played.exitCode, 0) << played.output;
+    ASSERT_EQ(replayed.exitCode, 0) << replayed.output;
+    EXPECT_EQ(StateLine(played.output), StateLine(replayed.output));
+}
+
 TEST(Determinism, BadArgumentsExitWithCodeTwo) {
-    for (const char* args : {"--bogus", "--frames x", "--scene NoSuchScene --headless", "--clock tomorrow --headless"}) {
+    for (const char* args : {"--bogus", "--frames x", "--scene NoSuchScene --headless", "--clock tomorrow --headless",
+                             "--headless --script /nonexistent/file.script"}) {
         const RunResult r = RunWendelkin(args);
         EXPECT_EQ(r.exitCode, 2) << args << ": " << r.output;
     }

@@ -87,8 +87,8 @@ TEST(CsvReader, StartLogsTheSizeThenTheDumpAsOneEntry) {
     EXPECT_EQ(CSVReader::FormatGrid(CSVReader::SplitCsvGrid("a,b\nc")), "a|b|\nc||\n");
 }
 
-// The field rule written as the pattern the table format was first defined by, run on the
-// standard library's backtracking engine.
+// The same field rule written as a regular expression, run on the standard library's
+// backtracking engine; an empty match moves the search on by one character.
 Fields SplitWithRegex(const std::string& line) {
     static const std::regex pattern(R"re(((?=[,\r\n]+)|"((?:[^"]|"")+)"|([^,\r\n]+)),?)re");
     Fields fields;

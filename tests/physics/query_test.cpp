@@ -67,5 +67,14 @@ TEST_F(PhysicsTest, AScreenPointFindsTheColliderUnderItOnLayersTheCameraSees) {
     EXPECT_EQ(Physics::ColliderAtScreenPoint(cam, {360, 640}), nullptr);
 }
 
+using PhysicsSetupTest = EngineTest;
+
+TEST_F(PhysicsSetupTest, PhysicsAddedAfterTheSceneWasBuiltTakesInItsColliders) {
+    GameObject& early = scene().CreateObject("Early");
+    early.AddComponent<BoxCollider>();
+    engine.AddSystem(std::make_unique<PhysicsSystem>(scene()));
+    EXPECT_EQ(Physics::OverlapPoint({0, 0}), early.GetComponent<Collider>());
+}
+
 }  // namespace
 }  // namespace wk::test

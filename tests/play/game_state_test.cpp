@@ -124,3 +124,21 @@ TEST_F(GameStateTest, BackKeyClosesTheTopmostThingFirst) {
 
 }  // namespace
 }  // namespace wk::test
+
+namespace wk::test {
+namespace {
+
+TEST_F(GameStateTest, LeavingTheSceneForgetsTheControllerAndTheHeroAndTheirPendingReturns) {
+    GameObject* number = game->damagePool->pop();
+    number->SetActive(true);
+    game->PushGO(*game->damagePool, number, 1.f);
+    Scene::Register("Elsewhere", [](Scene& s) { s.CreateObject("Nothing"); });
+    scene().LoadScene("Elsewhere");
+    Step(90);
+    EXPECT_EQ(GameManager::instance, nullptr);
+    EXPECT_EQ(CharacterManager::instance, nullptr);
+    EXPECT_NE(scene().Find("Nothing"), nullptr);
+}
+
+}  // namespace
+}  // namespace wk::test

@@ -57,7 +57,7 @@ ENDLESS_KIN = {
 }
 # The boss and the Endless dragons: (hp, atk, physical defence, magic defence) multipliers.
 DRAGON_KIND = (4.0, 1.4, 1.3, 1.3)
-BOSS_KIND = (30.0, 1.6, 1.4, 1.4)
+BOSS_KIND = (12.0, 1.25, 1.3, 1.3)
 
 
 def kind_of(name):
@@ -68,34 +68,70 @@ def kind_of(name):
     return KIND[ENDLESS_KIN.get(name, name)]
 
 
-def level_curve(level, start, story_growth, endless_growth):
-    """A value that grows by story_growth per level up to 30 and by endless_growth after it."""
+def lerp(a, b, f):
+    return a + (b - a) * f
+
+
+def two_digits(x):
+    """Rounds to two significant digits, so prices and gold read cleanly."""
+    if x < 100:
+        return int(round(x))
+    scale = 10 ** (int(math.log10(x)) - 1)
+    return int(round(x / scale) * scale)
+
+
+# Monsters are set against the hero a player has when the level comes (the curve hero, below):
+# how many contact blows a monster takes, how much of its blow the hero's defence stops, and what
+# share of the hero's health one blow takes. Story eases the player in; Endless keeps climbing past
+# what any hero reaches, so even a strong one dies in the forties or fifties.
+def monster_targets(level):
+    """(contact blows to kill, physical and magic defence as shares of the hero's attack and
+    skill, hero health share one blow takes) for an ordinary monster of the level."""
+    if level <= STORY_ROWS:
+        f = (level - 1) / (STORY_ROWS - 1)
+        return (lerp(*STORY_BLOWS, f), lerp(*STORY_PDEF, f), lerp(*STORY_MDEF, f), lerp(*STORY_HIT, f))
+    g = (level - STORY_ROWS - 1) / (len(MONSTER_NAMES) - STORY_ROWS - 1)
+    pressure = ENDLESS_PRESSURE ** (level - STORY_ROWS - 1)
+    return (lerp(*ENDLESS_BLOWS, g) * pressure, lerp(*ENDLESS_PDEF, g), lerp(*ENDLESS_MDEF, g),
+            lerp(*ENDLESS_HIT, g) * pressure)
+
+
+# (first level, last level) of each target in each mode.
+STORY_BLOWS, ENDLESS_BLOWS = (1.0, 2.2), (2.0, 4.5)
+STORY_PDEF, ENDLESS_PDEF = (0.10, 0.32), (0.32, 0.42)
+STORY_MDEF, ENDLESS_MDEF = (0.05, 0.30), (0.30, 0.40)
+STORY_HIT, ENDLESS_HIT = (0.020, 0.026), (0.020, 0.045)
+# A monster's attack is this share of the curve hero's defence plus its blow, so a hero who has
+# fallen behind on armour still gets hurt less than all at once.
+ATK_OVER_DEFENCE = 0.8
+ENDLESS_PRESSURE = 1.04      # Endless grows this much per level beyond the hero's own growth
+MONSTER_GOLD = (10, 1.125, 1.075)
+MONSTER_UNLOCK = (100, 1.18, 1.12)
+DRAGON_GOLD = 3
+
+
+def gold_curve(level, start, story_growth, endless_growth):
+    """Grows by story_growth per level up to 30 and endless_growth after it; level may be real."""
     story_levels = min(level, STORY_ROWS) - 1
     endless_levels = max(level - STORY_ROWS, 0)
     return start * story_growth ** story_levels * endless_growth ** endless_levels
-
-
-MONSTER_HP = (30, 1.125, 1.17)
-MONSTER_ATK = (9, 1.115, 1.14)
-MONSTER_DEF = (1.5, 1.13, 1.14)
-MONSTER_GOLD = (10, 1.115, 1.10)
-MONSTER_UNLOCK = (100, 1.18, 1.12)
 
 
 def monster_rows():
     rows = []
     for k, name in enumerate(MONSTER_NAMES):
         level = k + 1
+        hero = curve_hero(level)
+        blows, pdef_share, mdef_share, hit_share = monster_targets(level)
         hp_m, atk_m, pdef_m, mdef_m = kind_of(name)
-        hp = round(level_curve(level, *MONSTER_HP) * hp_m)
-        atk = round(level_curve(level, *MONSTER_ATK) * atk_m)
-        p_def = round(level_curve(level, *MONSTER_DEF) * pdef_m)
-        m_def = round(level_curve(level, *MONSTER_DEF) * mdef_m)
-        gold = round(level_curve(level, *MONSTER_GOLD))
-        if name.endswith("Dragon"):
-            gold *= 3
-        unlock = int(round(level_curve(level, *MONSTER_UNLOCK), -1))
-        rows.append([1000 + k, name, level, atk, p_def, m_def, hp, gold, unlock])
+        p_def = hero["attack"] * pdef_share
+        m_def = hero["skill"] * mdef_share
+        hp = blows * (hero["attack"] - p_def + 3)
+        atk = ATK_OVER_DEFENCE * hero["defence"] + hit_share * hero["hp"]
+        gold = two_digits(gold_curve(level, *MONSTER_GOLD) * (DRAGON_GOLD if name.endswith("Dragon") else 1))
+        unlock = two_digits(gold_curve(level, *MONSTER_UNLOCK))
+        rows.append([1000 + k, name, level, round(atk * atk_m), round(p_def * pdef_m), round(m_def * mdef_m),
+                     round(hp * hp_m), gold, unlock])
     return rows
 
 
@@ -140,9 +176,10 @@ CHAINS = [
 ]
 
 # Each slot's worth along its whole ladder (Story items first, then Endless), indexed by the
-# item's rank r from 0. Values: (data1 lower, data2 upper) for weapons, data1 for defence.
-WEAPON_BONUS = (6, 1.24)      # lower attack bonus 6 at rank 0, x1.24 per rank; upper = 1.5 x lower
-DEFENCE = {ARMOR: (4, 1.2), HELMET: (2, 1.2), PANTS: (2, 1.2), SHIELD: (3, 1.2), SHOES: (2, 1.2),
+# item's rank r from 0: the lower attack bonus of a weapon (the upper is 1.5 times it), the
+# defence of the other pieces. Gloves give no defence.
+WEAPON_BONUS = (6, 1.21)
+DEFENCE = {ARMOR: (4, 1.19), HELMET: (2, 1.19), PANTS: (2, 1.19), SHIELD: (3, 1.19), SHOES: (2, 1.19),
            GLOVES: (0, 1.0)}
 # Option ranges (option 1 low, high, option 2 low, high) at rank 0 and at the top of the ladder;
 # ranks in between are interpolated. Helmet and shoes absorption tops add up to 30.
@@ -158,40 +195,81 @@ OPTIONS = {
 # The Sorceress's staff, robe and hat trade some blow and defence for her spells: she also fires.
 SORCERESS_WORDS = {"Staff", "Robe", "Hat"}
 SORCERESS_SHARE = 0.85
-PRICE = (60, 1.42)            # gold price at rank 0, x1.42 per rank
+# A piece costs this share of the gold a level brings at the level where a player on the curve
+# buys it, weighted by slot: the weapon matters most.
+LEVEL_INCOME = 29             # a Story level brings about 29 times its drop_money (docs/balance.md)
+PRICE_SHARE = 1.5
 SLOT_PRICE = {WEAPON: 1.0, ARMOR: 0.9, HELMET: 0.7, PANTS: 0.6, SHIELD: 0.8, SHOES: 0.6, GLOVES: 0.8}
+# How far along its chains the curve hero is: this share of the Story chain by level 30, and of
+# the Endless chain by level 63.
+STORY_GEAR_SHARE = 0.8
+ENDLESS_GEAR_SHARE = 0.8
 
 
-def ladder_length(item_type, word):
-    return sum(len(ranks) for _, t, _, w, ranks in CHAINS if t == item_type and w == word)
+def chain_lengths(item_type, word):
+    """(Story items, Endless items) of the slot's ladder for the hero who uses that word."""
+    story = sum(len(r) for _, t, sub, w, r in CHAINS if t == item_type and w == word and sub == STORY)
+    endless = sum(len(r) for _, t, sub, w, r in CHAINS if t == item_type and w == word and sub == ENDLESS)
+    return story, endless
 
 
-def lerp(a, b, f):
-    return a + (b - a) * f
+def item_values(item_type, word, r):
+    """(data1, data2, data3..data6) of the slot's item at rank r."""
+    story, endless = chain_lengths(item_type, word)
+    top = story + endless - 1
+    f = r / top if top else 0.0
+    share = SORCERESS_SHARE if word in SORCERESS_WORDS else 1.0
+    if item_type == WEAPON:
+        low = max(1, round(WEAPON_BONUS[0] * WEAPON_BONUS[1] ** r * share))
+        data1, data2 = low, round(low * 1.5)
+    else:
+        start, growth = DEFENCE[item_type]
+        data1, data2 = round(start * growth ** r * share), 0
+    lo, hi = OPTIONS[item_type]
+    return [data1, data2] + [round(lerp(a, b, f)) for a, b in zip(lo, hi)]
+
+
+def curve_rank(item_type, word, level):
+    """The rank of the slot's item a player on the curve wears at the monster level."""
+    story, endless = chain_lengths(item_type, word)
+    if level <= STORY_ROWS:
+        if story == 0:
+            return 0
+        return round((level - 1) / (STORY_ROWS - 1) * (story - 1) * STORY_GEAR_SHARE)
+    g = (level - STORY_ROWS - 1) / (len(MONSTER_NAMES) - STORY_ROWS - 1)
+    start = story - 1 if story else 0
+    return start + round(g * (endless - (0 if story else 1)) * ENDLESS_GEAR_SHARE)
+
+
+def buy_level(item_type, word, r):
+    """The monster level, as a real number, at which the curve hero reaches rank r; ranks past
+    the curve's reach extend the same line."""
+    story, endless = chain_lengths(item_type, word)
+    if r < story:
+        return 1 + (STORY_ROWS - 1) * r / ((story - 1) * STORY_GEAR_SHARE)
+    start = story - 1 if story else 0
+    span = endless - (0 if story else 1)
+    return STORY_ROWS + 1 + (len(MONSTER_NAMES) - STORY_ROWS - 1) * (r - start) / (span * ENDLESS_GEAR_SHARE)
+
+
+# Along a slot's whole ladder each price is at least this much above the one before.
+PRICE_STEP = 1.12
 
 
 def item_rows():
     rows = []
     rank_base = {}
+    previous = {}
     for first_id, item_type, subtype, word, ranks in CHAINS:
         base = rank_base.get((item_type, word), 0)
-        top = ladder_length(item_type, word) - 1
         for i, rank_word in enumerate(ranks):
             r = base + i
-            f = r / top if top else 0.0
-            share = SORCERESS_SHARE if word in SORCERESS_WORDS else 1.0
-            if item_type == WEAPON:
-                low = max(1, round(WEAPON_BONUS[0] * WEAPON_BONUS[1] ** r * share))
-                data1, data2 = low, round(low * 1.5)
-            else:
-                start, growth = DEFENCE[item_type]
-                data1, data2 = round(start * growth ** r * share), 0
-            lo, hi = OPTIONS[item_type]
-            opts = [round(lerp(a, b, f)) for a, b in zip(lo, hi)]
-            # Gloves lie under the Endless ladder only, so they are priced from its start.
-            price_rank = r + (12 if item_type == GLOVES else 0)
-            price = int(round(PRICE[0] * PRICE[1] ** price_rank * SLOT_PRICE[item_type], -1))
-            rows.append([first_id + i, f"{rank_word} {word}", item_type, subtype, data1, data2, *opts, price])
+            income = LEVEL_INCOME * gold_curve(buy_level(item_type, word, r), *MONSTER_GOLD)
+            price = two_digits(max(PRICE_SHARE * income * SLOT_PRICE[item_type],
+                                   previous.get((item_type, word), 0) * PRICE_STEP))
+            previous[(item_type, word)] = price
+            rows.append([first_id + i, f"{rank_word} {word}", item_type, subtype,
+                         *item_values(item_type, word, r), price])
         rank_base[(item_type, word)] = base + len(ranks)
     rows.sort(key=lambda row: row[0])
     return rows
@@ -207,13 +285,48 @@ HERO_HP = (100, 1.19)
 GEM_PRICE = [0, 1, 1, 2, 2, 3, 3, 4, 4, 5, 6, 5, 5, 6, 6, 7, 7, 8, 9, 10, 12]
 
 
+def p_atk(a):
+    return round(P_ATK[0] * P_ATK[1] ** a)
+
+
+def m_atk(a):
+    return round(M_ATK[0] * M_ATK[1] ** a)
+
+
+def hero_hp(a):
+    return round(HERO_HP[0] * HERO_HP[1] ** a)
+
+
 def character_rows():
-    rows = []
-    for a in range(CHARACTER_ROWS):
-        price = GEM_PRICE[a]
-        rows.append([a, round(P_ATK[0] * P_ATK[1] ** a), price, 10 + a, price,
-                     round(M_ATK[0] * M_ATK[1] ** a), price, round(HERO_HP[0] * HERO_HP[1] ** a), price])
-    return rows
+    return [[a, p_atk(a), GEM_PRICE[a], 10 + a, GEM_PRICE[a], m_atk(a), GEM_PRICE[a], hero_hp(a), GEM_PRICE[a]]
+            for a in range(CHARACTER_ROWS)]
+
+
+# --- The curve hero ---------------------------------------------------------------------------
+
+# Attribute values a player on the curve has bought by Story level 30 and by Endless level 63.
+STORY_ATTRIBUTES = 7
+ENDLESS_ATTRIBUTES = 18
+
+
+def curve_attribute(level):
+    if level <= STORY_ROWS:
+        return round((level - 1) / (STORY_ROWS - 1) * STORY_ATTRIBUTES)
+    g = (level - STORY_ROWS - 1) / (len(MONSTER_NAMES) - STORY_ROWS - 1)
+    return round(lerp(10, ENDLESS_ATTRIBUTES, g))
+
+
+def curve_hero(level):
+    """Mean blow, skill attack, defence and health of the Knight a player on the curve has."""
+    a = curve_attribute(level)
+    weapon = item_values(WEAPON, "Sword", curve_rank(WEAPON, "Sword", level))
+    words = {ARMOR: "Armor", HELMET: "Helmet", PANTS: "Pants", SHIELD: "Shield", SHOES: "Boots"}
+    defence = 0
+    for item_type, word in words.items():
+        # Pants are a Story slot: an Endless hero keeps the pants the Story left on him.
+        rank_level = min(level, STORY_ROWS) if item_type == PANTS else level
+        defence += item_values(item_type, word, curve_rank(item_type, word, rank_level))[0]
+    return dict(attack=p_atk(a) + (weapon[0] + weapon[1]) / 2, skill=m_atk(a), defence=defence, hp=hero_hp(a))
 
 
 # --- Output -----------------------------------------------------------------------------------

@@ -14,6 +14,11 @@
 #include "platform/core/time.h"
 #include "platform/device/device.h"
 #include "platform/device/settings.h"
+#include "platform/input/input.h"
+#include "platform/input/input_recorder.h"
+#include "platform/input/input_script.h"
+#include "platform/input/press_router.h"
+#include "platform/physics/physics_system.h"
 #include "platform/store/preferences_commit_system.h"
 #include "platform/store/preferences_store.h"
 
@@ -112,6 +117,26 @@ int RunHost(const HostOptions& options, const std::string& defaultScene, const s
     PlayerPrefs::Install(PreferencesStore::Open((std::filesystem::path(dataDir) / "prefs.sqlite").string()));
 
     Engine engine;
+    Input& input = engine.AddSystem(std::make_unique<Input>(engine));
+    if (!options.scriptPath.empty()) {
+        auto parsed = InputScript::Load(options.scriptPath);
+        if (parsed.error) {
+            std::cerr << options.scriptPath << ":" << parsed.error->line << ": " << parsed.error->message << "\n";
+            return 2;
+        }
+        input.SetScript(std::move(parsed.events));
+    }
+    if (!options.recordPath.empty()) {
+        std::string error;
+        auto recorder = InputRecorder::ToFile(input, options.recordPath, error);
+        if (!recorder) {
+            std::cerr << "wendelkin: " << error << "\n";
+            return 2;
+        }
+        engine.AddSystem(std::move(recorder));
+    }
+    engine.AddSystem(std::make_unique<PhysicsSystem>(engine.scene()));
+    engine.AddSystem(std::make_unique<PressRouter>(engine.scene()));
     engine.AddSystem(std::make_unique<PreferencesCommitSystem>());
     // Headless runs stay silent so they are the same on every machine.
     engine.AddSystem(std::make_unique<AudioSystem>(options.headless ? AudioOutput::Silent : AudioOutput::Device))

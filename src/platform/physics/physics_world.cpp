@@ -1,7 +1,6 @@
 #include "platform/physics/physics_world.h"
 
 #include <algorithm>
-#include <cmath>
 #include <numbers>
 
 #include "platform/core/game_object.h"

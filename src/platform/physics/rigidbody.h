@@ -26,7 +26,8 @@ public:
     Rigidbody(const Rigidbody& other);
     ~Rigidbody() override;
 
-    // World velocity in units per second (z is always 0).
+    // World velocity in units per second (z is always 0). Box2D moves a body at most 2 world units a step
+    // (100 units per second at the 0.02 s step).
     Vector3 velocity() const { return velocity_; }
     // Sets the world velocity; z is ignored.
     void SetVelocity(Vector3 v) { velocity_ = {v.x, v.y, 0.f}; }

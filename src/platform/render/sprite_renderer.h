@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/render/anim_target.h"
 #include "platform/render/quad.h"
 #include "platform/render/renderable.h"
 
@@ -11,7 +12,7 @@ namespace wk {
 
 class Texture;
 
-class SpriteRenderer final : public ComponentT<SpriteRenderer, Renderable> {
+class SpriteRenderer final : public ComponentT<SpriteRenderer, Renderable>, public AnimTarget {
 public:
     std::shared_ptr<Texture> texture;
     // Size in local units; zero: the texture's pixel size times Texture::kUnitsPerPixel.
@@ -33,6 +34,9 @@ public:
     Vector2 drawnSize() const;
 
     void Draw(RenderContext& context) override;
+    // Animations fade the tint and swap the sprite.
+    void SetAlpha(float alpha) override { color.a = alpha; }
+    void SetSpriteName(std::string_view name) override { SetSprite(name); }
 
 private:
     std::string spriteName_;

@@ -11,6 +11,8 @@ namespace {
 
 constexpr int kMinSize = 1;
 constexpr int kMaxSize = 512;
+// Glyph coverage does not depend on the size: ask at one size only.
+constexpr int kProbeSize = 32;
 
 void EnsureTtf() {
     static const bool ready = [] {
@@ -28,6 +30,24 @@ struct Font::Faces {
     ~Faces() {
         for (auto& [size, face] : bySize) TTF_CloseFont(face);
     }
+    // The face opened at a pixel size (clamped), opened on first use; nullptr when the file cannot be read.
+    TTF_Font* At(const Font& font, int size) {
+        size = std::clamp(size, kMinSize, kMaxSize);
+        if (auto it = bySize.find(size); it != bySize.end()) return it->second;
+        if (broken) return nullptr;
+        EnsureTtf();
+        TTF_Font* face = TTF_OpenFontIndex(font.path().c_str(), size, font.faceIndex());
+        if (!face) {
+            Log::Error("cannot open font {} (face {}): {}", font.path(), font.faceIndex(), TTF_GetError());
+            broken = true;
+            return nullptr;
+        }
+        // Layout adds up single advances, so drawing must not kern either or the two would disagree.
+        TTF_SetFontKerning(face, 0);
+        TTF_SetFontHinting(face, TTF_HINTING_LIGHT);
+        bySize.emplace(size, face);
+        return face;
+    }
 };
 
 Font::Font(std::string path, int faceIndex, std::string family, bool bold)
@@ -36,30 +56,10 @@ Font::Font(std::string path, int faceIndex, std::string family, bool bold)
 
 Font::~Font() = default;
 
-namespace {
-TTF_Font* FaceAt(const Font& font, std::map<int, TTF_Font*>& faces, bool& broken, int size) {
-    size = std::clamp(size, kMinSize, kMaxSize);
-    if (auto it = faces.find(size); it != faces.end()) return it->second;
-    if (broken) return nullptr;
-    EnsureTtf();
-    TTF_Font* face = TTF_OpenFontIndex(font.path().c_str(), size, font.faceIndex());
-    if (!face) {
-        Log::Error("cannot open font {} (face {}): {}", font.path(), font.faceIndex(), TTF_GetError());
-        broken = true;
-        return nullptr;
-    }
-    // Layout adds up single advances, so drawing must not kern either or the two would disagree.
-    TTF_SetFontKerning(face, 0);
-    TTF_SetFontHinting(face, TTF_HINTING_LIGHT);
-    faces.emplace(size, face);
-    return face;
-}
-}  // namespace
-
-bool Font::valid() const { return FaceAt(*this, faces_->bySize, faces_->broken, 32) != nullptr; }
+bool Font::valid() const { return faces_->At(*this, kProbeSize) != nullptr; }
 
 bool Font::Provides(char32_t c) const {
-    TTF_Font* face = FaceAt(*this, faces_->bySize, faces_->broken, 32);
+    TTF_Font* face = faces_->At(*this, kProbeSize);
     return face && TTF_GlyphIsProvided32(face, static_cast<Uint32>(c)) != 0;
 }
 
@@ -70,17 +70,17 @@ bool Font::ProvidesAll(std::string_view utf8) const {
 }
 
 int Font::LineHeight(int size) const {
-    TTF_Font* face = FaceAt(*this, faces_->bySize, faces_->broken, size);
+    TTF_Font* face = faces_->At(*this, size);
     return face ? TTF_FontLineSkip(face) : size;
 }
 
 int Font::Height(int size) const {
-    TTF_Font* face = FaceAt(*this, faces_->bySize, faces_->broken, size);
+    TTF_Font* face = faces_->At(*this, size);
     return face ? TTF_FontHeight(face) : size;
 }
 
 int Font::Advance(char32_t c, int size) const {
-    TTF_Font* face = FaceAt(*this, faces_->bySize, faces_->broken, size);
+    TTF_Font* face = faces_->At(*this, size);
     int minx, maxx, miny, maxy, advance = 0;
     if (!face || TTF_GlyphMetrics32(face, static_cast<Uint32>(c), &minx, &maxx, &miny, &maxy, &advance) != 0) return 0;
     return advance;
@@ -88,7 +88,7 @@ int Font::Advance(char32_t c, int size) const {
 
 Font::Coverage Font::Rasterize(std::string_view utf8, int size) const {
     Coverage out;
-    TTF_Font* face = FaceAt(*this, faces_->bySize, faces_->broken, size);
+    TTF_Font* face = faces_->At(*this, size);
     if (!face || utf8.empty()) return out;
     const std::string text(utf8);
     SDL_Surface* surface = TTF_RenderUTF8_Blended(face, text.c_str(), SDL_Color{255, 255, 255, 255});

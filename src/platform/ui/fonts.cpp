@@ -3,6 +3,7 @@
 #include <fontconfig/fontconfig.h>
 
 #include <array>
+#include <cstdlib>
 #include <map>
 #include <memory>
 #include <string>
@@ -48,7 +49,12 @@ Font* Choose(const char* code, bool bold) {
     const auto key = std::make_pair(std::string(code), bold);
     if (auto it = chosen.find(key); it != chosen.end()) return it->second;
 
-    static const bool ready = FcInit() == FcTrue;
+    static const bool ready = [] {
+        if (FcInit() != FcTrue) return false;
+        // Fontconfig keeps caches for the program; hand them back at exit so leak checkers see none.
+        std::atexit(FcFini);
+        return true;
+    }();
     std::string file, family;
     int index = 0;
     bool covers = false;

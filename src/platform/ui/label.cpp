@@ -30,6 +30,79 @@ Font* FontFor(const std::string& text, Font* wanted) {
     return fallback;
 }
 
+// A label's picture while it is made: the text's coverage and colour per pixel, and its effects.
+struct TextCanvas {
+    int w, h;
+    std::vector<uint8_t> coverage;
+    std::vector<Color> ink;
+
+    TextCanvas(int width, int height)
+        : w(width), h(height), coverage(static_cast<size_t>(width) * height, 0),
+          ink(static_cast<size_t>(width) * height, Color::white()) {}
+
+    // Draws glyph coverage at (x, y) in a colour; where glyphs overlap the stronger one keeps its colour.
+    void Stamp(const Font::Coverage& glyphs, int x, int y, Color color) {
+        for (int gy = 0; gy < glyphs.height; ++gy) {
+            const int py = y + gy;
+            if (py < 0 || py >= h) continue;
+            for (int gx = 0; gx < glyphs.width; ++gx) {
+                const int px = x + gx;
+                const uint8_t a = glyphs.alpha[static_cast<size_t>(gy) * glyphs.width + gx];
+                if (px < 0 || px >= w || a == 0) continue;
+                const size_t at = static_cast<size_t>(py) * w + px;
+                if (a >= coverage[at]) ink[at] = color;
+                coverage[at] = std::max(coverage[at], a);
+            }
+        }
+    }
+
+    // The coverage grown by a radius in every direction (an outline).
+    std::vector<uint8_t> Spread(float radius) const {
+        std::vector<uint8_t> out(coverage.size(), 0);
+        const int r = static_cast<int>(std::ceil(radius));
+        const float reach = radius + 0.5f;
+        for (int dy = -r; dy <= r; ++dy)
+            for (int dx = -r; dx <= r; ++dx) {
+                if (static_cast<float>(dx * dx + dy * dy) > reach * reach) continue;
+                for (int y = std::max(0, dy); y < std::min(h, h + dy); ++y)
+                    for (int x = std::max(0, dx); x < std::min(w, w + dx); ++x) {
+                        const size_t at = static_cast<size_t>(y) * w + x;
+                        out[at] = std::max(out[at], coverage[static_cast<size_t>(y - dy) * w + (x - dx)]);
+                    }
+            }
+        return out;
+    }
+
+    // The coverage moved right and down by d pixels (a drop shadow).
+    std::vector<uint8_t> Shifted(int d) const {
+        std::vector<uint8_t> out(coverage.size(), 0);
+        for (int y = d; y < h; ++y)
+            for (int x = d; x < w; ++x) out[static_cast<size_t>(y) * w + x] = coverage[static_cast<size_t>(y - d) * w + (x - d)];
+        return out;
+    }
+
+    // Straight-alpha RGBA of the text over the effect layer.
+    std::vector<uint8_t> Compose(const std::vector<uint8_t>& under, Color effectColor) const {
+        std::vector<uint8_t> rgba(coverage.size() * 4);
+        for (size_t i = 0; i < coverage.size(); ++i) {
+            const Color& t = ink[i];
+            const float ta = coverage[i] / 255.f * t.a, ea = under[i] / 255.f * effectColor.a;
+            const float a = ta + ea * (1 - ta);
+            auto channel = [&](float text, float fx) {
+                return a > 0 ? ToByte((text * ta + fx * ea * (1 - ta)) / a) : uint8_t{0};
+            };
+            rgba[i * 4 + 0] = channel(t.r, effectColor.r);
+            rgba[i * 4 + 1] = channel(t.g, effectColor.g);
+            rgba[i * 4 + 2] = channel(t.b, effectColor.b);
+            rgba[i * 4 + 3] = ToByte(a);
+        }
+        return rgba;
+    }
+
+private:
+    static uint8_t ToByte(float v) { return static_cast<uint8_t>(std::clamp(v, 0.f, 1.f) * 255.f + 0.5f); }
+};
+
 }  // namespace
 
 Label::Key Label::CurrentKey() const {
@@ -113,19 +186,16 @@ void Label::Rasterize() {
     pictureStale_ = false;
     ++renderCount_;
     margin_ = effect == Effect::None ? 0 : static_cast<int>(std::ceil(effectDistance));
-    const int w = layout_.width + 2 * margin_, h = layout_.height + 2 * margin_;
     if (layout_.width <= 0 || layout_.height <= 0 || !printedFont_) {
         picture_.reset();
         return;
     }
+    TextCanvas canvas(layout_.width + 2 * margin_, layout_.height + 2 * margin_);
     if (!Resources::TexturesNeedPixels()) {
-        picture_ = Resources::CreateTexture("label", w, h, nullptr);
+        picture_ = Resources::CreateTexture("label", canvas.w, canvas.h, nullptr);
         return;
     }
     const Font& f = *printedFont_;
-    const size_t n = static_cast<size_t>(w) * h;
-    std::vector<uint8_t> coverage(n, 0);
-    std::vector<Color> ink(n, Color::white());
     const int step = f.LineHeight(printedSize_) + spacingY;
     const Alignment align = ResolvedAlignment();
     for (size_t li = 0; li < layout_.lines.size(); ++li) {
@@ -133,67 +203,25 @@ void Label::Rasterize() {
         const int slack = layout_.width - line.width;
         int x = margin_ + (align == Alignment::Center ? slack / 2 : align == Alignment::Right ? slack : 0);
         const int y = margin_ + static_cast<int>(li) * step;
+        // One run per colour: the font draws a run in one go.
         for (size_t i = 0; i < line.chars.size();) {
-            // One run per colour: the font draws a run in one go.
-            size_t j = i;
             std::u32string run;
             int advance = 0;
-            while (j < line.chars.size() && line.chars[j].color == line.chars[i].color) {
+            size_t j = i;
+            for (; j < line.chars.size() && line.chars[j].color == line.chars[i].color; ++j) {
                 run.push_back(line.chars[j].c);
                 advance += f.Advance(line.chars[j].c, printedSize_);
-                ++j;
             }
-            const Font::Coverage glyphs = f.Rasterize(EncodeUtf8(run), printedSize_);
-            const Color runColor = line.chars[i].color;
-            for (int gy = 0; gy < glyphs.height; ++gy) {
-                const int py = y + gy;
-                if (py < 0 || py >= h) continue;
-                for (int gx = 0; gx < glyphs.width; ++gx) {
-                    const int px = x + gx;
-                    const uint8_t a = glyphs.alpha[static_cast<size_t>(gy) * glyphs.width + gx];
-                    if (px < 0 || px >= w || a == 0) continue;
-                    const size_t at = static_cast<size_t>(py) * w + px;
-                    if (a >= coverage[at]) ink[at] = runColor;
-                    coverage[at] = std::max(coverage[at], a);
-                }
-            }
+            canvas.Stamp(f.Rasterize(EncodeUtf8(run), printedSize_), x, y, line.chars[i].color);
             x += advance;
             i = j;
         }
     }
-    // The effect is the text's own coverage, spread (outline) or shifted (shadow), under the text.
-    std::vector<uint8_t> under(n, 0);
-    if (effect == Effect::Outline) {
-        const int r = margin_;
-        const float reach = effectDistance + 0.5f;
-        for (int dy = -r; dy <= r; ++dy)
-            for (int dx = -r; dx <= r; ++dx) {
-                if (dx * dx + dy * dy > reach * reach) continue;
-                for (int y = std::max(0, dy); y < std::min(h, h + dy); ++y)
-                    for (int x = std::max(0, dx); x < std::min(w, w + dx); ++x) {
-                        const size_t at = static_cast<size_t>(y) * w + x;
-                        under[at] = std::max(under[at], coverage[static_cast<size_t>(y - dy) * w + (x - dx)]);
-                    }
-            }
-    } else if (effect == Effect::Shadow) {
-        const int d = margin_;
-        for (int y = d; y < h; ++y)
-            for (int x = d; x < w; ++x) under[static_cast<size_t>(y) * w + x] = coverage[static_cast<size_t>(y - d) * w + (x - d)];
-    }
-    std::vector<uint8_t> rgba(n * 4);
-    for (size_t i = 0; i < n; ++i) {
-        const float ta = coverage[i] / 255.f * ink[i].a, ea = under[i] / 255.f * effectColor.a;
-        const float a = ta + ea * (1 - ta);
-        const Color& t = ink[i];
-        auto channel = [&](float text, float fx) {
-            return a > 0 ? static_cast<uint8_t>(std::clamp((text * ta + fx * ea * (1 - ta)) / a, 0.f, 1.f) * 255.f + 0.5f) : 0;
-        };
-        rgba[i * 4 + 0] = channel(t.r, effectColor.r);
-        rgba[i * 4 + 1] = channel(t.g, effectColor.g);
-        rgba[i * 4 + 2] = channel(t.b, effectColor.b);
-        rgba[i * 4 + 3] = static_cast<uint8_t>(a * 255.f + 0.5f);
-    }
-    picture_ = Resources::CreateTexture("label", w, h, rgba.data());
+    const std::vector<uint8_t> under = effect == Effect::Outline ? canvas.Spread(effectDistance)
+                                       : effect == Effect::Shadow ? canvas.Shifted(margin_)
+                                                                  : std::vector<uint8_t>(canvas.coverage.size(), 0);
+    const std::vector<uint8_t> rgba = canvas.Compose(under, effectColor);
+    picture_ = Resources::CreateTexture("label", canvas.w, canvas.h, rgba.data());
 }
 
 void Label::Draw(RenderContext& context) {

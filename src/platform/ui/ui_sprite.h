@@ -33,6 +33,7 @@ public:
     void MakePixelPerfect();
 
     void Draw(RenderContext& context) override;
+    void SetSpriteName(std::string_view name) override { SetSprite(name); }
 
 private:
     std::string spriteName_;

@@ -1,6 +1,7 @@
 #pragma once
 // A whole picture on the UI (artifact pictures, monster and item portraits), tinted.
 #include <memory>
+#include <string_view>
 
 #include "platform/ui/widget.h"
 
@@ -19,6 +20,8 @@ public:
     void MakePixelPerfect();
 
     void Draw(RenderContext& context) override;
+    // An animation's sprite key shows that sprite as the picture.
+    void SetSpriteName(std::string_view name) override;
 };
 
 }  // namespace wk

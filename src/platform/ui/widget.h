@@ -1,5 +1,6 @@
 #pragma once
 // Base of the UI's drawn parts: a rectangle of a size around a pivot, a colour, and a place in press order.
+#include "platform/render/anim_target.h"
 #include "platform/render/quad.h"
 #include "platform/render/renderable.h"
 
@@ -7,7 +8,7 @@ namespace wk {
 
 class Camera;
 
-class Widget : public Renderable {
+class Widget : public Renderable, public AnimTarget {
 public:
     // Size in local units (canvas pixels under the UI camera).
     float width = 100.f;
@@ -25,6 +26,9 @@ public:
     bool Contains(Vector2 canvasPoint, const Camera& camera) const;
     // Whether a press on the rectangle stops here: it blocks presses or some component on the object takes them.
     bool TakesPresses() const;
+
+    // Animations fade the widget through its colour's alpha.
+    void SetAlpha(float alpha) override { color.a = alpha; }
 };
 
 }  // namespace wk

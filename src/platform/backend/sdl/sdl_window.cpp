@@ -85,8 +85,9 @@ SdlWindow::~SdlWindow() {
 Renderer& SdlWindow::renderer() { return *renderer_; }
 
 SdlWindow::Letterbox SdlWindow::ComputeLetterbox() const {
+    // The window's pixels: the renderer's output size would be the canvas while the canvas is the target.
     int outW = 0, outH = 0;
-    SDL_GetRendererOutputSize(sdlRenderer_, &outW, &outH);
+    SDL_GetWindowSizeInPixels(window_, &outW, &outH);
     const float scale = std::min(static_cast<float>(outW) / kCanvasW, static_cast<float>(outH) / kCanvasH);
     const int w = static_cast<int>(kCanvasW * scale), h = static_cast<int>(kCanvasH * scale);
     return {(outW - w) / 2, (outH - h) / 2, w, h};
@@ -130,7 +131,7 @@ void SdlWindow::SetFullscreen(bool on) {
 Vector2 SdlWindow::WindowToCanvas(Vector2 p) const {
     int winW = 1, winH = 1, outW = 1, outH = 1;
     SDL_GetWindowSize(window_, &winW, &winH);
-    SDL_GetRendererOutputSize(sdlRenderer_, &outW, &outH);
+    SDL_GetWindowSizeInPixels(window_, &outW, &outH);
     // Window coordinates are points; on high-density screens the renderer has more pixels than that.
     const float px = p.x * outW / std::max(winW, 1), py = p.y * outH / std::max(winH, 1);
     const Letterbox box = ComputeLetterbox();

@@ -1,0 +1,27 @@
+#include "platform/input/world_press_source.h"
+
+#include <algorithm>
+
+#include "platform/core/game_object.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/physics.h"
+#include "platform/render/camera.h"
+
+namespace wk {
+namespace {
+bool WantsPress(const GameObject& object) {
+    const auto& components = object.components();
+    return std::any_of(components.begin(), components.end(),
+                       [](const auto& c) { return c->isActiveAndEnabled() && c->WantsPress(); });
+}
+}  // namespace
+
+GameObject* WorldPressSource::HitTest(Vector2 canvas) {
+    const std::vector<Camera*> cameras = Camera::allCameras();  // rising depth
+    for (auto camera = cameras.rbegin(); camera != cameras.rend(); ++camera)
+        for (Collider* c : Physics::OverlapPointAll((*camera)->ScreenToWorldPoint(canvas).xy(), (*camera)->cullingMask))
+            if (WantsPress(c->gameObject())) return &c->gameObject();
+    return nullptr;
+}
+
+}  // namespace wk

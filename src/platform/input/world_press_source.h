@@ -1,0 +1,15 @@
+#pragma once
+// Presses on world objects: for cameras from the highest depth down, the topmost collider under the point
+// whose object wants presses (a component answers WantsPress()). Colliders of other objects let presses through.
+#include "platform/input/press_hit_source.h"
+
+namespace wk {
+
+class WorldPressSource final : public PressHitSource {
+public:
+    static constexpr int kWorldPriority = 0;
+    WorldPressSource() { priority = kWorldPriority; }
+    GameObject* HitTest(Vector2 canvas) override;
+};
+
+}  // namespace wk

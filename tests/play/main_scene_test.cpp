@@ -1,0 +1,78 @@
+// Builds the real play scene headless, walks the hero and writes main_scene.png in the working folder, for eyes.
+#include "play/main_scene.h"
+
+#include "platform/backend/headless/headless_screen.h"
+#include "platform/core/resources.h"
+#include "platform/render/render_system.h"
+#include "platform/render/renderer.h"
+#include "platform/input/input.h"
+#include "platform/input/press_router.h"
+#include "platform/ui/button.h"
+#include "platform/ui/ui_press_source.h"
+#include "play/play_fixture.h"
+
+namespace wk::test {
+namespace {
+
+// Outlives the engine, which draws onto it until the very end.
+struct ScreenFirst {
+    std::unique_ptr<HeadlessScreen> screen = HeadlessScreen::Create();
+};
+
+class MainSceneTest : public ScreenFirst, public PlayTest {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(screen);
+        Resources::SetRoot(WENDELKIN_ASSET_DIR);
+        input = &engine.AddSystem(std::make_unique<Input>(engine));
+        engine.AddSystem(std::make_unique<PressRouter>(engine.scene())).AddSource(std::make_unique<UiPressSource>());
+        render = &engine.AddSystem(std::make_unique<RenderSystem>(*screen));
+        RegisterMainScene();
+        scene().LoadScene(kMainSceneName);
+        Step(2);
+        game = GameManager::instance;
+        hero = CharacterManager::instance;
+        ASSERT_NE(game, nullptr);
+        ASSERT_NE(hero, nullptr);
+    }
+    ~MainSceneTest() override { Resources::SetRoot("."); }
+    RenderSystem* render = nullptr;
+    Input* input = nullptr;
+};
+
+TEST_F(MainSceneTest, StartsAStoryRunWithEveryNamedObjectAndWalksWhenGoIsPressed) {
+    for (const char* name : {"GameManager", "Character", "LandManager", "MapManager", "StagePool", "Map1", "Map2", "Land1",
+                             "Land2", "WeatherPanel", "GoButton", "GoldLabel", "Gem", "Key", "HPPotionButton",
+                             "ManaPotionButton", "SkillButton", "SpeedPanel"})
+        EXPECT_NE(scene().Find(name), nullptr) << name;
+    EXPECT_EQ(scene().Find("Character")->tag, "Character");
+    EXPECT_EQ(game->GetState(), GameState::PLAY);
+    EXPECT_EQ(hero->GetState(), CharState::READY);
+    EXPECT_FALSE(game->isEndlessMode);
+    EXPECT_EQ(game->charArray.size() > 20, true);
+    EXPECT_EQ(game->monsterPool->size(), 20u);
+
+    const float land = scene().Find("Land1")->transform().localPosition().x;
+    const float map = scene().Find("Map1")->transform().localPosition().x;
+    input->Queue(InputEvent::Named(InputEvent::Kind::Press, "GoButton"));
+    Step(90);
+    EXPECT_TRUE(game->bScroll);
+    EXPECT_LT(scene().Find("Land1")->transform().localPosition().x, land - 400);
+    EXPECT_LT(scene().Find("Map1")->transform().localPosition().x, map);
+    EXPECT_EQ(render->renderer().totalStats().missingTextureDraws, 0);
+    EXPECT_TRUE(screen->CaptureScreenPng("main_scene.png"));
+
+    // Escape pauses and resumes.
+    input->Queue(InputEvent::Named(InputEvent::Kind::Key, "Escape"));
+    Step();
+    EXPECT_EQ(game->GetState(), GameState::PAUSE);
+    EXPECT_EQ(Time::timeScale(), 0.f);
+    EXPECT_TRUE(screen->CaptureScreenPng("main_scene_pause.png"));
+    input->Queue(InputEvent::Named(InputEvent::Kind::Key, "Escape"));
+    Step(2);
+    EXPECT_EQ(game->GetState(), GameState::PLAY);
+    EXPECT_EQ(Time::timeScale(), 1.f);
+}
+
+}  // namespace
+}  // namespace wk::test

@@ -1,0 +1,127 @@
+#include "platform/ui/label.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/core/game_object.h"
+#include "platform/render/camera.h"
+#include "platform/ui/font.h"
+#include "platform/ui/fonts.h"
+#include "platform/ui/ui_builder.h"
+#include "render/render_fixture.h"
+
+namespace wk::test {
+namespace {
+
+class LabelTest : public RenderTest {
+protected:
+    void SetUp() override {
+        UseScreen(std::make_unique<NullScreen>());
+        ui = &Ui::CreateRoot(scene());
+    }
+    Transform* ui = nullptr;
+};
+
+TEST_F(LabelTest, TextPictureIsMadeAgainOnlyWhenWhatShowsChanges) {
+    Label& label = Ui::MakeLabel(*ui, "Score", {}, "100", 32);
+    Step(3);
+    EXPECT_EQ(label.renderCount(), 1);
+    label.text = "100";
+    label.color.a = 0.5f;  // fading is done at draw time
+    label.transform().SetLocalPosition({10, 10, 0});
+    Step(2);
+    EXPECT_EQ(label.renderCount(), 1);
+
+    struct Change {
+        const char* what;
+        void (*apply)(Label&);
+    };
+    const Change changes[] = {
+        {"text", [](Label& l) { l.text = "200"; }},
+        {"size", [](Label& l) { l.fontSize = 40; }},
+        {"colour", [](Label& l) { l.color = {1, 0, 0, 0.5f}; }},
+        {"font", [](Label& l) { l.font = Fonts::ForLanguage("Korean"); }},
+    };
+    int expected = 1;
+    for (const Change& c : changes) {
+        c.apply(label);
+        Step(2);
+        EXPECT_EQ(label.renderCount(), ++expected) << c.what;
+    }
+}
+
+TEST_F(LabelTest, PrintedWidthFollowsTextSizeAndColourMarksTakeNoRoom) {
+    Label& label = Ui::MakeLabel(*ui, "Name", {}, "Red Dragon", 30);
+    const float plain = label.printedWidth();
+    EXPECT_GT(plain, 60.f);
+    EXPECT_FLOAT_EQ(label.width, plain) << "a freely resizing label takes its printed size";
+    label.text = "[FFFF00]Red Dragon[-]";
+    EXPECT_FLOAT_EQ(label.printedWidth(), plain);
+    label.fontSize = 60;
+    EXPECT_NEAR(label.printedWidth(), 2 * plain, 0.1f * plain);
+    label.text = "Red Dragon\nAtk";
+    EXPECT_GT(label.printedSize().y, 1.8f * Fonts::Default()->LineHeight(60));
+}
+
+TEST_F(LabelTest, WrapsAtTheWidthBetweenWordsOrAnyTwoCjkCharacters) {
+    struct Case {
+        const char* language;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"English", "The kingdom is saved and the princess is home again."},
+        {"ChineseTraditional", "王國得救了勇者回到了城堡公主在等著他"},
+        {"Japanese", "王国は救われた勇者は城へ帰った"},
+        {"Korean", "왕국이구원되었습니다용사가성으로돌아왔습니다"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language);
+        Label& label = Ui::MakeLabel(*ui, "Text", {}, c.text, 28, Color::white(), Fonts::ForLanguage(c.language));
+        label.overflow = Label::Overflow::ResizeHeight;
+        label.width = 200;
+        const Vector2 size = label.printedSize();
+        EXPECT_LE(size.x, 200.f);
+        EXPECT_GT(size.x, 150.f) << "lines are filled, not broken early";
+        EXPECT_GE(size.y, 3.f * 28);
+        EXPECT_FLOAT_EQ(label.height, size.y);
+    }
+    // Words are not cut while a space is available.
+    const auto english = ParseColorMarks("aaaa bbbb", Color::white());
+    const TextLayout layout = LayoutText(english, *Fonts::Default(), 20, Fonts::Default()->Advance('a', 20) * 6, 0);
+    ASSERT_EQ(layout.lines.size(), 2u);
+    EXPECT_EQ(layout.lines[1].chars.front().c, U'b');
+}
+
+TEST_F(LabelTest, ShrinkContentFitsTheBoxAndClosingPunctuationNeverStartsALine) {
+    Label& label = Ui::MakeLabel(*ui, "Button", {}, "Das Königreich ist gerettet und sicher", 40);
+    label.overflow = Label::Overflow::ShrinkContent;
+    label.multiLine = false;
+    label.width = 250;
+    label.height = 60;
+    const Vector2 size = label.printedSize();
+    EXPECT_LE(size.x, 250.f);
+    EXPECT_LT(label.printedFontSize(), 40);
+    EXPECT_EQ(label.width, 250.f) << "the box stays";
+
+    EXPECT_FALSE(CanBreakBetween(U'了', U'。'));
+    EXPECT_FALSE(CanBreakBetween(U'「', U'王'));
+    EXPECT_TRUE(CanBreakBetween(U'王', U'國'));
+    EXPECT_FALSE(CanBreakBetween(U'a', U'b'));
+}
+
+TEST(ColorMarks, ParseMarksAndKeepOtherBrackets) {
+    const Color base{0.5f, 0.5f, 0.5f, 1};
+    const auto chars = ParseColorMarks("[FFFF00]Y[-]b[ff000080]r[00ff00]g[-][-]b[x]", base);
+    std::u32string text;
+    for (const auto& c : chars) text.push_back(c.c);
+    EXPECT_EQ(text, U"Ybrgb[x]");
+    EXPECT_EQ(chars[0].color, (Color{1, 1, 0, 1}));
+    EXPECT_EQ(chars[1].color, base);
+    EXPECT_NEAR(chars[2].color.a, 128 / 255.f, 1e-6f);
+    EXPECT_EQ(chars[3].color, (Color{0, 1, 0, 1}));
+    EXPECT_EQ(chars[4].color, base);
+    EXPECT_EQ(chars[5].color, base);
+    EXPECT_EQ(StripColorMarks("[ff0000]red[-] text"), "red text");
+}
+
+}  // namespace
+}  // namespace wk::test

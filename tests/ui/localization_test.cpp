@@ -1,0 +1,85 @@
+#include "platform/ui/localization.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/core/game_object.h"
+#include "platform/core/log.h"
+#include "platform/ui/font.h"
+#include "platform/ui/fonts.h"
+#include "platform/ui/label.h"
+#include "platform/ui/localize.h"
+#include "platform/ui/ui_builder.h"
+#include "render/render_fixture.h"
+
+namespace wk::test {
+namespace {
+
+class LocalizationTest : public EngineTest {
+protected:
+    ~LocalizationTest() override { Localization::Clear(); }
+};
+
+TEST_F(LocalizationTest, LooksKeysUpInTheCurrentLanguageAndShowsMissingKeysAsThemselves) {
+    ASSERT_TRUE(Localization::Load("KEY,English,German\nNoGold,\"Not enough gold, sorry\",Nicht genug Gold\n"
+                                   "Quote,\"He said \"\"hi\"\"\nthen left\",\nShop,Shop,Laden"));
+    EXPECT_EQ(Localization::language(), "English");
+    EXPECT_EQ(Localization::Get("NoGold"), "Not enough gold, sorry");
+    EXPECT_EQ(Localization::Get("Quote"), "He said \"hi\"\nthen left");
+    EXPECT_EQ(Localization::Get("NoSuchKey"), "NoSuchKey");
+    EXPECT_TRUE(Localization::SetLanguage("German"));
+    EXPECT_EQ(Localization::Get("Shop"), "Laden");
+    EXPECT_EQ(Localization::Get("Quote"), "Quote") << "an empty cell shows the key";
+    EXPECT_FALSE(Localization::SetLanguage("Klingon"));
+    EXPECT_EQ(Localization::language(), "German");
+    EXPECT_FALSE(Localization::Load("Name,English\nx,y"));
+}
+
+TEST_F(LocalizationTest, SettingTheLanguageRefreshesLocalizedLabelsAndAKeyCanChange) {
+    ASSERT_TRUE(Localization::Load("KEY,English,Korean\npantsLabel,Pants,바지\nglovesLabel,Gloves,장갑"));
+    Transform& ui = Ui::CreateRoot(scene());
+    Label& label = Ui::MakeLocalizedLabel(ui, "labelPatns", {}, "pantsLabel", 30);
+    Label& hidden = Ui::MakeLocalizedLabel(ui, "Hidden", {}, "pantsLabel", 30);
+    hidden.gameObject().SetActive(false);
+    EXPECT_EQ(label.text, "Pants");
+    Localization::SetLanguage("Korean");
+    EXPECT_EQ(label.text, "바지");
+    label.gameObject().GetComponent<Localize>()->SetKey("glovesLabel");
+    EXPECT_EQ(label.text, "장갑");
+    hidden.gameObject().SetActive(true);
+    EXPECT_EQ(hidden.text, "바지") << "a hidden label catches up when shown";
+}
+
+// The shipped table: every language column exists, and each language's font draws all of its sample sentence.
+TEST_F(LocalizationTest, ShippedTableHasEveryLanguageAndItsFontDrawsEveryCharacter) {
+    ASSERT_TRUE(Localization::Load(ReadSourceFile("assets/localization.csv")));
+    ASSERT_EQ(Localization::languages().size(), Localization::kLanguages.size());
+    for (size_t i = 0; i < Localization::kLanguages.size(); ++i) {
+        const std::string_view language = Localization::kLanguages[i];
+        SCOPED_TRACE(std::string(language));
+        EXPECT_EQ(Localization::languages()[i], language);
+        ASSERT_TRUE(Localization::SetLanguage(language));
+        const Font* font = Fonts::ForLanguage(language);
+        ASSERT_TRUE(font);
+        for (const char* key : {"SampleSentence", "LanguageName"}) {
+            const std::string text = Localization::Get(key);
+            EXPECT_NE(text, key);
+            for (char32_t c : DecodeUtf8(text)) EXPECT_TRUE(font->Provides(c)) << "U+" << std::hex << static_cast<int>(c);
+        }
+    }
+    EXPECT_EQ(Fonts::ForLanguage("Korean")->faceIndex(), 1);
+    EXPECT_EQ(Fonts::ForLanguage("Japanese")->faceIndex(), 0);
+    EXPECT_EQ(Fonts::ForLanguage("ChineseTraditional")->faceIndex(), 3);
+    EXPECT_EQ(Fonts::ForLanguage("Vietnamese"), Fonts::Default());
+}
+
+TEST_F(LocalizationTest, ALabelWhoseFontLacksCharactersFallsBackOnceLogged) {
+    Transform& ui = Ui::CreateRoot(scene());
+    LogCapture log;
+    Label& label = Ui::MakeLabel(ui, "Name", {}, "왕국", 30, Color::white(), Fonts::Default());
+    EXPECT_TRUE(label.printedFont()->ProvidesAll("왕국"));
+    EXPECT_NE(label.printedFont(), Fonts::Default());
+    EXPECT_TRUE(log.Contains("lacks characters"));
+}
+
+}  // namespace
+}  // namespace wk::test
