@@ -412,7 +412,8 @@ void CharacterManager::AddKey(int32_t n) {
 void CharacterManager::AddGem(int32_t n) {
     gemCount += n;
     UpdateGemUI();
-    if (State() != GameState::GAMEOVER) Saved::Set(Saved::kGem, gemCount);
+    // Gems survive a Story death, so those that arrive after it are kept too.
+    Saved::Set(Saved::kGem, gemCount);
 }
 
 void CharacterManager::AddHPPotion(int32_t n) {

@@ -250,6 +250,35 @@ public:
     void ActiveDialogue();
     void DeactiveDialogue();
 
+    // ==== Hero actions: potions, mana, skill strikes and protection ====
+    static constexpr int kPaidSkill = 0;
+    static constexpr int kFreeSkill = 1;
+    // Drinks a health potion when HP is not full; refused when dead, in the shop, paused or at break time.
+    void ClickHPPotion();
+    // Drinks a mana potion when mana is not full; refused as the health potion is.
+    void ClickManaPotion();
+    // Heals a percentage of the maximum HP, never above it, and saves "curHp".
+    void HealHP(int32_t percent);
+    // Restores a percentage of the maximum mana, never above it.
+    void HealMana(int32_t percent);
+    // Buys one potion with gems at the shop's price; a refused purchase changes nothing.
+    void BuyHPPotion();
+    void BuyManaPotion();
+    // Pays the skill cost; false (and nothing spent) when the mana does not cover it.
+    bool UsedMana();
+    // Lightning on the skill targets: type 0 is paid with mana, type 1 is free.
+    void SkillAttack(int type);
+    // Lightning over the object: vibration, a shake and the bolt.
+    void PlayEffectLightning(const GameObject& at);
+    // Every monster and decoration near the exploding monster takes the blast.
+    void ExplosionAttack(GameObject* exploding);
+    // Shows the protection bubble for 5 s (restarted when it is already up).
+    void ActiveProtect();
+    void PlaySfxOffProtect();
+    void DisableProtect();
+    // Whether the skill button is enabled (the strike is affordable).
+    bool SkillButtonEnabled() const;
+
 private:
     void SelectSpeedButton(std::string_view buttonName);
     int32_t SkillAttackFormula() const;
@@ -257,6 +286,10 @@ private:
     int32_t RateCriticalFormula() const;
     int32_t MpMaxFormula() const;
     bool Buy(int32_t price);
+    // The mana recovery step: one point per wait while walking, until mana is full.
+    Task ManaCharge();
+    void SetSkillButton(bool enabled);
+    bool skillButtonEnabled_ = true;
 };
 
 }  // namespace wk

@@ -281,6 +281,96 @@ public:
     int32_t optionVibrate = 0;
     int32_t optionWeather = 1;
 
+    // ==== Spawning ====
+    // The rows of the monster table a group may come from at the current level: never empty, never past the
+    // table.
+    struct RowRange {
+        int32_t low = 0;
+        int32_t high = 0;
+    };
+    RowRange MonsterRowRange() const;
+    // The most monsters a group from `row` may have at the current level.
+    int32_t GroupSizeLimit(int32_t row) const;
+    // True in the stretch just before a bonfire and just after its counter was set: nothing spawns then.
+    bool InQuietZone() const;
+    // True when a live monster of level 60 or more is on the road.
+    bool IsThereDragon() const;
+    // The shop's monster tab buys the next monster level; false when the id is unknown or the gold is short.
+    bool UpMonster(int32_t id);
+    // Sends every active monster and decoration on the road back to its pool.
+    void DeactiveAll();
+    // The secret spot on the eighth map was tapped.
+    void ClickSecretSpot();
+    // Brings the angel on (its flight belongs to break time's work).
+    void ActiveAngel();
+    // Shows the air-strike hint once the monster level is 2 or more.
+    void ActiveTutorialTipAir();
+
+    // ==== Combat feedback ====
+    float timeHit = 0.f;
+    float timeKill = 0.f;
+    int32_t tempHitCount = 0;
+    GameObject* hitLabel = nullptr;
+    GameObject* killLabel = nullptr;
+    // Advances the air-hit chain (1 s window) and returns its count.
+    int32_t GetMonsterHitCount();
+    // Advances the kill chain (1 s window) and returns its count.
+    int32_t GetMonsterKillCount();
+    // An air strike landed: shows "{n}HIT" and scores the chain 1 s after its last strike.
+    void DisplayHitCombo();
+    // Scores the finished air-hit chain and hides its label.
+    void DisappearHitCount();
+    // Shows "{n}KILL" and keeps it up 1 s after the latest kill.
+    void ShowKillCombo(int32_t count);
+    // Hides the kill combo label.
+    void DisappearKillCount();
+    // The monsters and decorations a skill strike hits: those within 100 of the leftmost monster; filled into
+    // objList, which the next query reuses.
+    std::vector<GameObject*>& GetSkillTargetMonster();
+    // The living monsters (other than the centre) and decorations within 100 of the centre; also objList.
+    std::vector<GameObject*>& GetExplosionTargetMonster(GameObject* centre);
+    // The fireball launched last.
+    GameObject* objTempFireball = nullptr;
+    // Plays a pooled effect by name over an object (in front of it) for `seconds`, turned by `angleZ` degrees.
+    void PlayEffect(std::string_view name, const GameObject& at, float seconds, float angleZ = 0.f);
+
+    // ==== Loot, score, results and artifacts used by combat (finished by the loot, score and artifact work) ====
+    bool bHaveTechnicArtifact = false;
+    bool bHaveDeathArtifact = false;
+    bool bHavePotionArtifact = false;
+    bool bHaveChestArtifact = false;
+    bool bHaveSkyArtifact = false;
+    int32_t countAppearChest = 0;
+    bool isEndingStarted = false;
+    // Gold thrown at a local position of the loot parent, after the gold bonus.
+    void DropCoin(int32_t amount, Vector3 position);
+    void DropGem(int32_t count, Vector3 position);
+    void PickupKey(Vector3 position);
+    void PickupPotion(Vector3 position);
+    void PickupManaPotion(Vector3 position);
+    // Pays gold when there is enough; false (with "NoGold" unless the price is 0) otherwise.
+    bool SpendMoney(int64_t price);
+    // A floating message of a kind (0 notice, 1 orange, 2 red, 3 green score) at a local position.
+    void PickupMessage(Vector3 position, std::string_view text, int32_t kind, float seconds);
+    // Adds to the score, saturating, keeps the best score and pops the amount up at the position.
+    void AddScore(int32_t amount, Vector3 position);
+    void UpdateScore();
+    void AddKillMonster();
+    int32_t GetMaxKill() const { return resultData.maxKill; }
+    void SetMaxKill(int32_t count);
+    // The boss is dead: the ending starts after `seconds`, once per scene.
+    void EndGame(float seconds);
+    // Flashes the HUD slot of a worn artifact whose bonus just fired.
+    void PlayEffectUseArtifact(int32_t number);
+    // True when the ten Endless artifacts are all at their highest level.
+    bool IsAllArifactMaxLevel() const;
+    void SetTechicArtifact();
+    void SetDeathArtifact();
+    void CheckPotionArtifact();
+    // The gems the shop asks for the next health or mana potion.
+    int32_t GetRequiredGemHPPotion() const;
+    int32_t GetRequiredGemManaPotion() const;
+
 private:
     void ApplyLayout(bool typeOne);
     void ReadSlotsFromButtons(bool typeOne);

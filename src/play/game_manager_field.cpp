@@ -18,7 +18,6 @@ constexpr int16_t kDamagePoolSize = 50, kDecoPoolSize = 10, kMonsterPoolSize = 2
                   kGemPoolSize = 15, kKeyPoolSize = 5, kPotionPoolSize = 10, kManaPotionPoolSize = 10,
                   kTreasurePoolSize = 5, kUsedKeyPoolSize = 5, kMessagePoolSize = 20, kBonfirePoolSize = 1,
                   kFireballPoolSize = 15;
-constexpr float kDamageSeconds = 0.6f;
 constexpr int kSecretMap = 7;
 constexpr int kTileCount = 10;
 constexpr int kWeatherChance = 20;
@@ -80,18 +79,6 @@ void GameManager::PushGO(GameObjectPool& pool, GameObject* object, float waitSec
     StartCoroutine(ReturnAfter(pool, object, waitSecond));
 }
 
-void GameManager::PickupDamage(int32_t damage, GameObject* target, bool critical) {
-    if (!damagePool || !target) return;
-    GameObject* number = damagePool->pop();
-    number->transform().SetPosition(target->transform().position());
-    if (Transform* label = number->transform().Find("Label")) {
-        View::SetText(&label->gameObject(), std::to_string(damage));
-        View::SetTint(&label->gameObject(), critical ? cirticalColor : whiteColor);
-    }
-    number->SetActive(true);
-    PushGO(*damagePool, number, kDamageSeconds);
-}
-
 // --- Map, ground and weather ---
 
 void GameManager::PickupMap() {
@@ -120,13 +107,6 @@ void GameManager::PickupTile() {
     View::SetSpriteName(scene.Find("Land1"), tile);
     View::SetSpriteName(scene.Find("Land2"), tile);
 }
-
-// --- Spawning: decorations, chests, monsters and the bonfire come with the next stage of the road ---
-
-void GameManager::PickupDeco() {}
-void GameManager::PickupMonster() {}
-void GameManager::PickupBonfire() {}
-void GameManager::PickupFireball() {}
 
 void GameManager::DistanceProceed(float units) {
     varDistance += units;

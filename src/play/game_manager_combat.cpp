@@ -1,0 +1,169 @@
+// Combat feedback: damage numbers, the air-hit and kill combos, and the targets of skill strikes and explosions.
+#include <fmt/format.h>
+
+#include "combat/character_manager.h"
+#include "combat/monster_manager.h"
+#include "field/deco_manager.h"
+#include "platform/core/game_object.h"
+#include "platform/core/log.h"
+#include "platform/core/random.h"
+#include "platform/core/time.h"
+#include "platform/physics/rigidbody.h"
+#include "play/game_manager.h"
+#include "play/view_seam.h"
+
+namespace wk {
+
+namespace {
+constexpr float kDamageSeconds = 0.6f;
+constexpr float kDamageZ = -10.f;
+// The push that carries a number away: up, and left for the hero's numbers, right for the monsters'.
+constexpr int kDamageRiseLow = 80, kDamageRiseHigh = 149;
+constexpr int kHeroDriftLow = -30, kHeroDriftHigh = -10;
+constexpr int kMonsterDriftLow = 20, kMonsterDriftHigh = 39;
+constexpr float kComboWindow = 1.f;
+constexpr float kComboLabelSeconds = 1.f;
+constexpr int32_t kHitComboScore = 100;
+// Skill strikes reach what lies within this distance of their anchor, and no monster past the screen edge.
+constexpr float kTargetRadius = 100.f;
+constexpr float kScreenEdgeX = 630.f;
+
+void Show(GameObject* object, bool shown) {
+    if (object) object->SetActive(shown);
+}
+
+// Every active object below the stage parent, parents before children.
+void CollectActive(Transform& parent, std::vector<GameObject*>& into) {
+    for (int i = 0; i < parent.childCount(); ++i) {
+        GameObject& o = parent.GetChild(i).gameObject();
+        if (!o.activeInHierarchy()) continue;
+        into.push_back(&o);
+        CollectActive(o.transform(), into);
+    }
+}
+
+bool IsMonster(const GameObject& o) { return o.name == MonsterManager::kPooledName; }
+bool IsDeco(const GameObject& o) { return o.name == DecoManager::kPooledName; }
+bool LivingMonster(GameObject& o) {
+    const auto* m = o.GetComponent<MonsterManager>();
+    return m && m->monState != MonState::DEAD;
+}
+float Distance(const GameObject& a, const GameObject& b) {
+    return (a.transform().localPosition() - b.transform().localPosition()).Length();
+}
+}  // namespace
+
+// --- Damage numbers ---
+
+void GameManager::PickupDamage(int32_t damage, GameObject* target, bool critical) {
+    if (!damagePool || !target) return;
+    GameObject* number = damagePool->pop();
+    if (Transform* label = number->transform().Find("Label")) {
+        View::SetText(&label->gameObject(), critical ? fmt::format("CRITICAL\n{}", damage) : std::to_string(damage));
+        View::SetTint(&label->gameObject(), critical ? cirticalColor : whiteColor);
+    }
+    // Over the target, in the number's own parent's units (the same as the target's under the play area).
+    Vector3 at = target->transform().position();
+    if (Transform* parent = number->transform().parent()) at = parent->InverseTransformPoint(at);
+    number->transform().SetLocalPosition({at.x, at.y, kDamageZ});
+    number->transform().SetLocalScale(Size1);
+    auto* body = number->GetComponent<Rigidbody>();
+    if (body) body->SetVelocity({});
+    number->SetActive(true);
+    const bool hero = target->name == CharacterManager::kObjectName;
+    const int x = hero ? Random::Range(kHeroDriftLow, kHeroDriftHigh + 1) : Random::Range(kMonsterDriftLow, kMonsterDriftHigh + 1);
+    const int y = Random::Range(kDamageRiseLow, kDamageRiseHigh + 1);
+    if (body) body->AddForce({static_cast<float>(x), static_cast<float>(y), 0});
+    PushGO(*damagePool, number, kDamageSeconds);
+}
+
+// --- Combos ---
+
+int32_t GameManager::GetMonsterHitCount() {
+    hitCount = Time::time() - timeHit < kComboWindow ? hitCount + 1 : 1;
+    timeHit = Time::time();
+    return hitCount;
+}
+
+int32_t GameManager::GetMonsterKillCount() {
+    killCount = Time::time() - timeKill < kComboWindow ? killCount + 1 : 1;
+    timeKill = Time::time();
+    return killCount;
+}
+
+void GameManager::DisplayHitCombo() {
+    tempHitCount = GetMonsterHitCount();
+    View::SetText(hitLabel, fmt::format("{}HIT", tempHitCount));
+    if (hitLabel && hitLabel->activeSelf()) {
+        hitLabel->SetActive(false);
+        CancelInvoke("DisappearHitCount");
+    }
+    Show(hitLabel, true);
+    Invoke("DisappearHitCount", kComboLabelSeconds, [this] { DisappearHitCount(); });
+    Log::Debug("achievement progress: air combo {}", tempHitCount);
+}
+
+void GameManager::DisappearHitCount() {
+    Vector3 at{};
+    if (hitLabel && hitLabel->transform().parent()) at = hitLabel->transform().parent()->localPosition();
+    AddScore(static_cast<int32_t>(std::min<int64_t>(int64_t{hitCount} * kHitComboScore, INT32_MAX)), at);
+    hitCount = 0;
+    Show(hitLabel, false);
+}
+
+void GameManager::ShowKillCombo(int32_t count) {
+    View::SetText(killLabel, fmt::format("{}KILL", count));
+    Show(killLabel, true);
+    // Each kill inside the window keeps the label up one more second.
+    CancelInvoke("DisappearKillCount");
+    Invoke("DisappearKillCount", kComboLabelSeconds, [this] { DisappearKillCount(); });
+}
+
+void GameManager::DisappearKillCount() { Show(killLabel, false); }
+
+// --- Targets ---
+
+std::vector<GameObject*>& GameManager::GetSkillTargetMonster() {
+    objList.clear();
+    if (!stagePool) return objList;
+    std::vector<GameObject*> onRoad;
+    CollectActive(*stagePool, onRoad);
+    // The leftmost monster anchors the strike, alive or not, on screen or not.
+    GameObject* anchor = nullptr;
+    for (GameObject* o : onRoad)
+        if (IsMonster(*o) && (!anchor || o->transform().localPosition().x < anchor->transform().localPosition().x))
+            anchor = o;
+    if (!anchor) return objList;
+    for (GameObject* o : onRoad) {
+        if (IsMonster(*o) && Distance(*o, *anchor) < kTargetRadius && LivingMonster(*o) &&
+            o->transform().localPosition().x < kScreenEdgeX)
+            objList.push_back(o);
+        else if (IsDeco(*o) && Distance(*o, *anchor) < kTargetRadius)
+            objList.push_back(o);
+    }
+    return objList;
+}
+
+std::vector<GameObject*>& GameManager::GetExplosionTargetMonster(GameObject* centre) {
+    objList.clear();
+    if (!stagePool || !centre) return objList;
+    std::vector<GameObject*> onRoad;
+    CollectActive(*stagePool, onRoad);
+    for (GameObject* o : onRoad) {
+        const float d = Distance(*o, *centre);
+        if (IsMonster(*o) && d < kTargetRadius && LivingMonster(*o) && o->transform().localPosition().x < kScreenEdgeX &&
+            d != 0)
+            objList.push_back(o);
+        else if (IsDeco(*o) && d < kTargetRadius)
+            objList.push_back(o);
+    }
+    return objList;
+}
+
+// --- Effects ---
+
+void GameManager::PlayEffect(std::string_view name, const GameObject& at, float seconds, float angleZ) {
+    Log::Debug("effect {} at {} for {} s, turned {}", name, at.name, seconds, angleZ);
+}
+
+}  // namespace wk
