@@ -43,10 +43,13 @@ double Verge(double x, double w) { return 34 + 6 * std::sin(2 * std::numbers::pi
 double RoadTop(double x, double w) { return 84 + 4 * std::sin(2 * std::numbers::pi * 3 * x / w); }
 double SoilTop(double x, double w) { return 300 + 5 * std::sin(2 * std::numbers::pi * 5 * x / w); }
 
+// A band from its wavy top down past the tile's foot. Its sides lie a step outside the tile, so its outline
+// never runs down the tile's edges, where it would draw a line between neighbouring tiles.
 std::string Band(double w, double h, double (*top)(double, double), const std::string& fill, const std::string& ink) {
-  std::string d = fmt::format("M0 {:.0f}", h + 10);
-  for (double x = 0; x <= w + 0.01; x += 12) d += fmt::format(" L{:.1f} {:.1f}", x, top(x, w));
-  d += fmt::format(" L{:.0f} {:.0f} Z", w, h + 10);
+  constexpr double kStep = 12;
+  std::string d = fmt::format("M{:.0f} {:.0f}", -kStep, h + 10);
+  for (double x = -kStep; x <= w + kStep + 0.01; x += kStep) d += fmt::format(" L{:.1f} {:.1f}", x, top(x, w));
+  d += fmt::format(" L{:.0f} {:.0f} Z", w + kStep, h + 10);
   return fmt::format(R"svg(<path d="{}" fill="{}" stroke="{}" stroke-width="5" stroke-linejoin="round"/>)svg", d, fill, ink);
 }
 
@@ -70,8 +73,8 @@ std::string GenerateTile(const BakeJob& job) {
   std::string svg = SvgOpen(job.width, job.height);
   svg += "<defs>" + EdgeGradient("road", w, kRoad, road.Hex()) + "</defs>";
   svg += Band(w, h, Verge, kVerge, ink);
-  // grass blades along the verge: the same everywhere, so they join at the edges too
-  for (double x = 6; x < w; x += 24) {
+  // grass blades along the verge, 18 px wide every 24 px: none crosses an edge, so the edges join too
+  for (double x = 3; x < w; x += 24) {
     const double y = Verge(x, w);
     svg += fmt::format(R"svg(<path d="M{:.0f} {:.0f} l6 -14 l4 12 l6 -10 l2 12 Z" fill="{}" stroke="{}" stroke-width="3" stroke-linejoin="round"/>)svg",
                        x, y + 4, kVerge, Hex(kVerge).Shade(1.4).Hex());

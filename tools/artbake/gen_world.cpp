@@ -56,7 +56,11 @@ struct Painter {
   std::string operator()(const Colour& c) const { return Muted(c, mute); }
 };
 
-std::string Tree(Trees kind, double x, double y, double s, const Painter& paint, const Theme& theme, Rng& rng) {
+// An autumn crown is gold, orange or red; drawn once per tree, so a tree's copy across the edge matches it.
+Colour AutumnLeaf(Rng& rng) { return rng.Int(0, 3) == 0 ? Hex("#f2b13a") : (rng.Int(0, 2) ? Hex("#e0662e") : Hex("#c8402e")); }
+
+// `crown` is the colour of round and autumn crowns.
+std::string Tree(Trees kind, double x, double y, double s, const Painter& paint, const Theme& theme, const Colour& crown) {
   const std::string ink = PaletteRef("ink");
   const Colour leaf = Hex(theme.foliage);
   const std::string f = paint(leaf), fd = paint(leaf.Shade()), fl = paint(leaf.Light());
@@ -67,7 +71,7 @@ std::string Tree(Trees kind, double x, double y, double s, const Painter& paint,
   switch (kind) {
     case Trees::kRound:
     case Trees::kAutumn: {
-      const Colour c = kind == Trees::kAutumn ? (rng.Int(0, 3) == 0 ? Hex("#f2b13a") : (rng.Int(0, 2) ? Hex("#e0662e") : Hex("#c8402e"))) : leaf;
+      const Colour& c = crown;
       g += fmt::format(R"svg(<rect x="-7" y="-40" width="14" height="42" fill="{}"/>)svg", trunk);
       g += fmt::format(R"svg(<circle cx="-16" cy="-52" r="24" fill="{0}"/><circle cx="16" cy="-54" r="24" fill="{0}"/><circle cx="0" cy="-76" r="28" fill="{1}"/>)svg",
                        paint(c.Shade()), paint(c));
@@ -130,9 +134,9 @@ std::string Landscape(const BakeJob& job, double mute, bool secret) {
   const double horizon = portrait ? 0.56 : 0.42;
   if (theme.night) {
     for (int i = 0; i < (portrait ? 140 : 120); ++i) {
-      const double sx = rng.Range(0, w), sy = rng.Range(0, h * horizon), r = rng.Range(1.2, 3.2);
+      const double sx = rng.Range(0, w), sy = rng.Range(0, h * horizon), r = rng.Range(1.2, 3.2), shine = rng.Range(0.5, 1.0);
       svg += Wrapped(sx, r, w, [&](double xx) {
-        return fmt::format(R"svg(<circle cx="{:.1f}" cy="{:.1f}" r="{:.1f}" fill="#fffbe6" opacity="{:.2f}"/>)svg", xx, sy, r, rng.Range(0.5, 1.0));
+        return fmt::format(R"svg(<circle cx="{:.1f}" cy="{:.1f}" r="{:.1f}" fill="#fffbe6" opacity="{:.2f}"/>)svg", xx, sy, r, shine);
       });
     }
   }
@@ -161,7 +165,9 @@ std::string Landscape(const BakeJob& job, double mute, bool secret) {
         const double y = WaveY(farWave, t, w);
         if (y < top) { top = y; best = t; }
       }
-      svg += fmt::format(R"svg(<path d="M{:.0f} {:.0f} l-34 30 l14 -4 l10 10 l10 -10 l10 10 l10 -10 l14 4 Z" fill="{}"/>)svg", best, top, paint("#ffffff"));
+      svg += Wrapped(best, 34, w, [&](double xx) {
+        return fmt::format(R"svg(<path d="M{:.0f} {:.0f} l-34 30 l14 -4 l10 10 l10 -10 l10 10 l10 -10 l14 4 Z" fill="{}"/>)svg", xx, top, paint("#ffffff"));
+      });
     }
   }
 
@@ -243,7 +249,8 @@ std::string Landscape(const BakeJob& job, double mute, bool secret) {
     if (secret && std::abs(tx - w * 0.62) < 110) continue;
     const double ts = rng.Range(0.8, 1.25) * (portrait ? 1.7 : 1.0);
     const double ty = WaveY(midWave, tx, w) + 6;
-    svg += Wrapped(tx, 60 * ts, w, [&](double xx) { return Tree(theme.trees, xx, ty, ts, paint, theme, rng); });
+    const Colour crown = theme.trees == Trees::kAutumn ? AutumnLeaf(rng) : Hex(theme.foliage);
+    svg += Wrapped(tx, 60 * ts, w, [&](double xx) { return Tree(theme.trees, xx, ty, ts, paint, theme, crown); });
   }
 
   // near ridge with bushes

@@ -41,9 +41,12 @@ Wave RandomWave(Rng& rng, double base, double height, int frequencies, int first
 }
 
 std::string WavePath(const Wave& wave, double width, double bottom, double step) {
-  std::string d = fmt::format("M0 {:.1f}", bottom);
-  for (double x = 0; x <= width + 0.01; x += step) d += fmt::format(" L{:.1f} {:.1f}", x, WaveY(wave, x, width));
-  d += fmt::format(" L{:.1f} {:.1f} Z", width, bottom);
+  // The sides and the floor lie a step outside the picture: an outline drawn down the picture's own edges
+  // would show as a line wherever two copies meet.
+  const double low = bottom + step;
+  std::string d = fmt::format("M{:.1f} {:.1f}", -step, low);
+  for (double x = -step; x <= width + step + 0.01; x += step) d += fmt::format(" L{:.1f} {:.1f}", x, WaveY(wave, x, width));
+  d += fmt::format(" L{:.1f} {:.1f} Z", width + step, low);
   return d;
 }
 

@@ -27,7 +27,8 @@ struct Wave final {
 double WaveY(const Wave& wave, double x, double width);
 // Returns a wave with random phases: amplitudes shrink with frequency so ridges look natural.
 Wave RandomWave(Rng& rng, double base, double height, int frequencies, int firstFrequency = 1);
-// Returns the SVG path data of the area under the wave down to bottom.
+// Returns the SVG path data of the area under the wave down to bottom; its sides and floor lie outside
+// [0, width] x [.., bottom], so only the curve's own outline shows.
 std::string WavePath(const Wave& wave, double width, double bottom, double step = 12.0);
 
 // Calls draw(x) for x and for its copies one width to either side when an object of half-width reach would

@@ -1,0 +1,110 @@
+// The pictures laid side by side on the road join without a visible line: every ground tile next to every
+// other (and itself), and every road map and menu background next to itself.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/core/resources.h"
+#include "platform/render/renderer.h"
+#include "platform/render/texture.h"
+
+namespace wk {
+namespace {
+
+// A texture that keeps its straight-alpha RGBA pixels.
+class PixelTexture final : public Texture {
+public:
+    PixelTexture(std::string name, int w, int h, const uint8_t* rgba)
+        : Texture(std::move(name), w, h), pixels(rgba, rgba + static_cast<size_t>(w) * h * 4) {}
+    const uint8_t* At(int x, int y) const { return &pixels[(static_cast<size_t>(y) * width() + x) * 4]; }
+    std::vector<uint8_t> pixels;
+};
+
+class PixelKeepingRenderer final : public Renderer {
+public:
+    std::shared_ptr<Texture> CreateTexture(std::string name, int w, int h, const uint8_t* rgba) override {
+        if (!rgba) return std::make_shared<Texture>(std::move(name), w, h);
+        return std::make_shared<PixelTexture>(std::move(name), w, h, rgba);
+    }
+    bool drawsPixels() const override { return true; }
+    const Texture& white() const override { return white_; }
+    void Clear(Color) override {}
+    void Flush() override {}
+
+protected:
+    void Submit(const Quad&) override {}
+
+private:
+    Texture white_{"white", 1, 1};
+};
+
+class SeamlessArtTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Resources::SetRoot(WENDELKIN_ASSET_DIR);
+        Resources::SetRenderer(&renderer);
+    }
+    void TearDown() override {
+        Resources::SetRenderer(nullptr);
+        Resources::SetRoot(".");
+    }
+    std::shared_ptr<PixelTexture> Load(const std::string& path) {
+        auto texture = std::dynamic_pointer_cast<PixelTexture>(Resources::LoadTexture(path));
+        EXPECT_NE(texture, nullptr) << path;
+        return texture;
+    }
+    PixelKeepingRenderer renderer;
+};
+
+// Colour (premultiplied, so see-through pixels of any colour agree) differs visibly.
+bool Differs(const uint8_t* a, const uint8_t* b) {
+    int sum = 0;
+    for (int i = 0; i < 3; ++i) sum += std::abs(a[i] * a[3] - b[i] * b[3]) / 255;
+    return sum + std::abs(a[3] - b[3]) > 60;
+}
+
+// Share of rows where column xa of `a` and column xb of `b` differ visibly.
+double RowsDiffering(const PixelTexture& a, int xa, const PixelTexture& b, int xb) {
+    int count = 0;
+    for (int y = 0; y < a.height(); ++y) count += Differs(a.At(xa, y), b.At(xb, y)) ? 1 : 0;
+    return static_cast<double>(count) / a.height();
+}
+
+// `left` followed by `right`: the two columns at the join agree as neighbouring columns inside a picture do,
+// and neither edge column stands out from the columns just inside it on most rows, as an outline down the
+// edge does (small repeating details such as grass blades differ on a few rows only).
+void ExpectJoins(const PixelTexture& left, const PixelTexture& right, const std::string& what) {
+    ASSERT_EQ(left.height(), right.height()) << what;
+    const int last = left.width() - 1;
+    constexpr int kInside = 4;
+    // Neighbouring columns inside a picture differ where a steep outline crosses them, on a few percent of rows.
+    EXPECT_LT(RowsDiffering(left, last, right, 0), 0.04) << what << ": the join";
+    constexpr double kLineShare = 0.25;
+    EXPECT_LT(RowsDiffering(left, last, left, last - kInside), kLineShare) << what << ": the left picture's right edge";
+    EXPECT_LT(RowsDiffering(right, 0, right, kInside), kLineShare) << what << ": the right picture's left edge";
+}
+
+TEST_F(SeamlessArtTest, AnyGroundTileJoinsAnyOther) {
+    std::vector<std::shared_ptr<PixelTexture>> tiles;
+    for (int i = 1; i <= 10; ++i) tiles.push_back(Load("sprite/tile" + std::to_string(i)));
+    for (size_t i = 0; i < tiles.size(); ++i)
+        for (size_t j = 0; j < tiles.size(); ++j) {
+            if (!tiles[i] || !tiles[j]) continue;
+            ExpectJoins(*tiles[i], *tiles[j], "tile" + std::to_string(i + 1) + " then tile" + std::to_string(j + 1));
+        }
+}
+
+TEST_F(SeamlessArtTest, EveryBackgroundJoinsItself) {
+    std::vector<std::string> paths;
+    for (int i = 1; i <= 8; ++i) paths.push_back("texture/map/map_0" + std::to_string(i));
+    for (int i = 1; i <= 12; ++i) paths.push_back("texture/map_nocolor/menu_background_0" + std::string(i < 10 ? "0" : "") + std::to_string(i));
+    for (const auto& path : paths)
+        if (auto picture = Load(path)) ExpectJoins(*picture, *picture, path);
+}
+
+}  // namespace
+}  // namespace wk
