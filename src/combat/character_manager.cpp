@@ -68,20 +68,10 @@ constexpr float kFireballInterval = 0.5f;
 constexpr float kDialogueSeconds = 4.f;
 constexpr int32_t kPotionHintBelowHp = 100;
 constexpr int32_t kMaxKeys = 999;
-// Weapon and shield heights after each body frame.
-constexpr std::array<float, 2> kWeaponY{0.f, -0.04f};
-constexpr std::array<float, 2> kShieldY{0.23f, 0.19f};
 // Walking speeds: the saved value, and the background's ratio.
 constexpr int32_t kSpeed1x = 7, kSpeed2x = 10, kSpeed3x = 15;
 constexpr float kRatio1x = 1.f, kRatio2x = 1.4285715f, kRatio3x = 2.142857f;
 constexpr float kMapSpeedUnit = 0.1f;
-
-void SetLocalY(GameObject* object, float y) {
-    if (!object) return;
-    Vector3 p = object->transform().localPosition();
-    p.y = y;
-    object->transform().SetLocalPosition(p);
-}
 
 GameManager* Game() { return GameManager::instance; }
 bool IsEndless() { return Game() && Game()->isEndlessMode; }
@@ -516,9 +506,8 @@ void CharacterManager::PlayAni() {
     const int32_t shown = aniKey;
     View::SetMainTexture(&gameObject(), aniTexture[static_cast<size_t>(shown)]);
     aniKey = (aniKey + 1) % 2;
+    // Both body frames keep the hands in place, so the weapon and shield stay where the scene hung them.
     delayTime = aniSpeed;
-    SetLocalY(objWeapon, kWeaponY[static_cast<size_t>(shown)]);
-    SetLocalY(objShield, kShieldY[static_cast<size_t>(shown)]);
 }
 
 // --- Walking and speed ---

@@ -33,8 +33,8 @@ void MapManager::ScrollProcess() {
     const bool firstLeads = m1.localPosition().x < m2.localPosition().x;
     Transform& leader = firstLeads ? m1 : m2;
     Transform& follower = firstLeads ? m2 : m1;
-    // The panels are turned so that their own +x runs leftwards on screen.
-    leader.Translate({scrollSpeed * Time::deltaTime(), 0, 0});
+    // The panels stand upright and run leftwards (turned, flipped quads draw skewed on the software renderer).
+    leader.Translate({-scrollSpeed * Time::deltaTime(), 0, 0});
     SetLocalX(follower, leader.localPosition().x + width);
     if (m1.localPosition().x < -width) SetLocalX(m1, m2.localPosition().x + width);
     if (m2.localPosition().x < -width) SetLocalX(m2, m1.localPosition().x + width);

@@ -1,5 +1,5 @@
 #pragma once
-// Moves the two background panels, the leading one first and the other glued behind it, and leapfrogs them.
+// Moves the two background panels leftwards, the leading one first and the other glued behind it, and leapfrogs them.
 #include "platform/core/component.h"
 
 namespace wk {

@@ -1,8 +1,12 @@
 #include "play/main_scene.h"
 
+#include <fmt/format.h>
+
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "combat/character_manager.h"
 #include "field/land_manager.h"
@@ -30,27 +34,64 @@ namespace {
 
 using Kind = SceneArt::Kind;
 
-// --- The play area: local units as the game's numbers use them, shown 1300 units across the canvas ---
+// --- The play area: local units as the game's numbers use them, framed for a phone held upright ---
 constexpr float kWorldPerUnit = 1.f / kPlayAreaUnitsPerWorldUnit;
-constexpr float kViewWidth = 1300.f;
+// 900 units across the canvas draw a 128-unit monster 102 canvas px tall. The view runs from x -250 to 650:
+// the hero stands near the left edge, and a monster spawned at x 800 walks in within a third of a second.
+constexpr float kViewWidth = 900.f;
+constexpr float kViewCentreX = 200.f;
 constexpr float kUnitsPerCanvasPixel = kViewWidth / Camera::kCanvasWidth;
-// The ground line (where monsters and the hero stand) sits at this canvas row, in the upper middle.
+// The hero and the monsters stand by their centre on this line; their feet (row 246 of the 256-pixel body)
+// are 58 units lower, on the middle of the road, at this canvas row.
 constexpr float kGroundY = -155.f;
-constexpr float kGroundCanvasRow = 640.f;
-constexpr float kCameraCentreY = kGroundY - (Camera::kCanvasHeight / 2 - kGroundCanvasRow) * kUnitsPerCanvasPixel;
-constexpr Vector3 kHeroPosition{-250.f, kGroundY, -2.f};
+constexpr float kFeetY = kGroundY - 58.f;
+constexpr float kFeetCanvasRow = 778.f;
+constexpr float kCameraCentreY = kFeetY + (kFeetCanvasRow - Camera::kCanvasHeight / 2) * kUnitsPerCanvasPixel;
+constexpr Vector3 kHeroPosition{-130.f, kGroundY, -2.f};
 constexpr Vector3 kHeroSize{128.f, 128.f, 1.f};
-constexpr float kGroundTop = -200.f;
-constexpr float kGroundHeight = 360.f;
-constexpr float kMapCentreY = 260.f;
-constexpr float kMapHeight = 930.f;
+// Ground tiles keep their picture's proportions (1440 x 360); the feet stand on its row 190, mid-road.
+constexpr float kGroundHeight = LandManager::kTileWidth * 360.f / 1440.f;
+constexpr float kGroundTop = kFeetY + kGroundHeight * 190.f / 360.f;
+// The map keeps its proportions (2880 x 800) and reaches from the top of the canvas down to this row, its foot
+// behind the ground's verge. Each of the two panels shows one half of it (they alternate as they leapfrog,
+// so the halves always join), which keeps every quad within about two screen widths.
+constexpr float kMapHeight = 875.f;
+constexpr float kMapWidth = kMapHeight * 2880.f / 800.f / 2;
+constexpr float kMapBottomRow = 700.f;
+constexpr float kMapCentreY =
+    kCameraCentreY - (kMapBottomRow - Camera::kCanvasHeight / 2) * kUnitsPerCanvasPixel + kMapHeight / 2;
+// The cave on the secret map (62 % across, 50 % down, 230 x 160 of 2880 x 800), in the units of the panel
+// that shows the picture's second half.
+constexpr Vector3 kSecretSpotAt{-0.26f, 0.f, -0.1f};
+constexpr Vector3 kSecretSpotSize{0.16f, 0.2f, 1.f};
 constexpr Color kSkyColour{0.45f, 0.70f, 0.95f, 1.f};
+// The weapon's centre puts its grip on the front hand, the shield sits on the back hand, in body sizes.
+constexpr Vector3 kWeaponAt{40.f / 128.f, 2.f / 128.f, -0.2f};
+constexpr float kWeaponSize = 96.f / 128.f;
+constexpr Vector3 kShieldAt{-19.f / 128.f, -20.f / 128.f, -0.1f};
+constexpr float kShieldSize = 64.f / 128.f;
 
 // Draw order inside the world camera.
 constexpr int kMapDepth = 0, kGroundDepth = 1, kStageDepth = 5, kHeroDepth = 6, kHeroGearDepth = 7, kOverHeadDepth = 9;
 // Draw order of the UI panels.
 constexpr int kHudDepth = 0, kControlsDepth = 0, kPanelDepth = 50, kDialogDepth = 80;
-constexpr float kBorder = 22.f;
+
+// --- The UI kit: nine-slice borders of its sprites, in texture pixels ---
+struct Slice {
+    float left, right, top, bottom;
+};
+constexpr Slice kPanelSlice{48, 48, 48, 48};
+constexpr Slice kLargeButtonSlice{44, 44, 40, 40};
+constexpr Slice kMediumButtonSlice{40, 40, 40, 40};
+constexpr Slice kSmallButtonSlice{36, 36, 36, 36};
+constexpr Slice kBarFrameSlice{28, 28, 0, 0};
+constexpr Slice kBarFillSlice{20, 20, 0, 0};
+// Bars are drawn at their pictures' own heights (56 and 40 pixels); the fill sits 8 pixels inside the frame.
+constexpr float kBarHeight = 28.f, kBarFillHeight = 20.f, kBarFillInset = 4.f;
+// Share of a round button an icon covers.
+constexpr float kIconShare = 0.62f;
+constexpr Color kInk{0.165f, 0.106f, 0.176f, 1.f};
+constexpr Color kGoldText{1.f, 0.85f, 0.45f, 1.f};
 
 GameObject& WorldObject(Scene& s, std::string name, Transform* parent, Vector3 position, Vector3 scale = {1, 1, 1}) {
     GameObject& o = s.CreateObject(std::move(name), parent);
@@ -67,62 +108,101 @@ SpriteRenderer& Picture(GameObject& o, std::shared_ptr<Texture> texture, Vector2
     return sprite;
 }
 
-UiSprite& UiPicture(Transform& parent, std::string name, Vector2 position, Kind kind, Vector2 size, float border = 0) {
-    auto& sprite = Ui::CreateObject(parent, std::move(name), position).AddComponent<UiSprite>();
-    sprite.texture = SceneArt::StandIn(kind);
-    sprite.width = size.x;
-    sprite.height = size.y;
-    if (border > 0) {
-        sprite.type = UiSprite::Type::Sliced;
-        sprite.border = {border, border, border, border};
-    }
+void SetSlice(UiSprite& sprite, Slice slice) {
+    sprite.type = UiSprite::Type::Sliced;
+    sprite.border = {slice.left, slice.bottom, slice.right, slice.top};
+}
+
+UiSprite& Sprite(Transform& parent, std::string name, Vector2 position, std::string_view spriteName, Vector2 size, int depth) {
+    UiSprite& sprite = Ui::MakeSprite(parent, std::move(name), position, spriteName, size);
+    sprite.depth = depth;
     return sprite;
 }
 
-Button& UiButton(Transform& parent, std::string name, Vector2 position, std::string_view spriteName, Kind kind,
-                 Vector2 size, std::string_view labelKey, std::function<void()> onClick) {
-    Button& button = Ui::MakeButton(parent, std::move(name), position, spriteName, size, labelKey, std::move(onClick), kBorder);
-    auto* sprite = button.gameObject().GetComponent<UiSprite>();
-    if (sprite && !sprite->texture) sprite->texture = SceneArt::StandIn(kind);
-    return button;
+UiSprite& Sliced(Transform& parent, std::string name, Vector2 position, std::string_view spriteName, Vector2 size,
+                 Slice slice, int depth) {
+    UiSprite& sprite = Sprite(parent, std::move(name), position, spriteName, size, depth);
+    SetSlice(sprite, slice);
+    return sprite;
 }
 
 Label& Text(Transform& parent, std::string name, Vector2 position, std::string_view text, int size, Color colour = Color::white()) {
     Label& label = Ui::MakeLabel(parent, std::move(name), position, text, size, colour);
     label.effect = Label::Effect::Outline;
+    label.effectColor = kInk;
     label.depth = 2;
     return label;
 }
 
-// A hidden full-screen panel with a dimmed backdrop, a frame and a title "Label".
+// A pill button of the kit ("button_<colour>_<size>") showing a text.
+Button& TextButton(Transform& parent, std::string name, Vector2 position, std::string_view spriteName, Slice slice,
+                   Vector2 size, std::string_view text, std::function<void()> onClick) {
+    Button& button = Ui::MakeButton(parent, std::move(name), position, spriteName, size, text, std::move(onClick));
+    SetSlice(*button.gameObject().GetComponent<UiSprite>(), slice);
+    if (Transform* label = button.transform().Find("Label")) {
+        auto& caption = *label->gameObject().GetComponent<Label>();
+        caption.effect = Label::Effect::Outline;
+        caption.effectColor = kInk;
+    }
+    return button;
+}
+
+Button& LargeButton(Transform& parent, std::string name, float y, std::string_view colour, std::string_view text,
+                    std::function<void()> onClick) {
+    return TextButton(parent, std::move(name), {0, y}, fmt::format("button_{}_large", colour), kLargeButtonSlice, {380, 104},
+                      text, std::move(onClick));
+}
+
+Button& MediumButton(Transform& parent, std::string name, Vector2 position, std::string_view colour, std::string_view text,
+                     std::function<void()> onClick) {
+    return TextButton(parent, std::move(name), position, fmt::format("button_{}_medium", colour), kMediumButtonSlice,
+                      {220, 92}, text, std::move(onClick));
+}
+
+// A round button of the kit ("button_<colour>_round") with an icon ("icon_<name>") on top.
+Button& IconButton(Transform& parent, std::string name, Vector2 position, std::string_view colour, float diameter,
+                   std::string_view icon, std::function<void()> onClick) {
+    Button& button = Ui::MakeButton(parent, std::move(name), position, fmt::format("button_{}_round", colour),
+                                    {diameter, diameter}, "", std::move(onClick));
+    Sprite(button.transform(), "Icon", {0, diameter * 0.03f}, fmt::format("icon_{}", icon),
+           {diameter * kIconShare, diameter * kIconShare}, 1);
+    return button;
+}
+
+// A hidden full-screen panel: a dimmed backdrop, a parchment frame and a title "Label" on a dark plate.
 GameObject& PanelShell(Transform& parent, std::string name, int depth, Vector2 frameSize, std::string_view title) {
     GameObject& panel = Ui::CreateObject(parent, std::move(name));
     panel.AddComponent<RenderGroup>().depth = depth;
-    UiSprite& dim = UiPicture(panel.transform(), "Backdrop", {}, Kind::White, {Camera::kCanvasWidth, Camera::kCanvasHeight});
-    dim.color = {0, 0, 0, 0.55f};
+    auto& dim = Ui::CreateObject(panel.transform(), "Backdrop").AddComponent<UiSprite>();
+    dim.texture = SceneArt::StandIn(Kind::White);
+    dim.width = Camera::kCanvasWidth;
+    dim.height = Camera::kCanvasHeight;
+    dim.color = {0.08f, 0.05f, 0.10f, 0.62f};
     dim.blocksPresses = true;
     dim.depth = -2;
-    UiPicture(panel.transform(), "Frame", {}, Kind::Panel, frameSize, kBorder).depth = -1;
-    Text(panel.transform(), "Label", {0, frameSize.y / 2 - 60}, title, 48, {1.f, 0.85f, 0.45f, 1});
+    Sliced(panel.transform(), "Frame", {}, "panel", frameSize, kPanelSlice, -1);
+    const float titleY = frameSize.y / 2 - 4;
+    if (!title.empty())
+        Sliced(panel.transform(), "TitlePlate", {0, titleY}, "panel_dark", {std::min(frameSize.x - 90, 400.f), 92}, kPanelSlice, 0);
+    Text(panel.transform(), "Label", {0, titleY}, title, 46, kGoldText);
     panel.SetActive(false);
     return panel;
 }
 
 // A counter on the HUD: an icon with a label to its right; the label is the returned object.
-GameObject& Counter(Transform& parent, std::string name, Vector2 position, Kind icon, std::string_view text) {
+GameObject& Counter(Transform& parent, std::string name, Vector2 position, std::string_view icon, std::string_view text) {
     GameObject& root = Ui::CreateObject(parent, std::move(name), position);
-    UiPicture(root.transform(), "Icon", {-40, 0}, icon, {44, 44}).depth = 2;
-    Label& label = Text(root.transform(), "Label", {20, 0}, text, 30);
+    Sprite(root.transform(), "Icon", {0, 0}, icon, {44, 44}, 2);
+    Label& label = Text(root.transform(), "Label", {30, 0}, text, 32);
+    label.pivot = {0, 0.5f};
     return label.gameObject();
 }
 
-// A bar: a framed back and a fill that shows the share; returns the fill.
-GameObject& Bar(Transform& parent, std::string name, Vector2 position, Kind fill, Vector2 size) {
+// A bar: the kit's trough and a fill that shows the share; returns the fill.
+GameObject& Bar(Transform& parent, std::string name, Vector2 position, std::string_view fill, float width) {
     GameObject& root = Ui::CreateObject(parent, std::move(name), position);
-    UiPicture(root.transform(), "Back", {}, Kind::BarBack, size, 10).depth = 1;
-    UiSprite& bar = UiPicture(root.transform(), "Fill", {}, fill, {size.x - 10, size.y - 10}, 10);
-    bar.depth = 2;
-    return bar.gameObject();
+    Sliced(root.transform(), "Back", {}, "bar_frame", {width, kBarHeight}, kBarFrameSlice, 1);
+    return Sliced(root.transform(), "Fill", {}, fill, {width - 2 * kBarFillInset, kBarFillHeight}, kBarFillSlice, 2).gameObject();
 }
 
 AnimationClip CloseClip(std::string_view name) {
@@ -130,7 +210,6 @@ AnimationClip CloseClip(std::string_view name) {
     clip.Scale(0, {1, 1, 1}).Scale(0.45f, {0.05f, 0.05f, 1}, Ease::In);
     return clip;
 }
-
 // --- Templates of the pools: hidden under one inactive parent, copied by the pools' factories ---
 struct Templates {
     GameObject* root;
@@ -175,7 +254,7 @@ void BuildTemplates(Scene& s, GameManager& g) {
 void BuildPlayArea(Scene& s, GameManager& g, CharacterManager*& heroOut) {
     GameObject& cameraObject = s.CreateObject("Main Camera");
     cameraObject.tag = "MainCamera";
-    cameraObject.transform().SetLocalPosition({0, kCameraCentreY * kWorldPerUnit, -10});
+    cameraObject.transform().SetLocalPosition({kViewCentreX * kWorldPerUnit, kCameraCentreY * kWorldPerUnit, -10});
     Camera& camera = cameraObject.AddComponent<Camera>();
     camera.orthographicSize = kViewWidth * Camera::kCanvasHeight / Camera::kCanvasWidth / 2 * kWorldPerUnit;
     camera.cullingMask = 1u;
@@ -185,30 +264,31 @@ void BuildPlayArea(Scene& s, GameManager& g, CharacterManager*& heroOut) {
     GameObject& area = WorldObject(s, "PlayArea", nullptr, {}, {kWorldPerUnit, kWorldPerUnit, 1});
     Transform* root = &area.transform();
 
-    // Background panels are turned half a circle so their own +x runs leftwards; the picture is flipped back.
-    GameObject& map = WorldObject(s, "MapManager", root, {});
+    // The scenery managers stand under the view's centre, so the two tiles and the two panels they
+    // leapfrog always cover the view.
+    GameObject& map = WorldObject(s, "MapManager", root, {kViewCentreX, 0, 0});
     auto& mapManager = map.AddComponent<MapManager>();
     for (int i = 0; i < 2; ++i) {
-        GameObject& panel = WorldObject(s, i == 0 ? "Map1" : "Map2", &map.transform(), {i * kViewWidth, kMapCentreY, 5},
-                                        {kViewWidth, kMapHeight, 1});
-        panel.transform().SetLocalEulerAngles({0, 0, 180});
-        SpriteRenderer& picture = Picture(panel, SceneArt::StandIn(Kind::Sky), {1, 1}, kMapDepth);
-        picture.flipX = picture.flipY = true;
-        WorldObject(s, "SecretSpot", &panel.transform(), {0.3f, 0.1f, -0.1f}, {0.05f, 0.08f, 1}).SetActive(false);
+        GameObject& panel = WorldObject(s, i == 0 ? "Map1" : "Map2", &map.transform(), {i * kMapWidth, kMapCentreY, 5},
+                                        {kMapWidth, kMapHeight, 1});
+        SpriteRenderer& picture = Picture(panel, Resources::LoadTexture("texture/map/map_01"), {1, 1}, kMapDepth);
+        picture.uvRect = {0.5f * i, 0, 0.5f * (i + 1), 1};
+        // The cave lies in the second half of the picture, so only the second panel has the spot.
+        if (i == 1) WorldObject(s, "SecretSpot", &panel.transform(), kSecretSpotAt, kSecretSpotSize).SetActive(false);
         (i == 0 ? mapManager.Map1 : mapManager.Map2) = &panel;
     }
 
-    GameObject& land = WorldObject(s, "LandManager", root, {});
+    GameObject& land = WorldObject(s, "LandManager", root, {kViewCentreX, 0, 0});
     auto& landManager = land.AddComponent<LandManager>();
     for (int i = 0; i < 2; ++i) {
         GameObject& tile = WorldObject(s, i == 0 ? "Land1" : "Land2", &land.transform(),
                                        {i * LandManager::kTileWidth, kGroundTop, 4});
-        SpriteRenderer& picture = Picture(tile, SceneArt::SpriteOr("tile1", Kind::Ground), {LandManager::kTileWidth, kGroundHeight}, kGroundDepth);
+        SpriteRenderer& picture = Picture(tile, Resources::LoadSprite("tile1"), {LandManager::kTileWidth, kGroundHeight}, kGroundDepth);
         picture.pivot = {0.5f, 1.f};
         (i == 0 ? landManager.Land1 : landManager.Land2) = &tile;
     }
 
-    GameObject& weather = WorldObject(s, "WeatherPanel", root, {0, 200, -8});
+    GameObject& weather = WorldObject(s, "WeatherPanel", root, {kViewCentreX, 200, -8});
     WorldObject(s, "Rainfall", &weather.transform(), {}).SetActive(false);
     WorldObject(s, "Snowfall", &weather.transform(), {}).SetActive(false);
 
@@ -217,7 +297,7 @@ void BuildPlayArea(Scene& s, GameManager& g, CharacterManager*& heroOut) {
 
     GameObject& heroObject = WorldObject(s, std::string(CharacterManager::kObjectName), root, kHeroPosition, kHeroSize);
     heroObject.tag = std::string(CharacterManager::kTag);
-    Picture(heroObject, SceneArt::TextureOr("texture/character/Knight M_1", Kind::Hero), {1, 1}, kHeroDepth);
+    Picture(heroObject, Resources::LoadTexture("texture/character/Knight M_1"), {1, 1}, kHeroDepth);
     heroObject.AddComponent<BoxCollider>().size = {0.6f, 0.9f};
     auto& moves = heroObject.AddComponent<Animation>();
     moves.AddClip(std::move(AnimationClip("hero_move", WrapMode::Loop)
@@ -227,18 +307,19 @@ void BuildPlayArea(Scene& s, GameManager& g, CharacterManager*& heroOut) {
     moves.AddClip(std::move(AnimationClip("hero_die").Rotation(0, 0).Rotation(0.4f, 90, Ease::Out)
                                 .Position(0, kHeroPosition).Position(0.4f, kHeroPosition + Vector3{0, -30, 0})));
     // The hero is wired after the controller exists, so its component starts after the controller's.
-    GameObject& weapon = WorldObject(s, "Weapon", &heroObject.transform(), {0.3f, 0, -0.1f}, {0.6f, 0.6f, 1});
-    Picture(weapon, SceneArt::StandIn(Kind::Sword), {1, 1}, kHeroGearDepth);
-    GameObject& shield = WorldObject(s, "Shield", &heroObject.transform(), {0.12f, 0.23f, -0.2f}, {0.45f, 0.45f, 1});
-    Picture(shield, SceneArt::StandIn(Kind::Shield), {1, 1}, kHeroGearDepth + 1);
+    // The equipped items replace these pictures; the shield is drawn over the body and under the weapon.
+    GameObject& weapon = WorldObject(s, "Weapon", &heroObject.transform(), kWeaponAt, {kWeaponSize, kWeaponSize, 1});
+    Picture(weapon, Resources::LoadTexture("texture/item/Wooden Sword"), {1, 1}, kHeroGearDepth + 1);
+    GameObject& shield = WorldObject(s, "Shield", &heroObject.transform(), kShieldAt, {kShieldSize, kShieldSize, 1});
+    Picture(shield, Resources::LoadTexture("texture/item/Wooden Shield"), {1, 1}, kHeroGearDepth);
 
     GameObject& miniBar = WorldObject(s, "MiniHpBar", &heroObject.transform(), {0, 0.62f, -0.3f});
-    Picture(WorldObject(s, "Back", &miniBar.transform(), {}), SceneArt::StandIn(Kind::BarBack), {0.8f, 0.1f}, kOverHeadDepth);
+    Picture(WorldObject(s, "Back", &miniBar.transform(), {}), Resources::LoadSprite("minibar_frame"), {0.8f, 0.15f}, kOverHeadDepth);
     GameObject& miniFill = WorldObject(s, "Fill", &miniBar.transform(), {0, 0, -0.1f});
-    Picture(miniFill, SceneArt::StandIn(Kind::HpFill), {0.74f, 0.06f}, kOverHeadDepth + 1);
+    Picture(miniFill, Resources::LoadSprite("minibar_fill"), {0.725f, 0.0875f}, kOverHeadDepth + 1);
     miniBar.SetActive(false);
-    GameObject& bubble = WorldObject(s, "ShieldEffect", &heroObject.transform(), {0, 0, -0.4f}, {1.4f, 1.4f, 1});
-    Picture(bubble, SceneArt::StandIn(Kind::Gem), {1, 1}, kOverHeadDepth).color = {1, 1, 1, 0.35f};
+    GameObject& bubble = WorldObject(s, "ShieldEffect", &heroObject.transform(), {0, 0, -0.4f}, {1.3f, 1.3f, 1});
+    Picture(bubble, Resources::LoadSprite("protect_bubble"), {1, 1}, kOverHeadDepth).color = {1, 1, 1, 0.85f};
     bubble.SetActive(false);
     GameObject& dialogue = WorldObject(s, "Dialogue", &heroObject.transform(), {0.6f, 0.9f, -0.5f});
     Label& said = s.CreateObject("text", &dialogue.transform()).AddComponent<Label>();
@@ -258,117 +339,168 @@ void BuildPlayArea(Scene& s, GameManager& g, CharacterManager*& heroOut) {
     heroOut = &hero;
 }
 
-// --- HUD on top, controls in the lower third, panels over everything ---
-void BuildInterface(Scene& s, GameManager& g, CharacterManager& hero) {
-    Transform& ui = Ui::CreateRoot(s);
-    GameObject& mainUI = Ui::CreateObject(ui, "MainUI");
-    g.objMainUI = &mainUI;
-    Transform& m = mainUI.transform();
+// Keeps an object at an edge of the screen, `offset` canvas px from the edge's middle point.
+void Anchored(GameObject& o, Anchor::Side side, Vector2 offset) {
+    auto& anchor = o.AddComponent<Anchor>();
+    anchor.side = side;
+    anchor.pixelOffset = offset;
+}
 
-    GameObject& hud = Ui::CreateObject(m, "HUD", {0, 560});
+// --- HUD on top, controls in the lower third, panels over everything ---
+
+// The top plate: HP and MP bars on the left, the purse on the right, score and distance under them.
+void BuildHud(Transform& m, GameManager& g, CharacterManager& hero) {
+    GameObject& hud = Ui::CreateObject(m, "HUD", {0, 566});
     hud.AddComponent<RenderGroup>().depth = kHudDepth;
+    Anchored(hud, Anchor::Side::Top, {0, -74});
     Transform& h = hud.transform();
-    UiPicture(h, "Frame", {0, 0}, Kind::Panel, {712, 164}, kBorder);
-    Text(h, "HPLabel", {-320, 42}, "HP", 26, {1, 0.6f, 0.6f, 1});
-    hero.hpBar = &Bar(h, "HP", {-130, 42}, Kind::HpFill, {330, 34});
-    hero.valueHP = &Text(h, "ValueHP", {-130, 42}, "100/100", 24).gameObject();
-    Text(h, "MPLabel", {-320, -2}, "MP", 26, {0.6f, 0.75f, 1, 1});
-    hero.mpBar = &Bar(h, "MP", {-130, -2}, Kind::MpFill, {330, 34});
-    hero.valueMP = &Text(h, "ValueMP", {-130, -2}, "100/100", 24).gameObject();
-    g.coinLabel = &Counter(h, "GoldLabel", {200, 46}, Kind::Coin, "0 G");
-    hero.gemLabel = &Counter(h, "Gem", {160, 0}, Kind::Gem, "0");
-    hero.keyLabel = &Counter(h, "Key", {275, 0}, Kind::Key, "0");
-    g.labelScore = &Text(h, "Score", {0, -52}, "0", 30, {1, 0.9f, 0.5f, 1}).gameObject();
-    g.objDistance = &Text(h, "Distance", {220, -52}, "0m", 28).gameObject();
+    Sliced(h, "Frame", {}, "panel_dark", {716, 152}, kPanelSlice, 0);
+    constexpr float kBarX = -140, kBarWidth = 320, kTopRow = 36, kMiddleRow = -6, kBottomRow = -48, kPurseX = 96;
+    Sprite(h, "HPIcon", {-318, kTopRow}, "icon_heart", {46, 46}, 2);
+    hero.hpBar = &Bar(h, "HP", {kBarX, kTopRow}, "bar_fill_hp", kBarWidth);
+    hero.valueHP = &Text(h, "ValueHP", {kBarX, kTopRow}, "100/100", 22).gameObject();
+    Sprite(h, "MPIcon", {-318, kMiddleRow}, "icon_potion_mp", {44, 44}, 2);
+    hero.mpBar = &Bar(h, "MP", {kBarX, kMiddleRow}, "bar_fill_mp", kBarWidth);
+    hero.valueMP = &Text(h, "ValueMP", {kBarX, kMiddleRow}, "100/100", 22).gameObject();
+    g.coinLabel = &Counter(h, "GoldLabel", {kPurseX, kTopRow}, "icon_gold", "0 G");
+    hero.gemLabel = &Counter(h, "Gem", {kPurseX, kMiddleRow}, "icon_gem", "0");
+    hero.keyLabel = &Counter(h, "Key", {kPurseX + 140, kMiddleRow}, "icon_key", "0");
+    Sprite(h, "ScoreIcon", {-318, kBottomRow}, "icon_trophy", {40, 40}, 2);
+    Label& score = Text(h, "Score", {-290, kBottomRow}, "0", 32, kGoldText);
+    score.pivot = {0, 0.5f};
+    g.labelScore = &score.gameObject();
+    Label& distance = Text(h, "Distance", {kPurseX + 30, kBottomRow}, "0m", 30);
+    distance.pivot = {0, 0.5f};
+    Sprite(distance.transform(), "Icon", {-30, 0}, "icon_boot", {40, 40}, 2);
+    g.objDistance = &distance.gameObject();
     g.objDistance->SetActive(false);
 
-    UiButton(m, "PauseButton", {-300, 430}, "ui_button", Kind::Button, {90, 80}, "II", [&g] { g.ActivePause(); });
-    Button& shopButton = UiButton(m, "ShopButton", {280, 430}, "ui_button", Kind::Button, {140, 80}, "Shop", [&g] { g.OpenShop(); });
+    IconButton(m, "PauseButton", {-300, 404}, "blue", 92, "pause", [&g] { g.ActivePause(); });
+    Button& shopButton = IconButton(m, "ShopButton", {300, 404}, "gold", 92, "shop", [&g] { g.OpenShop(); });
     shopButton.gameObject().AddComponent<Animation>().AddClip(CloseClip(GameManager::kShopButtonCloseClip));
-    g.labelShop = &shopButton.transform().Find("Label")->gameObject();
+    Label& shopCaption = Ui::MakeLocalizedLabel(shopButton.transform(), "Label", {0, -50}, "Shop", 26);
+    shopCaption.effect = Label::Effect::Outline;
+    shopCaption.effectColor = kInk;
+    shopCaption.depth = 2;
+    g.labelShop = &shopCaption.gameObject();
+}
 
-    GameObject& controls = Ui::CreateObject(m, "Controls", {0, -430});
+// The lower third: speed on top; potions, the go button and the skills in the thumb row.
+void BuildControls(Transform& m, GameManager& g, CharacterManager& hero) {
+    constexpr float kThumbRow = 130, kSpeedRow = 305;  // canvas px above the bottom edge
+    GameObject& controls = Ui::CreateObject(m, "Controls", {0, -448});
     controls.AddComponent<RenderGroup>().depth = kControlsDepth;
-    UiPicture(controls.transform(), "Frame", {}, Kind::Panel, {716, 430}, kBorder);
+    Anchored(controls, Anchor::Side::Bottom, {0, 192});
+    Sliced(controls.transform(), "Frame", {}, "panel_dark", {716, 388}, kPanelSlice, 0);
 
-    GameObject& speedPanel = Ui::CreateObject(m, "SpeedPanel", {0, -280});
+    GameObject& speedPanel = Ui::CreateObject(m, "SpeedPanel", {0, kSpeedRow - 640});
     speedPanel.AddComponent<RenderGroup>().depth = kControlsDepth + 1;
-    Text(speedPanel.transform(), "Label", {-275, 0}, "Speed", 30);
+    Anchored(speedPanel, Anchor::Side::Bottom, {0, kSpeedRow});
+    Sprite(speedPanel.transform(), "Icon", {-200, 0}, "icon_speed", {56, 56}, 2);
     const std::pair<const char*, void (CharacterManager::*)()> speeds[] = {
         {"1xButton", &CharacterManager::ClickSpeed1x}, {"2xButton", &CharacterManager::ClickSpeed2x}, {"3xButton", &CharacterManager::ClickSpeed3x}};
-    for (int i = 0; i < 3; ++i)
-        UiButton(speedPanel.transform(), speeds[i].first, {-90.f + 150.f * i, 0}, "ui_button", Kind::Button, {130, 76},
-                 std::string(1, static_cast<char>('1' + i)) + "x", [&hero, click = speeds[i].second] { (hero.*click)(); });
+    for (int i = 0; i < 3; ++i) {
+        // White buttons: the hero tints the chosen one.
+        Button& b = TextButton(speedPanel.transform(), speeds[i].first, {-86.f + 132.f * i, 0}, "button_white_small", kSmallButtonSlice,
+                               {120, 76}, std::string(1, static_cast<char>('1' + i)) + "x", [&hero, click = speeds[i].second] { (hero.*click)(); });
+        auto& text = *b.transform().Find("Label")->gameObject().GetComponent<Label>();
+        text.color = kInk;
+        text.effect = Label::Effect::None;
+    }
 
-    Button& go = UiButton(m, "GoButton", {0, -400}, "ui_button_go", Kind::GoButton, {360, 120}, "GO", [&g, &hero] {
+    // The go button stands a little above the thumb row, between the potions and the skills.
+    constexpr float kGoRow = kThumbRow + 20;
+    Button& go = Ui::MakeButton(m, "GoButton", {0, kGoRow - 640}, "button_go", {144, 144}, "GO", [&g, &hero] {
         hero.OnPressGo();
         g.CloseGoAndShop();
     });
-    go.gameObject().AddComponent<RenderGroup>().depth = kControlsDepth + 1;
+    auto& goText = *go.transform().Find("Label")->gameObject().GetComponent<Label>();
+    goText.fontSize = 52;
+    goText.effect = Label::Effect::Outline;
+    goText.effectColor = kInk;
+    goText.effectDistance = 3;
+    go.gameObject().AddComponent<RenderGroup>().depth = kControlsDepth + 2;
     go.gameObject().AddComponent<Animation>().AddClip(CloseClip(GameManager::kGoButtonCloseClip));
+    Anchored(go.gameObject(), Anchor::Side::Bottom, {0, kGoRow});
     g.objGoButton = &go.gameObject();
 
-    // The four buttons of the two layouts: their positions here are layout one's slots.
+    // The four buttons of the two layouts: their positions here are layout one's slots, potions left of the go
+    // button and skills right of it, 24 px apart.
     const struct {
         const char* name;
         float x;
-        Kind kind;
-        const char* caption;
-    } slots[] = {{"HPPotionButton", -270, Kind::PotionButton, "HP"}, {"ManaPotionButton", -110, Kind::SkillButton, "MP"},
-                 {"WSkillButton", 110, Kind::GoButton, "Fire"}, {"SkillButton", 270, Kind::SkillButton, "Bolt"}};
+        const char* colour;
+        const char* icon;
+    } slots[] = {{"HPPotionButton", -282, "red", "potion_hp"}, {"ManaPotionButton", -142, "blue", "potion_mp"},
+                 {"WSkillButton", 142, "violet", "fireball"}, {"SkillButton", 282, "violet", "skill"}};
     for (const auto& slot : slots) {
-        Button& b = UiButton(m, slot.name, {slot.x, -545}, "ui_button", slot.kind, {140, 140}, slot.caption, {});
+        Button& b = IconButton(m, slot.name, {slot.x, kThumbRow - 640}, slot.colour, 116, slot.icon, {});
         b.gameObject().AddComponent<RenderGroup>().depth = kControlsDepth + 1;
-        b.gameObject().AddComponent<Anchor>().side = Anchor::Side::Bottom;
-        b.gameObject().GetComponent<Anchor>()->pixelOffset = {slot.x, 95};
-        if (std::string_view(slot.name) == "HPPotionButton") hero.hpPotionLabel = &Text(b.transform(), "Count", {45, -45}, "1", 28).gameObject();
-        if (std::string_view(slot.name) == "ManaPotionButton") hero.manaPotionLabel = &Text(b.transform(), "Count", {45, -45}, "1", 28).gameObject();
-        if (std::string_view(slot.name) == "WSkillButton") g.objFireballButton = &b.gameObject();
-        if (std::string_view(slot.name) == "SkillButton") hero.objCoolTime = &b.gameObject();
+        Anchored(b.gameObject(), Anchor::Side::Bottom, {slot.x, kThumbRow});
+        const std::string_view name = slot.name;
+        if (name == "HPPotionButton" || name == "ManaPotionButton") {
+            Label& count = Text(b.transform(), "Count", {40, -38}, "1", 32);
+            count.effectDistance = 3;
+            (name == "HPPotionButton" ? hero.hpPotionLabel : hero.manaPotionLabel) = &count.gameObject();
+        }
+        if (name == "WSkillButton") g.objFireballButton = &b.gameObject();
+        if (name == "SkillButton") hero.objCoolTime = &b.gameObject();
     }
+}
 
-    GameObject& gameover = PanelShell(m, "GameOver", kPanelDepth, {560, 520}, "Game Over");
-    UiButton(gameover.transform(), "RetryButton", {0, 40}, "ui_button", Kind::Button, {360, 100}, "Retry", {});
-    UiButton(gameover.transform(), "ShopButton", {0, -80}, "ui_button", Kind::Button, {360, 100}, "Shop", [&g] { g.OpenShop(); });
-    UiButton(gameover.transform(), "MainMenuButton", {0, -200}, "ui_button", Kind::Button, {360, 100}, "Main Menu",
-             [&g] { if (g.objGotoMenu) g.objGotoMenu->SetActive(true); });
+// Game over, break time, pause, options, shop, go-to-menu and the tip: hidden panels over the play.
+void BuildPanels(Transform& ui, Transform& m, GameManager& g) {
+    auto toMenu = [&g] { if (g.objGotoMenu) g.objGotoMenu->SetActive(true); };
+    constexpr Vector2 kResultFrame{580, 520};
+    constexpr float kFirst = 95, kSecond = -25, kThird = -145;
+
+    GameObject& gameover = PanelShell(m, "GameOver", kPanelDepth, kResultFrame, "Game Over");
+    LargeButton(gameover.transform(), "RetryButton", kFirst, "green", "Retry", {});
+    LargeButton(gameover.transform(), "ShopButton", kSecond, "gold", "Shop", [&g] { g.OpenShop(); });
+    LargeButton(gameover.transform(), "MainMenuButton", kThird, "blue", "Main Menu", toMenu);
     g.objGameover = &gameover;
 
-    GameObject& breaktime = PanelShell(m, "BreakTime", kPanelDepth, {560, 520}, "Break Time");
-    UiButton(breaktime.transform(), "KeeponButton", {0, 40}, "ui_button_go", Kind::GoButton, {360, 100}, "Keep on", {});
-    UiButton(breaktime.transform(), "ShopButton", {0, -80}, "ui_button", Kind::Button, {360, 100}, "Shop", [&g] { g.OpenShop(); });
-    UiButton(breaktime.transform(), "MainMenuButton", {0, -200}, "ui_button", Kind::Button, {360, 100}, "Main Menu",
-             [&g] { if (g.objGotoMenu) g.objGotoMenu->SetActive(true); });
+    GameObject& breaktime = PanelShell(m, "BreakTime", kPanelDepth, kResultFrame, "Break Time");
+    LargeButton(breaktime.transform(), "KeeponButton", kFirst, "green", "Keep on", {});
+    LargeButton(breaktime.transform(), "ShopButton", kSecond, "gold", "Shop", [&g] { g.OpenShop(); });
+    LargeButton(breaktime.transform(), "MainMenuButton", kThird, "blue", "Main Menu", toMenu);
     g.objBreaktime = &breaktime;
 
-    GameObject& pause = PanelShell(ui, "Pause", kPanelDepth + 10, {520, 540}, "Pause");
-    UiButton(pause.transform(), "ResumeButton", {0, 20}, "ui_button_go", Kind::GoButton, {360, 100}, "Resume", [&g] { g.DisablePause(); });
-    UiButton(pause.transform(), "OptionButton", {0, -95}, "ui_button", Kind::Button, {360, 90}, "Options", [&g] {
+    GameObject& pause = PanelShell(ui, "Pause", kPanelDepth + 10, {520, 520}, "Pause");
+    LargeButton(pause.transform(), "ResumeButton", kFirst, "green", "Resume", [&g] { g.DisablePause(); });
+    LargeButton(pause.transform(), "OptionButton", kSecond, "blue", "Options", [&g] {
         g.DisablePause();
         g.OpenOption();
     });
-    UiButton(pause.transform(), "QuitButton", {0, -200}, "ui_button", Kind::Button, {360, 90}, "Main Menu",
-             [&g] { if (g.objGotoMenu) g.objGotoMenu->SetActive(true); });
+    LargeButton(pause.transform(), "QuitButton", kThird, "red", "Main Menu", toMenu);
     g.objPause = &pause;
 
     GameObject& options = PanelShell(ui, "OptionWindow", kPanelDepth + 20, {600, 760}, "Options");
-    UiButton(options.transform(), "CloseButton", {0, -300}, "ui_button", Kind::Button, {300, 90}, "Close", [&g] { g.CloseOption(); });
+    MediumButton(options.transform(), "CloseButton", {0, -300}, "red", "Close", [&g] { g.CloseOption(); });
     g.objOptionWindow = &options;
 
     GameObject& shop = PanelShell(ui, "Shop", kPanelDepth + 5, {700, 1100}, "Shop");
-    UiButton(shop.transform(), "CloseButton", {0, -470}, "ui_button", Kind::Button, {300, 90}, "Close", [&g] { g.CloseShop(); });
+    MediumButton(shop.transform(), "CloseButton", {0, -470}, "red", "Close", [&g] { g.CloseShop(); });
     g.objShop = &shop;
     g.objMonsterTab = &Ui::CreateObject(shop.transform(), "MonsterTab", {0, 420});
 
     GameObject& gotoMenu = PanelShell(ui, "GotoMenu", kDialogDepth, {560, 360}, "Main Menu?");
-    UiButton(gotoMenu.transform(), "Accept", {-130, -80}, "ui_button_go", Kind::GoButton, {220, 90}, "Yes", {});
-    UiButton(gotoMenu.transform(), "Cancel", {130, -80}, "ui_button", Kind::Button, {220, 90}, "No", [&g] { g.CancelMainMenu(); });
+    MediumButton(gotoMenu.transform(), "Accept", {-125, -70}, "green", "Yes", {});
+    MediumButton(gotoMenu.transform(), "Cancel", {125, -70}, "red", "No", [&g] { g.CancelMainMenu(); });
     g.objGotoMenu = &gotoMenu;
 
     GameObject& tip = PanelShell(ui, "TipTooltip", kDialogDepth + 5, {560, 200}, "");
     g.objTipTooltip = &tip;
 }
 
+void BuildInterface(Scene& s, GameManager& g, CharacterManager& hero) {
+    Transform& ui = Ui::CreateRoot(s);
+    GameObject& mainUI = Ui::CreateObject(ui, "MainUI");
+    g.objMainUI = &mainUI;
+    BuildHud(mainUI.transform(), g, hero);
+    BuildControls(mainUI.transform(), g, hero);
+    BuildPanels(ui, mainUI.transform(), g);
+}
 std::string TableText(std::string_view path) {
     auto text = Resources::LoadText(path);
     return text ? *text : std::string();

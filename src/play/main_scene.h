@@ -11,7 +11,7 @@ class Scene;
 inline constexpr std::string_view kMainSceneName = "MainScene";
 
 // Play-area units per world unit: the road's pace. At 1x a monster walks from x 800 to the hero in about 3.8 s.
-inline constexpr float kPlayAreaUnitsPerWorldUnit = 350.f;
+inline constexpr float kPlayAreaUnitsPerWorldUnit = 300.f;
 
 // Builds the play scene into `scene` (the scene loader calls this).
 void BuildMainScene(Scene& scene);

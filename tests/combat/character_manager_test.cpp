@@ -244,21 +244,22 @@ TEST_F(CharacterManagerTest, OldSlotIdsMoveOnlyOntoAnItemOfTheirType) {
     }
 }
 
-TEST_F(CharacterManagerTest, StandingHeroFlipsTwoFramesAndMovesWeaponAndShield) {
+TEST_F(CharacterManagerTest, StandingHeroFlipsTwoFramesAndKeepsWeaponAndShieldOnTheHands) {
     hero->objWeapon = &scene().CreateObject("Weapon");
     hero->objShield = &scene().CreateObject("Shield");
+    const Vector3 weaponAt{0.31f, 0.02f, -0.2f}, shieldAt{-0.15f, -0.16f, -0.1f};
+    hero->objWeapon->transform().SetLocalPosition(weaponAt);
+    hero->objShield->transform().SetLocalPosition(shieldAt);
     hero->delayTime = 0;
     hero->aniKey = 0;
     hero->PlayAni();
     EXPECT_EQ(View::GetMainTexture(&hero->gameObject()), "texture/character/Knight M_1");
-    EXPECT_FLOAT_EQ(hero->objWeapon->transform().localPosition().y, 0.f);
-    EXPECT_FLOAT_EQ(hero->objShield->transform().localPosition().y, 0.23f);
     Step(17);  // 0.3 s per frame
     EXPECT_EQ(View::GetMainTexture(&hero->gameObject()), "texture/character/Knight M_1");
     Step(3);
     EXPECT_EQ(View::GetMainTexture(&hero->gameObject()), "texture/character/Knight M_2");
-    EXPECT_FLOAT_EQ(hero->objWeapon->transform().localPosition().y, -0.04f);
-    EXPECT_FLOAT_EQ(hero->objShield->transform().localPosition().y, 0.19f);
+    EXPECT_EQ(hero->objWeapon->transform().localPosition(), weaponAt);
+    EXPECT_EQ(hero->objShield->transform().localPosition(), shieldAt);
 }
 
 TEST_F(CharacterManagerTest, GoStartsTheRoadAndSpeedButtonsSetGroundAndBackground) {

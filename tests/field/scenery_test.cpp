@@ -35,7 +35,7 @@ TEST_F(SceneryTest, ALongFrameThatCarriesATilePastTheEdgePutsItRightBehindTheOth
 
 TEST_F(SceneryTest, BackgroundLeadsWithOnePanelAndStopsInPause) {
     auto* map = Find("MapManager")->GetComponent<MapManager>();
-    map->SetSpeed(-650.f);  // the test panels are not turned, so a negative speed runs them leftwards
+    map->SetSpeed(650.f);
     game->SetScroll(true);
     Step(60);
     EXPECT_NEAR(X("Map1"), -650, 1e-2f);

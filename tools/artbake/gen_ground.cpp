@@ -18,8 +18,8 @@ namespace {
 constexpr const char* kVerge = "#7cc653";
 constexpr const char* kRoad = "#c99a64";
 constexpr const char* kSoil = "#8a5a3a";
-constexpr double kEdgeBlend = 0.08;   // share of the width at each side that fades to the edge colours
-constexpr double kDetailMargin = 130; // px at each side kept free of details
+constexpr double kEdgeBlend = 0.05;   // share of the width at each side that fades to the edge colours
+constexpr double kDetailMargin = 36;  // px at each side kept free of details (none reaches further out)
 
 struct Surface {
   const char* road;   // road colour in the middle of the tile
