@@ -4,6 +4,7 @@
 
 #include "app/csv_grid_command.h"
 #include "app/placeholder_scene.h"
+#include "play/main_scene.h"
 #include "app/prefs_command.h"
 #include "data/encrypted_player_prefs.h"
 #include "platform/backend/app_host.h"
@@ -19,6 +20,7 @@ void InstallGame(Engine& /*engine*/) {
         !EncryptedPlayerPrefs::InstallKeys(Settings::String("store.privateKey"), Settings::StringList("store.keys")))
         Log::Error("the settings hold no usable store keys: progress will not be saved");
     RegisterPlaceholderScene();
+    RegisterMainScene();
 }
 
 int RunTool(const std::string& tool, const std::vector<std::string>& args, const HostOptions& options) {

@@ -7,6 +7,15 @@
 #include <iostream>
 
 #include "platform/audio/audio_system.h"
+#include "platform/backend/fatal_error_scene.h"
+#include "platform/core/fatal_error.h"
+#include "platform/backend/headless/headless_screen.h"
+#include "platform/backend/sdl/sdl_input.h"
+#include "platform/backend/sdl/sdl_window.h"
+#include "platform/core/resources.h"
+#include "platform/render/render_system.h"
+#include "platform/ui/localization.h"
+#include "platform/ui/ui_press_source.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
@@ -26,6 +35,8 @@ namespace wk {
 namespace {
 constexpr float kHeadlessFrame = 1.f / 60.f;
 constexpr int64_t kDefaultHeadlessFrames = 600;
+// The exit code of a run stopped by a fault in the shipped content.
+constexpr int kFatalExitCode = 3;
 
 std::string ReadFile(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -48,20 +59,40 @@ void AddStoreToDigest(const PreferencesStore& store, Digest& digest) {
     }
 }
 
+// Screenshots and scene dumps asked for at given frames (or at the end of the run).
 class FrameDuties {
 public:
-    explicit FrameDuties(const HostOptions& o) : options_(o) {}
-    // Scene dumps that fall due at this frame (or at the end, with frame -1).
+    FrameDuties(const HostOptions& o, Screen& screen) : options_(o), screen_(screen) {}
     void Run(Engine& engine, int64_t frame, bool atEnd) {
+        auto due = [&](const FrameFile& f) { return f.frame == frame || (atEnd && (f.frame < 0 || f.frame > frame)); };
+        for (const auto& shot : options_.screenshots)
+            if (due(shot) && !screen_.CaptureScreenPng(shot.path)) Log::Error("could not write {}", shot.path);
         for (const auto& dump : options_.sceneDumps)
-            if (dump.frame == frame || (atEnd && dump.frame > frame)) {
-                if (!WriteFile(dump.path, DumpSceneJson(engine.scene()))) Log::Error("could not write {}", dump.path);
-            }
+            if (due(dump) && !WriteFile(dump.path, DumpSceneJson(engine.scene()))) Log::Error("could not write {}", dump.path);
     }
 
 private:
     const HostOptions& options_;
+    Screen& screen_;
 };
+
+// Feeds the window's events to the input (so a recording holds them too) and the window itself.
+void PumpWindowEvents(SdlWindow& window, Input& input) {
+    SDL_Event e;
+    std::vector<InputEvent> events;
+    while (SDL_PollEvent(&e)) {
+        switch (window.HandleEvent(e)) {
+            case AppFocusChange::WentToBackground: events.push_back(InputEvent::Signal(InputEvent::Kind::Background)); break;
+            case AppFocusChange::CameToForeground: events.push_back(InputEvent::Signal(InputEvent::Kind::Foreground)); break;
+            case AppFocusChange::None: break;
+        }
+        int w = 0, h = 0;
+        SDL_GetWindowSize(SDL_GetWindowFromID(e.window.windowID), &w, &h);
+        TranslateSdlEvent(e, {static_cast<float>(w), static_cast<float>(h)},
+                          [&](float x, float y) { return window.WindowToCanvas({x, y}); }, events);
+    }
+    for (auto& ev : events) input.Queue(std::move(ev));
+}
 }  // namespace
 
 std::string ResolveDataDir(const HostOptions& options) {
@@ -108,6 +139,8 @@ int RunHost(const HostOptions& options, const std::string& defaultScene, const s
         Device::SetClockOverride(*clock);
     }
     Device::SetUrlOpeningAllowed(!options.headless);
+    Resources::SetRoot(assetDir);
+    if (!Localization::LoadFromAssets()) Log::Warning("no localisation table in {}", assetDir);
     Time::Reset();
     Random::InitState(options.seed.value_or(options.headless ? 1u : static_cast<uint32_t>(SDL_GetTicks64() ^ 0x5EEDu)));
 
@@ -115,6 +148,21 @@ int RunHost(const HostOptions& options, const std::string& defaultScene, const s
     std::error_code ec;
     std::filesystem::create_directories(dataDir, ec);
     PlayerPrefs::Install(PreferencesStore::Open((std::filesystem::path(dataDir) / "prefs.sqlite").string()));
+
+    // The screen outlives the engine: components release their textures before it goes.
+    std::unique_ptr<Screen> screen;
+    SdlWindow* window = nullptr;
+    if (options.headless) {
+        screen = HeadlessScreen::Create();
+    } else if (auto w = SdlWindow::Create({options.windowWidth, options.windowHeight, options.fullscreen, dataDir})) {
+        window = w.get();
+        screen = std::move(w);
+    }
+    if (!screen) {
+        std::cerr << "wendelkin: could not open the " << (options.headless ? "headless canvas" : "window") << ": "
+                  << SDL_GetError() << "\n";
+        return 1;
+    }
 
     Engine engine;
     Input& input = engine.AddSystem(std::make_unique<Input>(engine));
@@ -136,11 +184,13 @@ int RunHost(const HostOptions& options, const std::string& defaultScene, const s
         engine.AddSystem(std::move(recorder));
     }
     engine.AddSystem(std::make_unique<PhysicsSystem>(engine.scene()));
-    engine.AddSystem(std::make_unique<PressRouter>(engine.scene()));
+    engine.AddSystem(std::make_unique<PressRouter>(engine.scene())).AddSource(std::make_unique<UiPressSource>());
+    engine.AddSystem(std::make_unique<RenderSystem>(*screen));
     engine.AddSystem(std::make_unique<PreferencesCommitSystem>());
     // Headless runs stay silent so they are the same on every machine.
     engine.AddSystem(std::make_unique<AudioSystem>(options.headless ? AudioOutput::Silent : AudioOutput::Device))
         .SetAssetRoot(assetDir);
+    RegisterFatalErrorScene();
     installGame(engine);
     const std::string first = options.scene.empty() ? defaultScene : options.scene;
     if (!Scene::IsRegistered(first)) {
@@ -150,12 +200,35 @@ int RunHost(const HostOptions& options, const std::string& defaultScene, const s
     engine.scene().LoadScene(first);
     engine.scene().EndFrame();
 
-    FrameDuties duties(options);
+    FrameDuties duties(options, *screen);
     const int64_t budget = options.frames.value_or(options.headless ? kDefaultHeadlessFrames : -1);
+    uint64_t last = SDL_GetPerformanceCounter();
+    int exitCode = 0;
     for (int64_t frame = 1; budget < 0 || frame <= budget; ++frame) {
-        const bool more = engine.Frame(kHeadlessFrame);
+        float seconds = kHeadlessFrame;
+        if (window) {
+            PumpWindowEvents(*window, input);
+            const uint64_t now = SDL_GetPerformanceCounter();
+            seconds = static_cast<float>(static_cast<double>(now - last) / static_cast<double>(SDL_GetPerformanceFrequency()));
+            last = now;
+        }
+        const bool more = engine.Frame(seconds);
         duties.Run(engine, frame, false);
         if (!more) break;
+        if (FatalError::Raised() && engine.scene().name() != kFatalErrorScene) {
+            std::cerr << "wendelkin: " << FatalError::Message() << "\n";
+            // Headless runs end at once; a player sees the message until they close it.
+            if (!window) {
+                exitCode = kFatalExitCode;
+                break;
+            }
+            engine.scene().LoadScene(kFatalErrorScene);
+        }
+        // Without vsync (software fallback) keep to about 60 frames a second rather than spin.
+        if (window) {
+            const double spent = static_cast<double>(SDL_GetPerformanceCounter() - last) / static_cast<double>(SDL_GetPerformanceFrequency());
+            if (spent < kHeadlessFrame) SDL_Delay(static_cast<uint32_t>((kHeadlessFrame - spent) * 1000.0));
+        }
     }
     duties.Run(engine, Time::frameCount(), true);
     engine.Shutdown();
@@ -165,7 +238,7 @@ int RunHost(const HostOptions& options, const std::string& defaultScene, const s
         AddStoreToDigest(PlayerPrefs::Get(), digest);
         std::cout << "state " << digest.Hex() << std::endl;
     }
-    return 0;
+    return FatalError::Raised() ? kFatalExitCode : exitCode;
 }
 
 }  // namespace wk

@@ -53,7 +53,7 @@ std::unique_ptr<SdlWindow> SdlWindow::Create(const WindowOptions& options) {
         Log::Error("cannot open a window: {}", SDL_GetError());
         return nullptr;
     }
-    w->sdlRenderer_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+    w->sdlRenderer_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
     if (!w->sdlRenderer_) {
         Log::Warning("no accelerated renderer ({}); drawing in software", SDL_GetError());
         w->sdlRenderer_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
