@@ -1,5 +1,6 @@
 #include "combat/fireball_manager.h"
 
+#include "field/pool_return.h"
 #include "platform/core/game_object.h"
 #include "platform/core/time.h"
 #include "play/game_manager.h"
@@ -20,7 +21,7 @@ bool FireballManager::OnMessage(std::string_view name) {
 
 void FireballManager::DeactiveFireball() {
     if (GameManager* game = GameManager::instance; game && game->fireballPool)
-        game->PushGO(*game->fireballPool, &gameObject(), 0);
+        ReturnToPool(*this, *game->fireballPool, 0);
 }
 
 }  // namespace wk

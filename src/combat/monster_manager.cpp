@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 
 #include "combat/character_manager.h"
+#include "field/pool_return.h"
 #include "field/road_motion.h"
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
@@ -387,7 +388,7 @@ void MonsterManager::DisableHpBar() {
 }
 
 void MonsterManager::DeactiveMonster() {
-    if (GameManager* g = Game(); g && g->monsterPool) g->PushGO(*g->monsterPool, &gameObject(), 0);
+    if (GameManager* g = Game(); g && g->monsterPool) ReturnToPool(*this, *g->monsterPool, 0);
 }
 
 void MonsterManager::PlayEffectExplosion() {

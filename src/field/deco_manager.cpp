@@ -1,6 +1,7 @@
 #include "field/deco_manager.h"
 
 #include "combat/character_manager.h"
+#include "field/pool_return.h"
 #include "field/road_motion.h"
 #include "platform/core/game_object.h"
 #include "platform/core/scene.h"
@@ -49,7 +50,7 @@ void DecoManager::DropCoin(int /*type*/) {
 }
 
 void DecoManager::DeactiveDeco() {
-    if (GameManager* game = GameManager::instance; game && game->decoPool) game->PushGO(*game->decoPool, &gameObject(), 0);
+    if (GameManager* game = GameManager::instance; game && game->decoPool) ReturnToPool(*this, *game->decoPool, 0);
 }
 
 }  // namespace wk

@@ -1,5 +1,6 @@
 #include "field/treasure_manager.h"
 
+#include "field/pool_return.h"
 #include "field/road_motion.h"
 #include "platform/core/game_object.h"
 #include "play/game_manager.h"
@@ -23,7 +24,7 @@ void TreasureManager::UpdateSpeed() { speed = RoadMotion::LandSpeed(gameObject()
 
 void TreasureManager::DeactiveTreasure() {
     if (GameManager* game = GameManager::instance; game && game->treasurePool)
-        game->PushGO(*game->treasurePool, &gameObject(), 0);
+        ReturnToPool(*this, *game->treasurePool, 0);
 }
 
 }  // namespace wk

@@ -1,5 +1,6 @@
 #include "play/bonfire_manager.h"
 
+#include "field/pool_return.h"
 #include "field/road_motion.h"
 #include "platform/core/game_object.h"
 #include "play/game_manager.h"
@@ -12,7 +13,7 @@ void BonfireManager::Update() {
     RoadMotion::Scroll(transform(), speed);
     if (!RoadMotion::HasLeft(transform())) return;
     if (GameManager* game = GameManager::instance; game && game->bonfirePool)
-        game->PushGO(*game->bonfirePool, &gameObject(), 0);
+        ReturnToPool(*this, *game->bonfirePool, 0);
 }
 
 bool BonfireManager::OnMessage(std::string_view name) {

@@ -307,8 +307,9 @@ public:
     void ActiveTutorialTipAir();
 
     // ==== Combat feedback ====
-    float timeHit = 0.f;
-    float timeKill = 0.f;
+    // Times of the last air hit and kill; a second before the clock starts, so a run's first one starts a chain.
+    float timeHit = -1.f;
+    float timeKill = -1.f;
     int32_t tempHitCount = 0;
     GameObject* hitLabel = nullptr;
     GameObject* killLabel = nullptr;

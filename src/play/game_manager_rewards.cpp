@@ -64,7 +64,7 @@ void GameManager::PickupManaPotion(Vector3 /*position*/) {
 bool GameManager::SpendMoney(int64_t price) {
     if (price == 0) return false;
     if (coinAmount - price < 0) {
-        PickupMessage({}, Text::Get("NoGold"), 0, kNoticeSeconds);
+        DisplayError(Text::Get("NoGold"), kNoticeSeconds);
         return false;
     }
     AddGold(-price);

@@ -137,7 +137,7 @@ void GameManager::GameOverSetData() {
     if (objGameover) objGameover->SetActive(true);
 }
 
-void GameManager::DisplayError(std::string_view text, float seconds) { Log::Info("notice \"{}\" for {} s", text, seconds); }
+void GameManager::DisplayError(std::string_view text, float seconds) { PickupMessage({}, text, 0, seconds); }
 
 std::string GameManager::PickupDialogue() { return Text::Get("Dialogue1"); }
 

@@ -26,6 +26,7 @@
 #include "platform/ui/ui_builder.h"
 #include "platform/ui/ui_root.h"
 #include "platform/ui/ui_sprite.h"
+#include "play/combat_scene.h"
 #include "play/game_manager.h"
 #include "play/scene_art.h"
 
@@ -298,7 +299,7 @@ void BuildPlayArea(Scene& s, GameManager& g, CharacterManager*& heroOut) {
     GameObject& heroObject = WorldObject(s, std::string(CharacterManager::kObjectName), root, kHeroPosition, kHeroSize);
     heroObject.tag = std::string(CharacterManager::kTag);
     Picture(heroObject, Resources::LoadTexture("texture/character/Knight M_1"), {1, 1}, kHeroDepth);
-    heroObject.AddComponent<BoxCollider>().size = {0.6f, 0.9f};
+    heroObject.AddComponent<BoxCollider>().size = {1.f, 0.9f};
     auto& moves = heroObject.AddComponent<Animation>();
     moves.AddClip(std::move(AnimationClip("hero_move", WrapMode::Loop)
                                 .Position(0, kHeroPosition)
@@ -518,6 +519,7 @@ void BuildMainScene(Scene& s) {
     CharacterManager* hero = nullptr;
     BuildPlayArea(s, g, hero);
     BuildInterface(s, g, *hero);
+    BuildCombatParts(s, g, *hero);
 }
 
 void RegisterMainScene() { Scene::Register(std::string(kMainSceneName), BuildMainScene); }
