@@ -65,7 +65,8 @@ constexpr float kMapCentreY =
 // that shows the picture's second half.
 constexpr Vector3 kSecretSpotAt{-0.26f, 0.f, -0.1f};
 constexpr Vector3 kSecretSpotSize{0.16f, 0.2f, 1.f};
-constexpr Color kSkyColour{0.45f, 0.70f, 0.95f, 1.f};
+// Shows only round the rounded corners of the control plate, under the ground.
+constexpr Color kBackdropColour{0.13f, 0.09f, 0.15f, 1.f};
 // The weapon's centre puts its grip on the front hand, the shield sits on the back hand, in body sizes.
 constexpr Vector3 kWeaponAt{40.f / 128.f, 2.f / 128.f, -0.2f};
 constexpr float kWeaponSize = 96.f / 128.f;
@@ -260,7 +261,7 @@ void BuildPlayArea(Scene& s, GameManager& g, CharacterManager*& heroOut) {
     camera.orthographicSize = kViewWidth * Camera::kCanvasHeight / Camera::kCanvasWidth / 2 * kWorldPerUnit;
     camera.cullingMask = 1u;
     camera.clearBackground = true;
-    camera.backgroundColor = kSkyColour;
+    camera.backgroundColor = kBackdropColour;
 
     GameObject& area = WorldObject(s, "PlayArea", nullptr, {}, {kWorldPerUnit, kWorldPerUnit, 1});
     Transform* root = &area.transform();
@@ -355,7 +356,7 @@ void BuildHud(Transform& m, GameManager& g, CharacterManager& hero) {
     hud.AddComponent<RenderGroup>().depth = kHudDepth;
     Anchored(hud, Anchor::Side::Top, {0, -74});
     Transform& h = hud.transform();
-    Sliced(h, "Frame", {}, "panel_dark", {716, 152}, kPanelSlice, 0);
+    Sliced(h, "Frame", {}, "panel_dark", {Camera::kCanvasWidth, 152}, kPanelSlice, 0);
     constexpr float kBarX = -140, kBarWidth = 320, kTopRow = 36, kMiddleRow = -6, kBottomRow = -48, kPurseX = 96;
     Sprite(h, "HPIcon", {-318, kTopRow}, "icon_heart", {46, 46}, 2);
     hero.hpBar = &Bar(h, "HP", {kBarX, kTopRow}, "bar_fill_hp", kBarWidth);
@@ -392,7 +393,7 @@ void BuildControls(Transform& m, GameManager& g, CharacterManager& hero) {
     GameObject& controls = Ui::CreateObject(m, "Controls", {0, -448});
     controls.AddComponent<RenderGroup>().depth = kControlsDepth;
     Anchored(controls, Anchor::Side::Bottom, {0, 192});
-    Sliced(controls.transform(), "Frame", {}, "panel_dark", {716, 388}, kPanelSlice, 0);
+    Sliced(controls.transform(), "Frame", {}, "panel_dark", {Camera::kCanvasWidth, 388}, kPanelSlice, 0);
 
     GameObject& speedPanel = Ui::CreateObject(m, "SpeedPanel", {0, kSpeedRow - 640});
     speedPanel.AddComponent<RenderGroup>().depth = kControlsDepth + 1;
@@ -485,9 +486,9 @@ void BuildPanels(Transform& ui, Transform& m, GameManager& g) {
     g.objShop = &shop;
     g.objMonsterTab = &Ui::CreateObject(shop.transform(), "MonsterTab", {0, 420});
 
-    GameObject& gotoMenu = PanelShell(ui, "GotoMenu", kDialogDepth, {560, 360}, "Main Menu?");
-    MediumButton(gotoMenu.transform(), "Accept", {-125, -70}, "green", "Yes", {});
-    MediumButton(gotoMenu.transform(), "Cancel", {125, -70}, "red", "No", [&g] { g.CancelMainMenu(); });
+    GameObject& gotoMenu = PanelShell(ui, "GotoMenu", kDialogDepth, {560, 300}, "Main Menu?");
+    MediumButton(gotoMenu.transform(), "Accept", {-125, -40}, "green", "Yes", {});
+    MediumButton(gotoMenu.transform(), "Cancel", {125, -40}, "red", "No", [&g] { g.CancelMainMenu(); });
     g.objGotoMenu = &gotoMenu;
 
     GameObject& tip = PanelShell(ui, "TipTooltip", kDialogDepth + 5, {560, 200}, "");
