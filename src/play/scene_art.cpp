@@ -50,37 +50,6 @@ Rgba Over(Rgba base, Rgba top, float coverage) {
     return Mix(base, {top.r, top.g, top.b, std::max(base.a, top.a)}, coverage * top.a);
 }
 
-Rgba Sky(float u, float v) {
-    Rgba c = Mix({0.45f, 0.70f, 0.95f, 1}, {0.93f, 0.86f, 0.70f, 1}, v * 1.1f);
-    // Far hills, then near hills with a darker green, both repeating across the width.
-    const float far = 0.62f - 0.07f * std::sin(u * 6.2831f * 2.f) - 0.03f * std::sin(u * 6.2831f * 5.f);
-    if (v > far) c = Mix(c, {0.45f, 0.62f, 0.55f, 1}, 0.85f);
-    const float near = 0.78f - 0.06f * std::sin(u * 6.2831f * 3.f + 1.f);
-    if (v > near) c = Mix(c, {0.28f, 0.52f, 0.30f, 1}, 0.95f);
-    for (int i = 0; i < 6; ++i) {
-        const float tx = (i + 0.5f) / 6.f;
-        c = Over(c, {0.18f, 0.38f, 0.22f, 1}, Disc(u, v, tx, near - 0.05f, 0.045f));
-    }
-    return c;
-}
-
-Rgba Ground(float u, float v) {
-    Rgba c = Mix({0.55f, 0.42f, 0.28f, 1}, {0.36f, 0.26f, 0.18f, 1}, v);
-    if (v < 0.08f) c = Mix({0.35f, 0.62f, 0.28f, 1}, c, v / 0.08f);  // a grass edge on top
-    const float stones = std::sin(u * 6.2831f * 9.f) * std::sin(v * 6.2831f * 3.f + u * 20.f);
-    if (v > 0.15f && stones > 0.93f) c = Mix(c, {0.70f, 0.64f, 0.55f, 1}, 0.7f);
-    return c;
-}
-
-Rgba Hero(float u, float v) {
-    Rgba c{0, 0, 0, 0};
-    c = Over(c, {0.25f, 0.30f, 0.55f, 1}, Smooth(0.02f, std::max(std::fabs(u - 0.5f) - 0.17f, std::fabs(v - 0.62f) - 0.22f)));
-    c = Over(c, {0.93f, 0.78f, 0.62f, 1}, Disc(u, v, 0.5f, 0.28f, 0.14f));
-    c = Over(c, {0.65f, 0.68f, 0.72f, 1}, Disc(u, v, 0.5f, 0.22f, 0.15f) * (v < 0.24f ? 1.f : 0.f));
-    c = Over(c, {0.2f, 0.2f, 0.25f, 1}, Disc(u, v, 0.56f, 0.29f, 0.02f));
-    return c;
-}
-
 Rgba Monster(float u, float v) {
     Rgba c{0, 0, 0, 0};
     c = Over(c, {0.35f, 0.75f, 0.35f, 1}, Smooth(0.02f, std::sqrt((u - 0.5f) * (u - 0.5f) * 0.8f + (v - 0.65f) * (v - 0.65f) * 1.6f) - 0.3f));
@@ -89,39 +58,14 @@ Rgba Monster(float u, float v) {
     return c;
 }
 
-Rgba Sword(float u, float v) {
-    const float blade = Smooth(0.02f, std::max(std::fabs(u - 0.5f) - 0.06f, std::fabs(v - 0.38f) - 0.34f));
-    const float guard = Smooth(0.02f, std::max(std::fabs(u - 0.5f) - 0.2f, std::fabs(v - 0.75f) - 0.03f));
-    const float grip = Smooth(0.02f, std::max(std::fabs(u - 0.5f) - 0.04f, std::fabs(v - 0.86f) - 0.09f));
-    Rgba c{0, 0, 0, 0};
-    c = Over(c, {0.85f, 0.88f, 0.92f, 1}, blade);
-    c = Over(c, {0.80f, 0.62f, 0.20f, 1}, guard);
-    return Over(c, {0.40f, 0.25f, 0.15f, 1}, grip);
-}
-
-Rgba Shield(float u, float v) {
-    const float body = Smooth(0.02f, std::sqrt((u - 0.5f) * (u - 0.5f) + std::max(v - 0.4f, 0.f) * std::max(v - 0.4f, 0.f) * 1.5f) - 0.38f) *
-                       (v > 0.08f ? 1.f : 0.f);
-    Rgba c = Over({0, 0, 0, 0}, {0.70f, 0.20f, 0.18f, 1}, body);
-    return Over(c, {0.90f, 0.75f, 0.30f, 1}, Disc(u, v, 0.5f, 0.42f, 0.09f) * body);
-}
-
 Painter PainterFor(Kind kind) {
     switch (kind) {
         case Kind::Panel: return Box({0.16f, 0.13f, 0.22f, 0.94f}, {0.85f, 0.68f, 0.35f, 1}, 0.3f, 0.07f, 0.2f);
-        case Kind::Button: return Box({0.30f, 0.46f, 0.62f, 1}, {0.12f, 0.18f, 0.28f, 1}, 0.3f, 0.06f, 0.6f);
         case Kind::GoButton: return Box({0.93f, 0.58f, 0.16f, 1}, {0.45f, 0.22f, 0.05f, 1}, 0.3f, 0.06f, 0.6f);
         case Kind::PotionButton: return Box({0.72f, 0.22f, 0.20f, 1}, {0.30f, 0.08f, 0.06f, 1}, 0.3f, 0.06f, 0.6f);
         case Kind::SkillButton: return Box({0.38f, 0.30f, 0.72f, 1}, {0.15f, 0.10f, 0.32f, 1}, 0.3f, 0.06f, 0.6f);
-        case Kind::BarBack: return Box({0.08f, 0.06f, 0.08f, 1}, {0.55f, 0.45f, 0.30f, 1}, 0.4f, 0.08f, 0);
         case Kind::HpFill: return Box({0.85f, 0.18f, 0.20f, 1}, {0.85f, 0.18f, 0.20f, 1}, 0.4f, 0, 0.8f);
-        case Kind::MpFill: return Box({0.20f, 0.45f, 0.92f, 1}, {0.20f, 0.45f, 0.92f, 1}, 0.4f, 0, 0.8f);
         case Kind::White: return [](float, float) { return Rgba{1, 1, 1, 1}; };
-        case Kind::Sky: return Sky;
-        case Kind::Ground: return Ground;
-        case Kind::Hero: return Hero;
-        case Kind::Sword: return Sword;
-        case Kind::Shield: return Shield;
         case Kind::Monster: return Monster;
         case Kind::Coin: return [](float u, float v) { return Rgba{1.f, 0.80f, 0.20f, Disc(u, v, 0.5f, 0.5f, 0.42f)}; };
         case Kind::Gem: return [](float u, float v) {
@@ -138,10 +82,8 @@ Painter PainterFor(Kind kind) {
 
 std::array<int, 2> SizeFor(Kind kind) {
     switch (kind) {
-        case Kind::Sky: return {512, 256};
-        case Kind::Ground: return {512, 128};
         case Kind::White: return {8, 8};
-        case Kind::Hero: case Kind::Monster: case Kind::Sword: case Kind::Shield: return {128, 128};
+        case Kind::Monster: return {128, 128};
         default: return {64, 64};
     }
 }

@@ -1,6 +1,6 @@
 #pragma once
-// Pictures for the play scene: the shipped picture when there is one, else a drawn stand-in of the same kind,
-// so the scene never draws an empty quad while art is still missing.
+// Fallback pictures for the pool templates: the shipped picture when there is one, else a drawn stand-in of the
+// same kind, so a template never draws an empty quad while a picture is missing; and a plain white fill.
 #include <memory>
 #include <string_view>
 
@@ -10,7 +10,8 @@ class Texture;
 
 namespace SceneArt {
 // What a stand-in looks like.
-enum class Kind { Panel, Button, GoButton, PotionButton, SkillButton, BarBack, HpFill, MpFill, White, Sky, Ground, Hero, Sword, Shield, Monster, Coin, Gem, Key };
+// White is no stand-in but a plain fill (the dimmed backdrop of the panels).
+enum class Kind { Panel, GoButton, PotionButton, SkillButton, HpFill, White, Monster, Coin, Gem, Key };
 
 // The texture at a resource path ("texture/character/Knight M_1"), or a stand-in of the kind.
 std::shared_ptr<Texture> TextureOr(std::string_view path, Kind standIn);
