@@ -62,7 +62,7 @@ void GameManager::Start() {
     LoadMode();
     SetDataMode();
     LoadOption();
-    ParseTables();
+    if (!ParseTables()) return;
     LoadArtifact();
     LoadTutorial();
     LoadData();

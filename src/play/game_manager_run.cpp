@@ -4,6 +4,7 @@
 #include "combat/character_manager.h"
 #include "data/table_loaders.h"
 #include "platform/core/game_object.h"
+#include "platform/core/fatal_error.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
 #include "play/game_manager.h"
@@ -26,7 +27,8 @@ std::string GoldText(int64_t gold) {
 template <class T>
 bool Take(TableLoad<std::vector<T>> load, std::vector<T>& into) {
     if (!load.Ok()) {
-        Log::Error("{}", load.Error().Message());
+        // A broken shipped table cannot be played around: say where, and stop.
+        FatalError::Raise(load.Error().Message());
         return false;
     }
     into = load.TakeValue();

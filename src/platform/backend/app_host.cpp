@@ -7,6 +7,8 @@
 #include <iostream>
 
 #include "platform/audio/audio_system.h"
+#include "platform/backend/fatal_error_scene.h"
+#include "platform/core/fatal_error.h"
 #include "platform/backend/headless/headless_screen.h"
 #include "platform/backend/sdl/sdl_input.h"
 #include "platform/backend/sdl/sdl_window.h"
@@ -33,6 +35,8 @@ namespace wk {
 namespace {
 constexpr float kHeadlessFrame = 1.f / 60.f;
 constexpr int64_t kDefaultHeadlessFrames = 600;
+// The exit code of a run stopped by a fault in the shipped content.
+constexpr int kFatalExitCode = 3;
 
 std::string ReadFile(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -186,6 +190,7 @@ int RunHost(const HostOptions& options, const std::string& defaultScene, const s
     // Headless runs stay silent so they are the same on every machine.
     engine.AddSystem(std::make_unique<AudioSystem>(options.headless ? AudioOutput::Silent : AudioOutput::Device))
         .SetAssetRoot(assetDir);
+    RegisterFatalErrorScene();
     installGame(engine);
     const std::string first = options.scene.empty() ? defaultScene : options.scene;
     if (!Scene::IsRegistered(first)) {
@@ -198,6 +203,7 @@ int RunHost(const HostOptions& options, const std::string& defaultScene, const s
     FrameDuties duties(options, *screen);
     const int64_t budget = options.frames.value_or(options.headless ? kDefaultHeadlessFrames : -1);
     uint64_t last = SDL_GetPerformanceCounter();
+    int exitCode = 0;
     for (int64_t frame = 1; budget < 0 || frame <= budget; ++frame) {
         float seconds = kHeadlessFrame;
         if (window) {
@@ -209,6 +215,15 @@ int RunHost(const HostOptions& options, const std::string& defaultScene, const s
         const bool more = engine.Frame(seconds);
         duties.Run(engine, frame, false);
         if (!more) break;
+        if (FatalError::Raised() && engine.scene().name() != kFatalErrorScene) {
+            std::cerr << "wendelkin: " << FatalError::Message() << "\n";
+            // Headless runs end at once; a player sees the message until they close it.
+            if (!window) {
+                exitCode = kFatalExitCode;
+                break;
+            }
+            engine.scene().LoadScene(kFatalErrorScene);
+        }
         // Without vsync (software fallback) keep to about 60 frames a second rather than spin.
         if (window) {
             const double spent = static_cast<double>(SDL_GetPerformanceCounter() - last) / static_cast<double>(SDL_GetPerformanceFrequency());
@@ -223,7 +238,7 @@ int RunHost(const HostOptions& options, const std::string& defaultScene, const s
         AddStoreToDigest(PlayerPrefs::Get(), digest);
         std::cout << "state " << digest.Hex() << std::endl;
     }
-    return 0;
+    return FatalError::Raised() ? kFatalExitCode : exitCode;
 }
 
 }  // namespace wk
