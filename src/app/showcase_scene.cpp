@@ -294,16 +294,17 @@ void PictureAndDepth(Transform& ui) {
         const char* sprite;
         int depth;
         Color text;
+        float textY;  // on the part of the card left in sight
     };
     static constexpr Card kCards[] = {
-        {"FrontCard", {250, kRowY + 24}, "panel", 2, kInk},
-        {"BackCard", {190, kRowY - 24}, "panel_dark", 1, Color::white()},
+        {"FrontCard", {250, kRowY + 24}, "panel", 2, kInk, 8},
+        {"BackCard", {190, kRowY - 24}, "panel_dark", 1, Color::white(), -12},
     };
     for (const Card& card : kCards) {
         GameObject& panel = Ui::CreateObject(ui, card.name, card.position);
         panel.AddComponent<Panel>().depth = card.depth;
         Sliced(panel.transform(), "Plate", {}, card.sprite, {160, 88}, kPanelBorder, kPlateDepth);
-        Label& label = Text(panel.transform(), "Label", {0, card.depth == 2 ? 8.f : -12.f},
+        Label& label = Text(panel.transform(), "Label", {0, card.textY},
                             "depth " + std::to_string(card.depth), 26, card.text);
         label.font = Fonts::Default(FontWeight::Bold);
     }
@@ -328,8 +329,6 @@ void Buttons(Transform& ui) {
         const size_t next = at == languages.end() ? 0 : static_cast<size_t>(at - languages.begin() + 1) % languages.size();
         Localization::SetLanguage(languages[next]);
     }, kButtonBorder);
-    for (const char* name : {"SoundButton", "BurstButton", "LanguageButton"})
-        if (Transform* label = ui.Find(std::string(name) + "/Label")) label->gameObject().GetComponent<Label>()->depth = kTextDepth;
 
     Label& sentence = Ui::MakeLocalizedLabel(ui, "LocalizedSentence", {0, -580}, "SampleSentence", 30, kGold);
     sentence.depth = kTextDepth;
@@ -342,7 +341,6 @@ void Footer(Transform& ui) {
     Anchor& bottom = hint.gameObject().AddComponent<Anchor>();
     bottom.side = Anchor::Side::Bottom;
     bottom.pixelOffset = {0, 22};
-    Ui::MakeTooltip(ui, "tooltip", kTooltipBorder, 420);
 }
 
 }  // namespace
@@ -356,6 +354,7 @@ void BuildShowcaseScene(Scene& scene) {
     PictureAndDepth(ui);
     Buttons(ui);
     Footer(ui);
+    Ui::MakeTooltip(ui, "tooltip", kTooltipBorder, 420);
 }
 
 void RegisterShowcaseScene() { Scene::Register(std::string(kShowcaseSceneName), BuildShowcaseScene); }

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
 
 #include "core/engine_fixture.h"
@@ -56,8 +57,9 @@ protected:
     template <class T>
     T& Get(const std::string& path) {
         GameObject* object = scene().Find(path);
-        EXPECT_NE(object, nullptr) << path;
-        return *object->GetComponent<T>();
+        T* component = object ? object->GetComponent<T>() : nullptr;
+        if (!component) throw std::runtime_error("no " + path);
+        return *component;
     }
     Input* input = nullptr;
     RenderSystem* render = nullptr;
