@@ -63,8 +63,11 @@ void BootManager::PlanLoads() {
     steps_.clear();
     done_ = 0;
     for (std::string_view folder : kPictureFolders)
-        for (std::string& path : PicturesUnder(folder))
+        for (std::string& path : PicturesUnder(folder)) {
+            const std::string_view parent = std::string_view(path).substr(0, path.rfind('/'));
+            if (std::find(kOnDemandFolders.begin(), kOnDemandFolders.end(), parent) != kOnDemandFolders.end()) continue;
             steps_.push_back([path = std::move(path)] { Resources::LoadTexture(path); });
+        }
     if (AudioSystem* audio = AudioSystem::Current())
         steps_.push_back([audio] { Log::Info("boot: {} sounds loaded", audio->LoadAllClips().size()); });
 }

@@ -22,6 +22,8 @@ public:
     static constexpr float kFullBarSeconds = 0.35f;
     // Picture folders walked, sub-folders included; what they load stays in Resources' texture cache.
     static constexpr std::array<std::string_view, 2> kPictureFolders{"texture", "sprite"};
+    // Full-screen backdrops are large and only one shows at a time: the scene that shows one loads it.
+    static constexpr std::array<std::string_view, 2> kOnDemandFolders{"texture/map", "texture/map_nocolor"};
 
     // The bar's fill and its percentage text; either may be null.
     UiSprite* barFill = nullptr;
