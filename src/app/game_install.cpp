@@ -3,10 +3,12 @@
 #include <iostream>
 
 #include "app/csv_grid_command.h"
+#include "app/showcase_scene.h"
 #include "app/placeholder_scene.h"
 #include "play/main_scene.h"
 #include "app/prefs_command.h"
 #include "data/encrypted_player_prefs.h"
+#include "frontend/boot_scene.h"
 #include "platform/backend/app_host.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
@@ -19,7 +21,9 @@ void InstallGame(Engine& /*engine*/) {
     if (!EncryptedPlayerPrefs::KeysInstalled() &&
         !EncryptedPlayerPrefs::InstallKeys(Settings::String("store.privateKey"), Settings::StringList("store.keys")))
         Log::Error("the settings hold no usable store keys: progress will not be saved");
+    RegisterBootScene();
     RegisterPlaceholderScene();
+    RegisterShowcaseScene();
     RegisterMainScene();
 }
 

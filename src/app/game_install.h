@@ -9,7 +9,7 @@ namespace wk {
 
 class Engine;
 
-inline constexpr const char* kFirstScene = "Placeholder";
+inline constexpr const char* kFirstScene = "Boot";
 
 const char* ProgramVersion();
 // Registers every scene and adds the game's systems.

@@ -17,6 +17,7 @@
 
 namespace wk {
 
+class EffectPools;
 class GameObject;
 class Transform;
 
@@ -332,6 +333,8 @@ public:
     std::vector<GameObject*>& GetExplosionTargetMonster(GameObject* centre);
     // The fireball launched last.
     GameObject* objTempFireball = nullptr;
+    // The combat effects, pooled by name, made on first use.
+    std::shared_ptr<EffectPools> effectPools;
     // Plays a pooled effect by name over an object (in front of it) for `seconds`, turned by `angleZ` degrees.
     void PlayEffect(std::string_view name, const GameObject& at, float seconds, float angleZ = 0.f);
 

@@ -2,6 +2,7 @@
 #include <fmt/format.h>
 
 #include "combat/character_manager.h"
+#include "combat/effect_pools.h"
 #include "combat/monster_manager.h"
 #include "field/deco_manager.h"
 #include "platform/core/game_object.h"
@@ -163,7 +164,9 @@ std::vector<GameObject*>& GameManager::GetExplosionTargetMonster(GameObject* cen
 // --- Effects ---
 
 void GameManager::PlayEffect(std::string_view name, const GameObject& at, float seconds, float angleZ) {
-    Log::Debug("effect {} at {} for {} s, turned {}", name, at.name, seconds, angleZ);
+    if (!objectPool) return;
+    if (!effectPools) effectPools = std::make_shared<EffectPools>(objectPool);
+    effectPools->Play(*this, name, at, seconds, angleZ);
 }
 
 }  // namespace wk

@@ -19,7 +19,7 @@ TEST(Determinism, SameSeedAndScriptSameDigestAndAnotherSeedAnother) {
     const std::string script = FreshDataDir("script") + "/pause.script";
     std::ofstream(script) << "# freeze game time for a second\n60 key T\n120 key T\n";
     auto run = [&](const std::string& tag, int seed) {
-        const RunResult r = RunWendelkin("--headless --frames 240 --print-state --seed " + std::to_string(seed) +
+        const RunResult r = RunWendelkin("--headless --scene Placeholder --frames 240 --print-state --seed " + std::to_string(seed) +
                                          " --script " + script + " --data-dir " + FreshDataDir(tag));
         EXPECT_EQ(r.exitCode, 0) << r.output;
         return StateLine(r.output);
@@ -33,9 +33,9 @@ TEST(Determinism, SameSeedAndScriptSameDigestAndAnotherSeedAnother) {
 TEST(Determinism, ARecordedRunReplaysToTheSameDigest) {
     const std::string dir = FreshDataDir("record");
     std::ofstream(dir + "/play.script") << "30 key T\n90 tap 100 200\n95 key T\n";
-    const RunResult played = RunWendelkin("--headless --frames 200 --print-state --script " + dir + "/play.script" +
+    const RunResult played = RunWendelkin("--headless --scene Placeholder --frames 200 --print-state --script " + dir + "/play.script" +
                                           " --record " + dir + "/rec.script --data-dir " + FreshDataDir("record-a"));
-    const RunResult replayed = RunWendelkin("--headless --frames 200 --print-state --script " + dir + "/rec.script" +
+    const RunResult replayed = RunWendelkin("--headless --scene Placeholder --frames 200 --print-state --script " + dir + "/rec.script" +
                                             " --data-dir " + FreshDataDir("record-b"));
     ASSERT_EQ(played.exitCode, 0) << played.output;
     ASSERT_EQ(replayed.exitCode, 0) << replayed.output;

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "platform/core/log.h"
+#include "platform/render/camera.h"
+#include "platform/render/quad_clip.h"
 #include "platform/render/texture.h"
 
 namespace wk {
@@ -13,17 +15,36 @@ namespace {
 
 class SdlTexture final : public Texture {
 public:
-    SdlTexture(std::string name, int w, int h, SDL_Texture* handle, std::shared_ptr<bool> alive)
-        : Texture(std::move(name), w, h), handle_(handle), alive_(std::move(alive)) {}
+    SdlTexture(std::string name, int w, int h, SDL_Texture* handle, std::shared_ptr<SdlRenderer*> owner)
+        : Texture(std::move(name), w, h), handle_(handle), owner_(std::move(owner)) {}
     ~SdlTexture() override {
-        if (*alive_) SDL_DestroyTexture(handle_);
+        if (!*owner_) return;
+        // A texture replaced mid-frame may still have quads waiting in the batch.
+        (*owner_)->Forget(handle_);
+        SDL_DestroyTexture(handle_);
     }
     SDL_Texture* handle() const { return handle_; }
 
 private:
     SDL_Texture* handle_;
-    std::shared_ptr<bool> alive_;
+    std::shared_ptr<SdlRenderer*> owner_;
 };
+
+// A picture at half its size, each pixel the mean of a 2x2 block (odd edges repeat their last pixel).
+std::vector<uint8_t> HalveRgba(const uint8_t* rgba, int width, int height) {
+    const int w = std::max(width / 2, 1), h = std::max(height / 2, 1);
+    std::vector<uint8_t> out(static_cast<size_t>(w) * h * 4);
+    auto at = [&](int x, int y, int c) {
+        return rgba[(static_cast<size_t>(std::min(y, height - 1)) * width + std::min(x, width - 1)) * 4 + c];
+    };
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            for (int c = 0; c < 4; ++c) {
+                const int sum = at(2 * x, 2 * y, c) + at(2 * x + 1, 2 * y, c) + at(2 * x, 2 * y + 1, c) + at(2 * x + 1, 2 * y + 1, c);
+                out[(static_cast<size_t>(y) * w + x) * 4 + c] = static_cast<uint8_t>((sum + 2) / 4);
+            }
+    return out;
+}
 
 unsigned char ToByte(float v) { return static_cast<unsigned char>(std::clamp(v, 0.f, 1.f) * 255.f + 0.5f); }
 
@@ -35,7 +56,9 @@ struct SdlRenderer::Batch {
     std::vector<int> indices;
 };
 
-SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : renderer_(renderer), alive_(std::make_shared<bool>(true)), batch_(std::make_unique<Batch>()) {
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : renderer_(renderer), self_(std::make_shared<SdlRenderer*>(this)), batch_(std::make_unique<Batch>()) {
+    SDL_RendererInfo info{};
+    software_ = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     const uint8_t whitePixel[4] = {255, 255, 255, 255};
     white_ = CreateTexture("white", 1, 1, whitePixel);
     batch_->vertices.reserve(4096);
@@ -44,20 +67,33 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : renderer_(renderer), alive_(s
 
 SdlRenderer::~SdlRenderer() {
     white_.reset();
-    *alive_ = false;
+    *self_ = nullptr;
 }
 
 std::shared_ptr<Texture> SdlRenderer::CreateTexture(std::string name, int width, int height, const uint8_t* rgba) {
-    SDL_Texture* handle = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
-                                            std::max(width, 1), std::max(height, 1));
+    // SDL's software rasteriser reads out of bounds when it shrinks very large textures, so on it pictures are
+    // kept at most kSoftwareTextureLimit on a side. The texture keeps its full logical size: UVs do not change.
+    std::vector<uint8_t> reduced;
+    int storedWidth = std::max(width, 1), storedHeight = std::max(height, 1);
+    if (software_ && rgba) {
+        const uint8_t* source = rgba;
+        while (storedWidth > kSoftwareTextureLimit || storedHeight > kSoftwareTextureLimit) {
+            reduced = HalveRgba(source, storedWidth, storedHeight);
+            storedWidth = std::max(storedWidth / 2, 1);
+            storedHeight = std::max(storedHeight / 2, 1);
+            source = reduced.data();
+        }
+        if (!reduced.empty()) rgba = reduced.data();
+    }
+    SDL_Texture* handle = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, storedWidth, storedHeight);
     if (!handle) {
         Log::Error("could not create texture {} ({}x{}): {}", name, width, height, SDL_GetError());
         return std::make_shared<Texture>(std::move(name), width, height);
     }
-    if (rgba && width > 0 && height > 0) SDL_UpdateTexture(handle, nullptr, rgba, width * 4);
+    if (rgba && width > 0 && height > 0) SDL_UpdateTexture(handle, nullptr, rgba, storedWidth * 4);
     SDL_SetTextureBlendMode(handle, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(handle, SDL_ScaleModeLinear);
-    return std::make_shared<SdlTexture>(std::move(name), width, height, handle, alive_);
+    return std::make_shared<SdlTexture>(std::move(name), width, height, handle, self_);
 }
 
 void SdlRenderer::Clear(Color color) {
@@ -74,11 +110,28 @@ void SdlRenderer::Submit(const Quad& quad) {
         Flush();
         batch_->texture = texture->handle();
     }
+    // SDL's software rasteriser reads past its buffers for triangles that reach outside the target, so only
+    // the part on the canvas is sent.
+    const auto polygon = ClipQuad(quad, Camera::kCanvasWidth, Camera::kCanvasHeight);
+    if (polygon.empty()) return;
+    // Samples stay half a texel inside the picture: at u or v = 1 the software rasteriser reads one texel
+    // too far, and filtered sampling would bleed across a tile's seam.
+    const float insetU = 0.5f / static_cast<float>(std::max(texture->width(), 1));
+    const float insetV = 0.5f / static_cast<float>(std::max(texture->height(), 1));
     const int base = static_cast<int>(batch_->vertices.size());
     const SDL_Color color{ToByte(quad.color.r), ToByte(quad.color.g), ToByte(quad.color.b), ToByte(quad.color.a)};
-    for (int i = 0; i < 4; ++i)
-        batch_->vertices.push_back({{quad.corners[i].x, quad.corners[i].y}, color, {quad.uvs[i].x, quad.uvs[i].y}});
-    for (int i : {0, 1, 2, 0, 2, 3}) batch_->indices.push_back(base + i);
+    for (const ClippedVertex& v : polygon) {
+        const SDL_FPoint uv{std::clamp(v.uv.x, insetU, 1.f - insetU), std::clamp(v.uv.y, insetV, 1.f - insetV)};
+        batch_->vertices.push_back({{v.position.x, v.position.y}, color, uv});
+    }
+    for (int i = 1; i + 1 < static_cast<int>(polygon.size()); ++i)
+        for (int k : {0, i, i + 1}) batch_->indices.push_back(base + k);
+}
+
+void SdlRenderer::Forget(SDL_Texture* texture) {
+    if (batch_->texture != texture) return;
+    Flush();
+    batch_->texture = nullptr;
 }
 
 void SdlRenderer::Flush() {

@@ -25,16 +25,21 @@ public:
     long long geometryCalls() const { return geometryCalls_; }
     SDL_Renderer* native() const { return renderer_; }
 
+    // Draws what is queued with a texture before that texture is freed.
+    void Forget(SDL_Texture* texture);
+
 protected:
     void Submit(const Quad& quad) override;
 
 private:
     struct Batch;
     SDL_Renderer* renderer_;
-    // Textures outlive the renderer in caches; they only free their GPU copy while this is true.
-    std::shared_ptr<bool> alive_;
+    // Textures outlive the renderer in caches: they reach it through this, which is cleared when it goes.
+    std::shared_ptr<SdlRenderer*> self_;
     std::shared_ptr<Texture> white_;
     std::unique_ptr<Batch> batch_;
+    static constexpr int kSoftwareTextureLimit = 2048;
+    bool software_ = false;
     long long geometryCalls_ = 0;
 };
 

@@ -53,6 +53,8 @@ public:
     void UpdateLayout();
 
     void Draw(RenderContext& context) override;
+    // The text as set (colour marks included), for scene dumps.
+    std::string DebugText() const override { return text; }
     // A label has no sprite: an animation's sprite key leaves it as it is.
     void SetSpriteName(std::string_view) override {}
 

@@ -1,0 +1,33 @@
+#pragma once
+// The combat effects over the road, pooled by name: a slash for an air strike, a ghost for a death, the
+// lightning, the blast, the heal and the boss's burst. Each is a picture that swells and fades while it plays.
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "field/object_pool.h"
+
+namespace wk {
+
+class GameManager;
+class GameObject;
+class Transform;
+
+class EffectPools final {
+public:
+    // The effects are made under `parent` (the loot parent, which lines up with the road's).
+    explicit EffectPools(Transform* parent) : parent_(parent) {}
+
+    // Shows the named effect in front of the object, turned by `angleZ`, and takes it back after `seconds`;
+    // nullptr (and nothing shown) for a name without a picture.
+    GameObject* Play(GameManager& game, std::string_view name, const GameObject& at, float seconds, float angleZ);
+
+private:
+    GameObjectPool* PoolFor(std::string_view name);
+
+    Transform* parent_;
+    std::map<std::string, std::unique_ptr<GameObjectPool>, std::less<>> pools_;
+};
+
+}  // namespace wk

@@ -1,0 +1,138 @@
+#include "frontend/boot_scene.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "frontend/boot_manager.h"
+#include "platform/core/game_object.h"
+#include "platform/core/resources.h"
+#include "platform/core/scene.h"
+#include "platform/render/animation.h"
+#include "platform/render/camera.h"
+#include "platform/render/texture.h"
+#include "platform/ui/fonts.h"
+#include "platform/ui/label.h"
+#include "platform/ui/ui_builder.h"
+#include "platform/ui/ui_sprite.h"
+#include "platform/ui/ui_texture.h"
+
+namespace wk {
+namespace {
+
+constexpr std::string_view kTitle = "Wendelkin";
+constexpr std::string_view kBackground = "texture/map_nocolor/menu_background_001";
+
+// Layout in canvas pixels from the centre (y up).
+constexpr float kTitleY = 330.f;
+constexpr int kTitleSize = 100;
+constexpr float kHeroesY = -330.f;
+constexpr float kHeroGap = 120.f;
+constexpr float kHeroSize = 220.f;
+constexpr float kPlateY = -480.f;
+constexpr Vector2 kPlateSize{600.f, 170.f};
+constexpr float kBarWidth = 520.f;
+constexpr float kBarY = -510.f;
+constexpr float kPercentY = -450.f;
+constexpr int kPercentSize = 40;
+
+// Bar art: the trough's and the fill's sideways nine-slice borders, and the fill's inset in the trough.
+constexpr float kFrameBorder = 28.f;
+constexpr float kFillBorder = 20.f;
+constexpr float kFillInset = 8.f;
+
+// Draw order: background, plate, bar trough, bar fill and texts on top.
+constexpr int kBackgroundDepth = 0, kHeroDepth = 1, kPlateDepth = 2, kTroughDepth = 3, kFillDepth = 4, kTextDepth = 5;
+
+constexpr Color kTitleColour{1.f, 0.84f, 0.36f, 1.f};
+constexpr Color kInkColour{0.22f, 0.11f, 0.06f, 1.f};
+constexpr Color kFillColour{1.f, 0.78f, 0.28f, 1.f};
+
+// A dusk gradient for when the menu background is not there.
+std::shared_ptr<Texture> FallbackBackground() {
+    constexpr int kHeight = 64;
+    std::vector<uint8_t> rgba(static_cast<size_t>(kHeight) * 4);
+    for (int y = 0; y < kHeight; ++y) {
+        const float t = static_cast<float>(y) / (kHeight - 1);
+        const std::array<float, 3> top{0.20f, 0.16f, 0.34f}, bottom{0.07f, 0.05f, 0.10f};
+        for (int c = 0; c < 3; ++c)
+            rgba[static_cast<size_t>(y) * 4 + c] = static_cast<uint8_t>((top[c] + (bottom[c] - top[c]) * t) * 255.f);
+        rgba[static_cast<size_t>(y) * 4 + 3] = 255;
+    }
+    return Resources::CreateTexture("boot_background", 1, kHeight, Resources::TexturesNeedPixels() ? rgba.data() : nullptr);
+}
+
+void Background(Transform& ui) {
+    UiTexture& picture = Ui::CreateObject(ui, "Background").AddComponent<UiTexture>();
+    picture.mainTexture = Resources::LoadTexture(kBackground);
+    if (!picture.mainTexture) picture.mainTexture = FallbackBackground();
+    picture.width = Camera::kCanvasWidth;
+    picture.height = Camera::kCanvasHeight;
+    picture.depth = kBackgroundDepth;
+}
+
+void Title(Transform& ui) {
+    Label& title = Ui::MakeLabel(ui, "Title", {0, kTitleY}, kTitle, kTitleSize, kTitleColour, Fonts::Default(FontWeight::Bold));
+    title.effect = Label::Effect::Outline;
+    title.effectColor = kInkColour;
+    title.effectDistance = 5;
+    title.depth = kTextDepth;
+}
+
+// A hero standing on the meadow, breathing: a slow squash that loops.
+void Hero(Transform& ui, std::string name, std::string_view picture, float x, bool faceLeft, float breath) {
+    GameObject& hero = Ui::CreateObject(ui, std::move(name), {x, kHeroesY});
+    UiTexture& body = hero.AddComponent<UiTexture>();
+    body.mainTexture = Resources::LoadTexture(picture);
+    body.width = body.height = kHeroSize;
+    body.pivot = {0.5f, 0.f};
+    body.depth = kHeroDepth;
+    if (faceLeft) body.uvRect = {1, 0, 0, 1};
+    AnimationClip idle("Idle", WrapMode::Loop);
+    idle.Scale(0, {1, 1, 1}, Ease::InOut).Scale(breath / 2, {1.03f, 0.97f, 1}, Ease::InOut).Scale(breath, {1, 1, 1});
+    Animation& animation = hero.AddComponent<Animation>();
+    animation.AddClip(std::move(idle));
+    animation.playAutomatically = true;
+}
+
+UiSprite& SlicedSideways(Transform& ui, std::string name, Vector2 position, std::string_view sprite, float width, float border,
+                         int depth) {
+    UiSprite& s = Ui::MakeSprite(ui, std::move(name), position, sprite, {width, 0});
+    s.type = UiSprite::Type::Sliced;
+    s.border = {border, 0, border, 0};
+    // Drawn at its own height: only the middle stretches.
+    s.height = s.texture ? s.texture->height() * Texture::kUnitsPerPixel : 0;
+    s.depth = depth;
+    return s;
+}
+
+}  // namespace
+
+void BuildBootScene(Scene& scene) {
+    Transform& ui = Ui::CreateRoot(scene);
+    Background(ui);
+    Title(ui);
+    Hero(ui, "Knight", "texture/character/Knight M_1", -kHeroGap, false, 1.4f);
+    Hero(ui, "Sorceress", "texture/character/Sorcerer_1", kHeroGap, true, 1.7f);
+
+    UiSprite& plate = Ui::MakeSprite(ui, "Plate", {0, kPlateY}, "panel_dark", kPlateSize, 48);
+    plate.depth = kPlateDepth;
+    SlicedSideways(ui, "BarFrame", {0, kBarY}, "bar_frame", kBarWidth, kFrameBorder, kTroughDepth);
+    UiSprite& fill = SlicedSideways(ui, "BarFill", {0, kBarY}, "bar_fill_white", kBarWidth - kFillInset, kFillBorder, kFillDepth);
+    fill.color = kFillColour;
+    fill.fillAmount = 0;
+    Label& percent = Ui::MakeLabel(ui, "Percent", {0, kPercentY}, "0%", kPercentSize, Color::white(), Fonts::Default(FontWeight::Bold));
+    percent.effect = Label::Effect::Outline;
+    percent.effectColor = kInkColour;
+    percent.effectDistance = 3;
+    percent.depth = kTextDepth;
+
+    BootManager& boot = scene.CreateObject("BootManager").AddComponent<BootManager>();
+    boot.barFill = &fill;
+    boot.percentLabel = &percent;
+}
+
+void RegisterBootScene() { Scene::Register(std::string(kBootSceneName), BuildBootScene); }
+
+}  // namespace wk

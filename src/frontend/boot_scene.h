@@ -1,0 +1,17 @@
+#pragma once
+// The program's first scene, "Boot": the loading screen (background, title, the two heroes, a loading bar
+// with its percentage) run by a BootManager.
+#include <string_view>
+
+namespace wk {
+
+class Scene;
+
+inline constexpr std::string_view kBootSceneName = "Boot";
+
+// Builds the loading screen into `scene` (the scene loader calls this).
+void BuildBootScene(Scene& scene);
+// Registers "Boot" with the scene loader.
+void RegisterBootScene();
+
+}  // namespace wk

@@ -1,0 +1,116 @@
+// The real play scene, headless: five minutes played from an input script (the road brings monsters, the script's
+// taps strike the knocked ones, kills chain, the level climbs, and the hero left alone at the end dies once), and
+// taps juggling a knocked monster through its wide touch area.
+#include <algorithm>
+
+#include "platform/core/resources.h"
+#include "platform/input/input.h"
+#include "platform/input/input_script.h"
+#include "platform/input/press_router.h"
+#include "platform/physics/physics_system.h"
+#include "platform/ui/ui_press_source.h"
+#include "play/main_scene.h"
+#include "combat/monster_manager.h"
+#include "platform/render/camera.h"
+#include "play/play_fixture.h"
+
+namespace wk::test {
+namespace {
+
+class FiveMinuteRunTest : public PlayTest {
+protected:
+    void SetUp() override {
+        Resources::SetRoot(WENDELKIN_ASSET_DIR);
+        input = &engine.AddSystem(std::make_unique<Input>(engine));
+        engine.AddSystem(std::make_unique<PhysicsSystem>(scene()));
+        engine.AddSystem(std::make_unique<PressRouter>(scene())).AddSource(std::make_unique<UiPressSource>());
+        RegisterMainScene();
+    }
+    ~FiveMinuteRunTest() override { Resources::SetRoot("."); }
+    Input* input = nullptr;
+};
+
+TEST_F(FiveMinuteRunTest, TheScriptedRunKillsChainsLevelsUpAndTheHeroLeftAloneDiesOnce) {
+    const InputScript::Parsed script =
+        InputScript::Load(std::string(WENDELKIN_SOURCE_DIR) + "/tests/play/scripts/five_minutes.script");
+    ASSERT_FALSE(script.error) << script.error->message;
+    input->SetScript(script.events);
+    scene().LoadScene(kMainSceneName);
+
+    constexpr int kFiveMinutes = 5 * 60 * 60;
+    int32_t bestHitChain = 0, bestKillChain = 0, topLevel = 0;
+    for (int frame = 0; frame < kFiveMinutes; ++frame) {
+        Step();
+        if (!GameManager::instance) continue;
+        bestHitChain = std::max(bestHitChain, GameManager::instance->tempHitCount);
+        bestKillChain = std::max(bestKillChain, GameManager::instance->killCount);
+        topLevel = std::max(topLevel, GameManager::instance->GetMonsterLevel());
+    }
+    game = GameManager::instance;
+    hero = CharacterManager::instance;
+    ASSERT_NE(game, nullptr);
+    EXPECT_GE(game->resultData.killTotal, 40);
+    EXPECT_GE(bestHitChain, 1) << "a tap struck a knocked monster";
+    EXPECT_GE(bestKillChain, 2) << "kills chained";
+    EXPECT_GE(topLevel, 4);
+    EXPECT_LE(topLevel, 6);
+    EXPECT_EQ(game->resultData.deathCount, 1);
+    EXPECT_EQ(hero->GetState(), CharState::DEAD);
+    EXPECT_EQ(game->GetState(), GameState::GAMEOVER);
+    EXPECT_FALSE(game->bScroll) << "the road stopped with the hero";
+    printf("five minutes: %d kills, best hit chain %d, best kill chain %d, level %d, score %d, gold %lld\n",
+           game->resultData.killTotal, bestHitChain, bestKillChain, topLevel, game->score,
+           static_cast<long long>(game->coinAmount));
+}
+
+// A monster placed just in front of the hero, out of reach, with plenty of HP.
+MonsterManager& InFrontOfTheHero(GameManager& game) {
+    MonsterProperty row;
+    row.name = "Slime";
+    row.level = 1;
+    row.hp = 5000;
+    row.texture1Path = "texture/monster/Slime_1";
+    row.texture2Path = "texture/monster/Slime_2";
+    GameObject* o = game.monsterPool->pop();
+    o->transform().SetLocalPosition({-100, MonsterManager::kGroundY, -2});
+    o->transform().SetLocalEulerAngles({0, 0, -180});
+    o->transform().SetLocalScale(GameManager::ObjectSize);
+    auto* m = o->GetComponent<MonsterManager>();
+    m->SetData(row, MonsterManager::kNormal);
+    o->SetActive(true);
+    return *m;
+}
+
+TEST_F(FiveMinuteRunTest, TheScriptsTapsJuggleAKnockedMonsterAndHitItsWideTouchArea) {
+    scene().LoadScene(kMainSceneName);
+    Step(2);
+    game = GameManager::instance;
+    ASSERT_NE(game, nullptr);
+    MonsterManager& m = InFrontOfTheHero(*game);
+    Step();
+
+    // A tap beside the picture (a monster is about 70 pixels across) still reaches it.
+    const Vector2 centre = Camera::main()->WorldToScreenPoint(m.transform().position());
+    input->Queue(InputEvent::At(InputEvent::Kind::Tap, centre + Vector2{52, 0}));
+    Step(2);
+    EXPECT_TRUE(m.objMiniHpBar->activeSelf()) << "the press showed its bar";
+    input->Queue(InputEvent::At(InputEvent::Kind::Tap, centre + Vector2{90, 0}));
+    m.DisableHpBar();
+    Step(2);
+    EXPECT_FALSE(m.objMiniHpBar->activeSelf()) << "too far off";
+
+    m.Knockback(kAttackContact);
+    Step(15);  // near the top of its flight
+    const Vector2 taps[] = {{310, 575}, {330, 545}, {300, 560}};
+    int32_t chain = 0;
+    for (int i = 0; i < 12 && m.monState == MonState::AIR; ++i) {
+        input->Queue(InputEvent::At(InputEvent::Kind::Tap, taps[i % 3]));
+        Step(10);
+        chain = std::max(chain, game->tempHitCount);
+    }
+    EXPECT_GE(chain, 6) << "taps at six a second keep a knocked monster in the air";
+    EXPECT_EQ(View::GetText(game->hitLabel), fmt::format("{}HIT", chain));
+}
+
+}  // namespace
+}  // namespace wk::test
