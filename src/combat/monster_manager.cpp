@@ -181,7 +181,6 @@ void MonsterManager::SetData(const MonsterProperty& data, int type) {
     }
     aniTexture = {data.texture1Path, data.texture2Path};
     View::SetMainTexture(&gameObject(), aniTexture[0]);
-    wasPlaying = false;
     if (GameObject* bar = HpBarObject()) {
         const float step = Game() && Game()->isEndlessMode ? kEndlessLevelStep : kStoryLevelStep;
         Vector3 scale = bar->transform().localScale();

@@ -58,7 +58,6 @@ public:
     int32_t aniKey = 0;
     float speed = 1.f;
     float delayMove = 0.f;
-    bool wasPlaying = false;
     GameObject* objMiniHpBar = nullptr;
     GameObject* miniHpBar = nullptr;
     float displayTime = 0.f;

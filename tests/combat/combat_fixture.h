@@ -64,6 +64,7 @@ protected:
             o.AddComponent<BonfireManager>();
         } else if (base == "Fireball" && !o.GetComponent<FireballManager>()) {
             o.AddComponent<FireballManager>();
+            o.transform().SetLocalEulerAngles({0, 0, 180});  // its left axis up the road
         } else if ((base == "Damage" || base == "Message") && !o.GetComponent<Rigidbody>()) {
             o.AddComponent<Rigidbody>().useGravity = false;
             if (!o.transform().Find("Label")) o.scene().CreateObject("Label", &o.transform());

@@ -163,5 +163,30 @@ TEST_F(HeroActionsTest, ProtectionLastsFiveSecondsFromItsLatestActivation) {
     EXPECT_FALSE(hero->objShieldEffect->activeSelf());
 }
 
+TEST_F(HeroActionsTest, TheWalkingSorceressThrowsAFireballEveryHalfSecondThatLeavesPastTheScreen) {
+    game->selectedChar = CharacterManager::kSorceress;
+    auto flying = [&] {
+        std::vector<GameObject*> found;
+        for (int i = 0; i < game->objectPool->childCount(); ++i)
+            if (GameObject& o = game->objectPool->GetChild(i).gameObject(); o.name == "Fireball(Clone)" && o.activeSelf())
+                found.push_back(&o);
+        return found;
+    };
+    Wait(1.f);
+    EXPECT_TRUE(flying().empty()) << "standing, she throws nothing";
+    hero->charState = CharState::MOVE;
+    Wait(1.05f);
+    const std::vector<GameObject*> thrown = flying();
+    ASSERT_EQ(thrown.size(), 2u);
+    EXPECT_GT(thrown.front()->transform().localPosition().x, -130.f) << "flying up the road";
+    EXPECT_EQ(thrown.front()->transform().localPosition().y, -150.f);
+    hero->charState = CharState::READY;
+    const size_t free = game->fireballPool->size();
+    for (GameObject* f : thrown) f->transform().SetLocalPosition({699.99f, -150, -2});
+    Step(3);
+    EXPECT_TRUE(flying().empty());
+    EXPECT_EQ(game->fireballPool->size(), free + 2) << "each back once";
+}
+
 }  // namespace
 }  // namespace wk::test
