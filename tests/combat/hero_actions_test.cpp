@@ -175,7 +175,7 @@ TEST_F(HeroActionsTest, TheWalkingSorceressThrowsAFireballEveryHalfSecondThatLea
     Wait(1.f);
     EXPECT_TRUE(flying().empty()) << "standing, she throws nothing";
     hero->charState = CharState::MOVE;
-    Wait(1.05f);
+    Wait(0.8f);  // one as she sets off, one half a second later
     const std::vector<GameObject*> thrown = flying();
     ASSERT_EQ(thrown.size(), 2u);
     EXPECT_GT(thrown.front()->transform().localPosition().x, -130.f) << "flying up the road";

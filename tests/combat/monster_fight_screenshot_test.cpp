@@ -10,6 +10,7 @@
 #include "platform/render/renderer.h"
 #include "platform/ui/ui_press_source.h"
 #include "play/main_scene.h"
+#include "platform/render/camera.h"
 #include "play/play_fixture.h"
 
 namespace wk::test {
@@ -64,18 +65,23 @@ TEST_F(FightScreenshotTest, ASkillStrikeKillChainAndAJuggledMonster) {
     MonsterManager& first = Place(bat, -40);
     MonsterManager& second = Place(bat, -5);
     hero->skillAtk = 200;
+    const int32_t killsBefore = game->resultData.killTotal;
     input->Queue(InputEvent::Named(InputEvent::Kind::Press, "SkillButton"));
     Step(2);
-    EXPECT_EQ(first.monState, MonState::DEAD);
-    EXPECT_EQ(second.monState, MonState::DEAD);
+    // The dead are already back in their pool; the tally remembers them.
+    EXPECT_EQ(game->resultData.killTotal, killsBefore + 2);
+    EXPECT_FALSE(first.gameObject().activeSelf());
+    EXPECT_FALSE(second.gameObject().activeSelf());
+    EXPECT_EQ(juggled.monState, MonState::READY) << "the tough one only staggers";
     EXPECT_TRUE(game->killLabel->activeSelf());
     EXPECT_EQ(View::GetText(game->killLabel), "2KILL");
 
     juggled.Knockback(kAttackContact);
     Step(15);
-    const Vector2 taps[] = {{310, 575}, {330, 545}, {300, 560}};
-    for (const Vector2& tap : taps) {
-        input->Queue(InputEvent::At(InputEvent::Kind::Tap, tap));
+    // Taps land a little off the flying monster's centre, as a thumb would.
+    Camera& camera = *Camera::main();
+    for (const Vector2 off : {Vector2{14, 10}, Vector2{-12, 16}, Vector2{10, -14}}) {
+        input->Queue(InputEvent::At(InputEvent::Kind::Tap, camera.WorldToScreenPoint(juggled.transform().position()) + off));
         Step(9);
     }
     EXPECT_EQ(juggled.monState, MonState::AIR);

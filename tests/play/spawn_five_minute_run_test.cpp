@@ -81,7 +81,7 @@ MonsterManager& InFrontOfTheHero(GameManager& game) {
     return *m;
 }
 
-TEST_F(FiveMinuteRunTest, TheScriptsTapsJuggleAKnockedMonsterAndHitItsWideTouchArea) {
+TEST_F(FiveMinuteRunTest, TapsNearAFlyingMonsterJuggleItThroughItsWideTouchArea) {
     scene().LoadScene(kMainSceneName);
     Step(2);
     game = GameManager::instance;
@@ -89,22 +89,27 @@ TEST_F(FiveMinuteRunTest, TheScriptsTapsJuggleAKnockedMonsterAndHitItsWideTouchA
     MonsterManager& m = InFrontOfTheHero(*game);
     Step();
 
-    // A tap beside the picture (a monster is about 70 pixels across) still reaches it.
-    const Vector2 centre = Camera::main()->WorldToScreenPoint(m.transform().position());
-    input->Queue(InputEvent::At(InputEvent::Kind::Tap, centre + Vector2{52, 0}));
+    // The monster's width on screen, measured through the camera so the test follows the framing.
+    Camera& camera = *Camera::main();
+    const Vector2 centre = camera.WorldToScreenPoint(m.transform().position());
+    const float width = (camera.WorldToScreenPoint(m.transform().TransformPoint({0.5f, 0, 0})) - centre).Length() * 2;
+    // A tap beside the picture still reaches it; one well past the touch area does not.
+    input->Queue(InputEvent::At(InputEvent::Kind::Tap, centre + Vector2{width * 0.75f, 0}));
     Step(2);
     EXPECT_TRUE(m.objMiniHpBar->activeSelf()) << "the press showed its bar";
-    input->Queue(InputEvent::At(InputEvent::Kind::Tap, centre + Vector2{90, 0}));
+    input->Queue(InputEvent::At(InputEvent::Kind::Tap, centre + Vector2{width * 1.3f, 0}));
     m.DisableHpBar();
     Step(2);
     EXPECT_FALSE(m.objMiniHpBar->activeSelf()) << "too far off";
 
+    // A thumb chasing the flying monster, always a little off its centre.
     m.Knockback(kAttackContact);
     Step(15);  // near the top of its flight
-    const Vector2 taps[] = {{310, 575}, {330, 545}, {300, 560}};
+    const Vector2 offsets[] = {{0.3f, 0.2f}, {-0.25f, 0.3f}, {0.2f, -0.3f}};
     int32_t chain = 0;
     for (int i = 0; i < 12 && m.monState == MonState::AIR; ++i) {
-        input->Queue(InputEvent::At(InputEvent::Kind::Tap, taps[i % 3]));
+        const Vector2 at = camera.WorldToScreenPoint(m.transform().position()) + offsets[i % 3] * width;
+        input->Queue(InputEvent::At(InputEvent::Kind::Tap, at));
         Step(10);
         chain = std::max(chain, game->tempHitCount);
     }
