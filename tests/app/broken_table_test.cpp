@@ -5,14 +5,15 @@
 #include <sstream>
 
 #include "app/run_binary.h"
+#include "support/temp_folder.h"
 
 namespace wk::test {
 namespace fs = std::filesystem;
 
 // A shipped table with a bad cell stops the run cleanly, naming file, line and column.
 TEST(BrokenTable, StopsTheRunWithWhereAndWhatAndExitCodeThree) {
-    const fs::path root = fs::temp_directory_path() / "wendelkin-broken-table";
-    fs::remove_all(root);
+    const TempFolder folder;
+    const fs::path& root = folder.Path();
     fs::create_directories(root / "assets");
     fs::copy(WENDELKIN_ASSET_DIR, root / "assets", fs::copy_options::recursive);
     const fs::path table = root / "assets" / "data" / "character.csv";

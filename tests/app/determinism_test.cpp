@@ -4,11 +4,17 @@
 #include <fstream>
 
 #include "app/run_binary.h"
+#include "support/temp_folder.h"
 
 namespace wk::test {
 namespace {
+// Every run of a test gets folders of its own under one temporary folder.
+TempFolder& Folder() {
+    static TempFolder folder;
+    return folder;
+}
 std::string FreshDataDir(const std::string& name) {
-    const auto dir = std::filesystem::temp_directory_path() / ("wendelkin-det-" + name);
+    const auto dir = Folder().Path() / name;
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     return dir.string();

@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "support/temp_folder.h"
+
 namespace wk::test {
 
 class SoundFolder {
@@ -18,14 +20,7 @@ public:
     // The shipped test tone: 16538 samples at 22050 Hz.
     static constexpr double kToneOggSeconds = 16538.0 / 22050.0;
 
-    SoundFolder() {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        root_ = std::filesystem::temp_directory_path() /
-                (std::string("wk_audio_") + info->test_suite_name() + "_" + info->name());
-        std::filesystem::remove_all(root_);
-        std::filesystem::create_directories(sounds());
-    }
-    ~SoundFolder() { std::filesystem::remove_all(root_); }
+    SoundFolder() { std::filesystem::create_directories(sounds()); }
     SoundFolder(const SoundFolder&) = delete;
     SoundFolder& operator=(const SoundFolder&) = delete;
 
@@ -56,7 +51,8 @@ public:
     }
 
 private:
-    std::filesystem::path root_;
+    TempFolder folder_;
+    std::filesystem::path root_ = folder_.Path();
 };
 
 }  // namespace wk::test

@@ -7,17 +7,16 @@
 #include <vector>
 
 #include "app/csv_grid_command.h"
+#include "support/temp_folder.h"
 
 namespace wk {
 namespace {
 
 struct CsvGridCommand : testing::Test {
     void SetUp() override {
-        path = std::filesystem::temp_directory_path() /
-               ("csv_grid_" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()) + ".csv");
+        path = folder.File("grid.csv");
         std::ofstream(path, std::ios::binary) << "a,\"b,\"\"c\"\"\"\n,\n";
     }
-    void TearDown() override { std::filesystem::remove(path); }
 
     int Run(const std::vector<std::string>& args) {
         out.str("");
@@ -25,6 +24,7 @@ struct CsvGridCommand : testing::Test {
         return RunCsvGridCommand(args, out, err);
     }
 
+    test::TempFolder folder;
     std::filesystem::path path;
     std::ostringstream out;
     std::ostringstream err;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "support/temp_folder.h"
 #include "synth/envelope.h"
 #include "synth/mixdown.h"
 #include "synth/note_name.h"
@@ -66,9 +67,8 @@ TEST(SynthNoteName, ReadsNotesAndRejectsOtherText) {
 
 class SynthWavFile : public testing::Test {
  protected:
-  std::filesystem::path path_ = std::filesystem::temp_directory_path() /
-                                ("wk_synth_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + ".wav");
-  void TearDown() override { std::filesystem::remove(path_); }
+  wk::test::TempFolder folder_;
+  std::filesystem::path path_ = folder_.File("tone.wav");
 
   std::vector<unsigned char> Bytes() const {
     std::ifstream file(path_, std::ios::binary);

@@ -8,7 +8,7 @@
 
 #include "platform/core/log.h"
 #include "store/protected_store_fixture.h"
-#include "store/temp_folder.h"
+#include "support/temp_folder.h"
 
 namespace wk {
 namespace {

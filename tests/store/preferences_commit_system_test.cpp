@@ -6,7 +6,7 @@
 
 #include "core/engine_fixture.h"
 #include "platform/store/preferences_store.h"
-#include "store/temp_folder.h"
+#include "support/temp_folder.h"
 
 namespace wk {
 namespace {

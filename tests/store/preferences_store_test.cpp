@@ -9,7 +9,7 @@
 #include <functional>
 
 #include "platform/core/log.h"
-#include "store/temp_folder.h"
+#include "support/temp_folder.h"
 
 namespace wk {
 namespace {

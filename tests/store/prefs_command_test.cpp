@@ -9,7 +9,7 @@
 
 #include "data/encrypted_player_prefs.h"
 #include "store/protected_store_fixture.h"
-#include "store/temp_folder.h"
+#include "support/temp_folder.h"
 
 namespace wk {
 namespace {
