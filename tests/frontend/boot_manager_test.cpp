@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/run_binary.h"
+#include "support/temp_folder.h"
 #include "audio/sound_folder.h"
 #include "data/encrypted_player_prefs.h"
 #include "frontend/boot_scene.h"
@@ -115,9 +116,8 @@ std::string SceneOfDump(const std::string& file, std::string* percent) {
 
 // The program starts on the boot scene, shows the bar filling to 100% and then hands over to the next scene.
 TEST(BootProgram, StartsOnTheBootSceneAndHandsOverOnceTheBarIsFull) {
-    const auto dir = std::filesystem::path(::testing::TempDir()) / "wk_boot_program";
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
+    const TempFolder folder;
+    const std::filesystem::path& dir = folder.Path();
     constexpr int kFrames = 200, kEvery = 10;
     std::string arguments = "--headless --frames " + std::to_string(kFrames) + " --data-dir '" + (dir / "data").string() + "'";
     for (int frame = kEvery; frame <= kFrames; frame += kEvery)

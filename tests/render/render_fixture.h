@@ -12,6 +12,7 @@
 
 #include "core/engine_fixture.h"
 #include "platform/core/resources.h"
+#include "support/temp_folder.h"
 #include "platform/render/png_capture.h"
 #include "platform/render/render_system.h"
 #include "platform/render/screen.h"
@@ -27,18 +28,8 @@ inline std::string ReadSourceFile(const std::string& relative) {
 // A fresh asset root for one test; pictures written into it are generated, never shipped.
 class TempAssets {
 public:
-    TempAssets() {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir_ = std::filesystem::path(::testing::TempDir()) /
-               ("wk_assets_" + std::string(info->test_suite_name()) + "_" + info->name());
-        std::filesystem::remove_all(dir_);
-        std::filesystem::create_directories(dir_);
-        Resources::SetRoot(dir_.string());
-    }
-    ~TempAssets() {
-        Resources::SetRoot(".");
-        std::filesystem::remove_all(dir_);
-    }
+    TempAssets() { Resources::SetRoot(dir_.string()); }
+    ~TempAssets() { Resources::SetRoot("."); }
     TempAssets(const TempAssets&) = delete;
     TempAssets& operator=(const TempAssets&) = delete;
 
@@ -62,7 +53,8 @@ public:
     std::filesystem::path root() const { return dir_; }
 
 private:
-    std::filesystem::path dir_;
+    TempFolder folder_;
+    std::filesystem::path dir_ = folder_.Path();
 };
 
 // Outlives the engine: the engine's render system draws onto the screen until the very end.
