@@ -36,6 +36,24 @@ TEST(Determinism, SameSeedAndScriptSameDigestAndAnotherSeedAnother) {
     EXPECT_NE(a, c);
 }
 
+// A headless run draws only the frames it captures; drawing must never change the game.
+TEST(Determinism, ScreenshotsLeaveThePlayUnchangedAndAreWritten) {
+    const std::string dir = FreshDataDir("shots");
+    std::ofstream(dir + "/walk.script") << "30 press GoButton\n200 tap 210 630\n";
+    auto run = [&](const std::string& tag, const std::string& extra) {
+        const RunResult r = RunWendelkin("--headless --scene MainScene --frames 300 --print-state --seed 5 --script " + dir +
+                                         "/walk.script --data-dir " + FreshDataDir(tag) + extra);
+        EXPECT_EQ(r.exitCode, 0) << r.output;
+        return StateLine(r.output);
+    };
+    const std::string plain = run("plain", "");
+    const std::string pictured = run("pictured", " --screenshot " + dir + "/a.png@120 --screenshot " + dir + "/end.png");
+    ASSERT_FALSE(plain.empty());
+    EXPECT_EQ(plain, pictured);
+    for (const char* name : {"/a.png", "/end.png"})
+        EXPECT_GT(std::filesystem::file_size(dir + name), 10'000u) << name << ": a drawn frame, not a blank canvas";
+}
+
 TEST(Determinism, ARecordedRunReplaysToTheSameDigest) {
     const std::string dir = FreshDataDir("record");
     std::ofstream(dir + "/play.script") << "30 key T\n90 tap 100 200\n95 key T\n";

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -61,10 +62,19 @@ void AddStoreToDigest(const PreferencesStore& store, Digest& digest) {
 
 // Screenshots and scene dumps asked for at given frames (or at the end of the run).
 class FrameDuties {
+    static bool Due(const FrameFile& f, int64_t frame, bool atEnd) {
+        return f.frame == frame || (atEnd && (f.frame < 0 || f.frame > frame));
+    }
+
 public:
     FrameDuties(const HostOptions& o, Screen& screen) : options_(o), screen_(screen) {}
+    // A screenshot is taken at this frame (or at the end, which the last frame stands for).
+    bool WantsPicture(int64_t frame, bool atEnd) const {
+        return std::any_of(options_.screenshots.begin(), options_.screenshots.end(),
+                           [&](const FrameFile& f) { return Due(f, frame, atEnd); });
+    }
     void Run(Engine& engine, int64_t frame, bool atEnd) {
-        auto due = [&](const FrameFile& f) { return f.frame == frame || (atEnd && (f.frame < 0 || f.frame > frame)); };
+        auto due = [&](const FrameFile& f) { return Due(f, frame, atEnd); };
         for (const auto& shot : options_.screenshots)
             if (due(shot) && !screen_.CaptureScreenPng(shot.path)) Log::Error("could not write {}", shot.path);
         for (const auto& dump : options_.sceneDumps)
@@ -185,7 +195,7 @@ int RunHost(const HostOptions& options, const std::string& defaultScene, const s
     }
     engine.AddSystem(std::make_unique<PhysicsSystem>(engine.scene()));
     engine.AddSystem(std::make_unique<PressRouter>(engine.scene())).AddSource(std::make_unique<UiPressSource>());
-    engine.AddSystem(std::make_unique<RenderSystem>(*screen));
+    RenderSystem& render = engine.AddSystem(std::make_unique<RenderSystem>(*screen));
     engine.AddSystem(std::make_unique<PreferencesCommitSystem>());
     // Headless runs stay silent so they are the same on every machine.
     engine.AddSystem(std::make_unique<AudioSystem>(options.headless ? AudioOutput::Silent : AudioOutput::Device))
@@ -212,7 +222,10 @@ int RunHost(const HostOptions& options, const std::string& defaultScene, const s
             seconds = static_cast<float>(static_cast<double>(now - last) / static_cast<double>(SDL_GetPerformanceFrequency()));
             last = now;
         }
+        // Drawing is most of a frame's cost; nobody sees a headless frame that is not captured.
+        if (!window) render.drawing = duties.WantsPicture(frame, frame == budget);
         const bool more = engine.Frame(seconds);
+        if (!more && !window && !render.drawing && duties.WantsPicture(frame, true)) render.Draw();
         duties.Run(engine, frame, false);
         if (!more) break;
         if (FatalError::Raised() && engine.scene().name() != kFatalErrorScene) {

@@ -19,6 +19,10 @@ RenderSystem::~RenderSystem() {
 }
 
 void RenderSystem::Render() {
+    if (drawing) Draw();
+}
+
+void RenderSystem::Draw() {
     Renderer& r = renderer();
     r.BeginFrame();
     r.Clear(clearColor);

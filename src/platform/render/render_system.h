@@ -19,11 +19,15 @@ public:
     ~RenderSystem() override;
 
     void Render() override;
+    // Draws and presents the scene now, whether or not `drawing` is on.
+    void Draw();
 
     Renderer& renderer() { return *renderer_; }
     Screen& screen() { return screen_; }
     // The canvas colour where no camera clears and nothing is drawn.
     Color clearColor = Color::black();
+    // Off: frames are stepped without being drawn (a headless run draws only the frames it captures).
+    bool drawing = true;
 
 private:
     struct Item {
