@@ -1,44 +1,14 @@
 // Draws a fight in the real play scene headless and writes fight.png in the working folder, for eyes: a skill
 // strike kills two monsters in a row, then taps juggle a third in the air.
 #include "combat/monster_manager.h"
-#include "platform/backend/headless/headless_screen.h"
-#include "platform/core/resources.h"
-#include "platform/input/input.h"
-#include "platform/input/press_router.h"
-#include "platform/physics/physics_system.h"
-#include "platform/render/render_system.h"
-#include "platform/render/renderer.h"
-#include "platform/ui/ui_press_source.h"
-#include "play/main_scene.h"
 #include "platform/render/camera.h"
-#include "play/play_fixture.h"
+#include "play/drawn_main_scene.h"
 
 namespace wk::test {
 namespace {
 
-// Outlives the engine, which draws onto it until the very end.
-struct ScreenFirst {
-    std::unique_ptr<HeadlessScreen> screen = HeadlessScreen::Create();
-};
-
-class FightScreenshotTest : public ScreenFirst, public PlayTest {
+class FightScreenshotTest : public DrawnMainSceneTest {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(screen);
-        Resources::SetRoot(WENDELKIN_ASSET_DIR);
-        input = &engine.AddSystem(std::make_unique<Input>(engine));
-        engine.AddSystem(std::make_unique<PhysicsSystem>(scene()));
-        engine.AddSystem(std::make_unique<PressRouter>(scene())).AddSource(std::make_unique<UiPressSource>());
-        render = &engine.AddSystem(std::make_unique<RenderSystem>(*screen));
-        RegisterMainScene();
-        scene().LoadScene(kMainSceneName);
-        Step(2);
-        game = GameManager::instance;
-        hero = CharacterManager::instance;
-        ASSERT_NE(game, nullptr);
-    }
-    ~FightScreenshotTest() override { Resources::SetRoot("."); }
-
     MonsterManager& Place(const MonsterProperty& row, float x) {
         GameObject* o = game->monsterPool->pop();
         o->transform().SetLocalPosition({x, MonsterManager::kGroundY, -2});
@@ -50,9 +20,6 @@ protected:
         m->UpdateHpBar();
         return *m;
     }
-
-    Input* input = nullptr;
-    RenderSystem* render = nullptr;
 };
 
 TEST_F(FightScreenshotTest, ASkillStrikeKillChainAndAJuggledMonster) {

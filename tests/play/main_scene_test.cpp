@@ -1,44 +1,13 @@
 // Builds the real play scene headless, walks the hero and writes main_scene.png in the working folder, for eyes.
 #include "play/main_scene.h"
 
-#include "platform/backend/headless/headless_screen.h"
-#include "platform/core/resources.h"
-#include "platform/render/render_system.h"
-#include "platform/render/renderer.h"
-#include "platform/input/input.h"
-#include "platform/input/press_router.h"
 #include "platform/ui/button.h"
-#include "platform/ui/ui_press_source.h"
-#include "play/play_fixture.h"
+#include "play/drawn_main_scene.h"
 
 namespace wk::test {
 namespace {
 
-// Outlives the engine, which draws onto it until the very end.
-struct ScreenFirst {
-    std::unique_ptr<HeadlessScreen> screen = HeadlessScreen::Create();
-};
-
-class MainSceneTest : public ScreenFirst, public PlayTest {
-protected:
-    void SetUp() override {
-        ASSERT_TRUE(screen);
-        Resources::SetRoot(WENDELKIN_ASSET_DIR);
-        input = &engine.AddSystem(std::make_unique<Input>(engine));
-        engine.AddSystem(std::make_unique<PressRouter>(engine.scene())).AddSource(std::make_unique<UiPressSource>());
-        render = &engine.AddSystem(std::make_unique<RenderSystem>(*screen));
-        RegisterMainScene();
-        scene().LoadScene(kMainSceneName);
-        Step(2);
-        game = GameManager::instance;
-        hero = CharacterManager::instance;
-        ASSERT_NE(game, nullptr);
-        ASSERT_NE(hero, nullptr);
-    }
-    ~MainSceneTest() override { Resources::SetRoot("."); }
-    RenderSystem* render = nullptr;
-    Input* input = nullptr;
-};
+using MainSceneTest = DrawnMainSceneTest;
 
 TEST_F(MainSceneTest, StartsAStoryRunWithEveryNamedObjectAndWalksWhenGoIsPressed) {
     for (const char* name : {"GameManager", "Character", "LandManager", "MapManager", "StagePool", "Map1", "Map2", "Land1",

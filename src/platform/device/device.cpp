@@ -8,6 +8,8 @@
 #include <cstdio>
 #include <ctime>
 
+#include <fmt/format.h>
+
 #include "platform/core/log.h"
 #include "platform/core/time.h"
 #include "platform/device/settings.h"
@@ -103,6 +105,11 @@ DateTime Now() {
     std::tm local{};
     localtime_r(&now, &local);
     return FromTm(local);
+}
+
+std::string FileTimeStamp() {
+    const DateTime t = Now();
+    return fmt::format("{:04}{:02}{:02}-{:02}{:02}{:02}", t.year, t.month, t.day, t.hour, t.minute, t.second);
 }
 
 void Vibrate() { ++vibrations; }

@@ -24,6 +24,8 @@ DateTime Now();
 void SetClockOverride(const DateTime& start);
 // Parses "YYYY-MM-DD HH:MM"; nullopt when malformed.
 std::optional<DateTime> ParseClock(std::string_view text);
+// The clock as "YYYYMMDD-HHMMSS", for names of files made at a moment (screenshots, a damaged save moved aside).
+std::string FileTimeStamp();
 
 // Buzzes the phone when it has a vibrator; desktops do nothing. Counted for tests.
 void Vibrate();

@@ -1,10 +1,10 @@
 #include "platform/store/preferences_store.h"
 
-#include <ctime>
 #include <filesystem>
 #include <system_error>
 
 #include "platform/core/log.h"
+#include "platform/device/device.h"
 #include "platform/store/preferences_database.h"
 
 namespace wk {
@@ -17,18 +17,9 @@ constexpr const char* kCompanionSuffixes[] = {"-wal", "-shm"};
 // Attempts at a free name for the damaged file when one already exists from the same second.
 constexpr int kAsideNameAttempts = 100;
 
-std::string LocalTimestamp() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
-    return text;
-}
-
 // Moves a damaged store and its companions to <name>.damaged-YYYYMMDD-HHMMSS; empty on failure.
 std::string MoveAside(const std::string& path, std::error_code& error) {
-    const std::string stem = path + ".damaged-" + LocalTimestamp();
+    const std::string stem = path + ".damaged-" + Device::FileTimeStamp();
     std::string aside = stem;
     for (int attempt = 1; fs::exists(aside, error) && attempt < kAsideNameAttempts; ++attempt)
         aside = stem + "-" + std::to_string(attempt);

@@ -3,10 +3,10 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <ctime>
 #include <filesystem>
 
 #include "platform/core/log.h"
+#include "platform/device/device.h"
 #include "platform/render/camera.h"
 #include "platform/render/png_capture.h"
 #include "platform/render/sdl_renderer.h"
@@ -25,15 +25,6 @@ void DefaultSize(int& w, int& h) {
     SDL_GetDisplayUsableBounds(0, &usable);
     h = std::min(kCanvasH, static_cast<int>(usable.h * kDefaultHeightShare));
     w = h * kCanvasW / kCanvasH;
-}
-
-std::string TimeStamp() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
-    return text;
 }
 
 }  // namespace
@@ -111,7 +102,7 @@ bool SdlWindow::CaptureScreenPng(const std::string& path) { return WriteFileByte
 
 std::string SdlWindow::SaveScreenshot() {
     const std::filesystem::path dir = std::filesystem::path(options_.dataDir) / "screenshots";
-    const std::string stamp = TimeStamp();
+    const std::string stamp = Device::FileTimeStamp();
     std::filesystem::path file = dir / ("wendelkin-" + stamp + ".png");
     for (int n = 2; std::filesystem::exists(file); ++n) file = dir / ("wendelkin-" + stamp + "-" + std::to_string(n) + ".png");
     if (!CaptureScreenPng(file.string())) return "";
