@@ -35,14 +35,14 @@ std::optional<double> ProbeWav(std::span<const std::uint8_t> bytes) {
     // SDL reads every WAV encoding it can play (PCM, float, ADPCM …) and hands back plain samples.
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     if (!rw) return std::nullopt;
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec wav{};
     Uint8* samples = nullptr;
     Uint32 length = 0;
-    if (!SDL_LoadWAV_RW(rw, 1, &spec, &samples, &length)) return std::nullopt;
+    if (!SDL_LoadWAV_RW(rw, 1, &wav, &samples, &length)) return std::nullopt;
     SDL_FreeWAV(samples);
-    const int frameBytes = SDL_AUDIO_BITSIZE(spec.format) / 8 * spec.channels;
-    if (frameBytes <= 0 || spec.freq <= 0) return std::nullopt;
-    return static_cast<double>(length / static_cast<Uint32>(frameBytes)) / spec.freq;
+    const int frameBytes = SDL_AUDIO_BITSIZE(wav.format) / 8 * wav.channels;
+    if (frameBytes <= 0 || wav.freq <= 0) return std::nullopt;
+    return static_cast<double>(length / static_cast<Uint32>(frameBytes)) / wav.freq;
 }
 
 std::optional<double> ProbeOggVorbis(std::span<const std::uint8_t> bytes) {
