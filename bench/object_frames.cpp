@@ -22,8 +22,9 @@ void BM_ObjectFrames(benchmark::State& state) {
         for (int f = 0; f < kFrames; ++f) engine.Frame(1.f / 60.f);
         benchmark::DoNotOptimize(root.transform().GetChild(0).localPosition());
     }
-    state.counters["ns_per_object_frame"] = benchmark::Counter(
-        static_cast<double>(kObjects) * kFrames, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["ns_per_object_frame"] =
+        benchmark::Counter(static_cast<double>(kObjects) * kFrames,
+                           benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_ObjectFrames)->Unit(benchmark::kMillisecond);
 }  // namespace

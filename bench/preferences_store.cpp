@@ -16,7 +16,8 @@ void Fill(wk::PreferencesStore& store) {
 }
 
 void InstallBenchKeys() {
-    wk::EncryptedPlayerPrefs::InstallKeys("BenchPrivateKey00001", {"B0000000", "B1111111", "B2222222", "B3333333", "B4444444"});
+    wk::EncryptedPlayerPrefs::InstallKeys("BenchPrivateKey00001",
+                                          {"B0000000", "B1111111", "B2222222", "B3333333", "B4444444"});
 }
 
 void BM_CachedRead(benchmark::State& state) {
@@ -45,7 +46,8 @@ void BM_FrameOfWritesCommitted(benchmark::State& state) {
     InstallBenchKeys();
     int value = 0;
     for (auto _ : state) {
-        for (int64_t n = 0; n < state.range(0); ++n) wk::EncryptedPlayerPrefs::SetInt("key" + std::to_string(n), ++value);
+        for (int64_t n = 0; n < state.range(0); ++n)
+            wk::EncryptedPlayerPrefs::SetInt("key" + std::to_string(n), ++value);
         wk::PlayerPrefs::Get().Commit();
     }
     wk::PlayerPrefs::Install(nullptr);

@@ -61,7 +61,8 @@ void RenderFrames(benchmark::State& state, bool labelsChange) {
         wk::SpriteRenderer& s = scene.CreateObject("Monster").AddComponent<wk::SpriteRenderer>();
         s.texture = wk::Resources::LoadTexture("texture/monster/m" + std::to_string(i % kTextures));
         s.size = {64, 64};
-        s.transform().SetLocalPosition({static_cast<float>((i * 37) % 660 - 330), static_cast<float>((i * 53) % 1200 - 600), 0});
+        s.transform().SetLocalPosition(
+            {static_cast<float>((i * 37) % 660 - 330), static_cast<float>((i * 53) % 1200 - 600), 0});
         // A tenth turned (loot in flight, monsters knocked into the air): turned quads cost most in software.
         s.transform().SetLocalEulerAngles({0, 0, i % 10 == 0 ? 20.f : 0.f});
     }

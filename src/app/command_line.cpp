@@ -59,11 +59,16 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
             return true;
         };
         std::string v;
-        if (a == "--help" || a == "-h") cl.action = CommandLine::Action::Help;
-        else if (a == "--version") cl.action = CommandLine::Action::Version;
-        else if (a == "--headless") o.headless = true;
-        else if (a == "--fullscreen") o.fullscreen = true;
-        else if (a == "--print-state") o.printState = true;
+        if (a == "--help" || a == "-h")
+            cl.action = CommandLine::Action::Help;
+        else if (a == "--version")
+            cl.action = CommandLine::Action::Version;
+        else if (a == "--headless")
+            o.headless = true;
+        else if (a == "--fullscreen")
+            o.fullscreen = true;
+        else if (a == "--print-state")
+            o.printState = true;
         else if (a == "--frames") {
             int64_t n = 0;
             if (!value(v) || !ParseNumber(v, n) || n < 0) return fail("--frames needs a whole number of frames");
@@ -79,7 +84,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
                 return fail(a + (dump ? " needs FILE@FRAME" : " needs FILE or FILE@FRAME"));
             (dump ? o.sceneDumps : o.screenshots).push_back(f);
         } else if (a == "--size") {
-            if (!value(v) || !ParseSize(v, o.windowWidth, o.windowHeight)) return fail("--size needs WIDTHxHEIGHT, e.g. 540x960");
+            if (!value(v) || !ParseSize(v, o.windowWidth, o.windowHeight))
+                return fail("--size needs WIDTHxHEIGHT, e.g. 540x960");
         } else if (a == "--script" || a == "--record" || a == "--data-dir" || a == "--assets" || a == "--lang" ||
                    a == "--clock" || a == "--scene" || a == "--log-level") {
             std::string* target = a == "--script"     ? &o.scriptPath

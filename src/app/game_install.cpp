@@ -3,16 +3,16 @@
 #include <iostream>
 
 #include "app/csv_grid_command.h"
-#include "app/showcase_scene.h"
 #include "app/placeholder_scene.h"
-#include "play/main_scene.h"
 #include "app/prefs_command.h"
+#include "app/showcase_scene.h"
 #include "data/encrypted_player_prefs.h"
 #include "frontend/boot_scene.h"
 #include "platform/backend/app_host.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/device/settings.h"
+#include "play/main_scene.h"
 
 namespace wk {
 

@@ -9,11 +9,19 @@ int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
     const wk::CommandLine cl = wk::ParseCommandLine(args);
     switch (cl.action) {
-        case wk::CommandLine::Action::Help: wk::PrintUsage(std::cout); return 0;
-        case wk::CommandLine::Action::Version: std::cout << "wendelkin " << wk::ProgramVersion() << "\n"; return 0;
-        case wk::CommandLine::Action::Error: std::cerr << "wendelkin: " << cl.error << "\n"; return 2;
-        case wk::CommandLine::Action::Tool: return wk::RunTool(cl.tool, cl.toolArgs, cl.options);
-        case wk::CommandLine::Action::Run: break;
+        case wk::CommandLine::Action::Help:
+            wk::PrintUsage(std::cout);
+            return 0;
+        case wk::CommandLine::Action::Version:
+            std::cout << "wendelkin " << wk::ProgramVersion() << "\n";
+            return 0;
+        case wk::CommandLine::Action::Error:
+            std::cerr << "wendelkin: " << cl.error << "\n";
+            return 2;
+        case wk::CommandLine::Action::Tool:
+            return wk::RunTool(cl.tool, cl.toolArgs, cl.options);
+        case wk::CommandLine::Action::Run:
+            break;
     }
     return wk::RunHost(cl.options, wk::kFirstScene, wk::InstallGame);
 }

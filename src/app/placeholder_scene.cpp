@@ -2,6 +2,7 @@
 
 #include "platform/core/game_object.h"
 #include "platform/core/random.h"
+#include "platform/core/resources.h"
 #include "platform/core/scene.h"
 #include "platform/core/time.h"
 #include "platform/input/input.h"
@@ -10,7 +11,6 @@
 #include "platform/render/camera.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/ui/label.h"
-#include "platform/core/resources.h"
 #include "platform/ui/ui_builder.h"
 #include "platform/ui/ui_root.h"
 

@@ -33,7 +33,8 @@ std::optional<std::string> ReadProtected(std::string_view key, SavedKind kind) {
         case SavedKind::Float:
             if (const auto value = Prefs::ReadFloat(key)) return fmt::format("{}", *value);
             break;
-        case SavedKind::String: return Prefs::ReadString(key);
+        case SavedKind::String:
+            return Prefs::ReadString(key);
     }
     return std::nullopt;
 }
@@ -41,10 +42,18 @@ std::optional<std::string> ReadProtected(std::string_view key, SavedKind kind) {
 // `value` has been checked to fit the kind.
 void WriteProtected(std::string_view key, SavedKind kind, const std::string& value) {
     switch (kind) {
-        case SavedKind::Int: Prefs::SetInt(key, *ParseInt32(value)); break;
-        case SavedKind::Long: Prefs::SetLong(key, *ParseInt64(value)); break;
-        case SavedKind::Float: Prefs::SetFloat(key, *ParseFiniteFloat(value)); break;
-        case SavedKind::String: Prefs::SetString(key, value); break;
+        case SavedKind::Int:
+            Prefs::SetInt(key, *ParseInt32(value));
+            break;
+        case SavedKind::Long:
+            Prefs::SetLong(key, *ParseInt64(value));
+            break;
+        case SavedKind::Float:
+            Prefs::SetFloat(key, *ParseFiniteFloat(value));
+            break;
+        case SavedKind::String:
+            Prefs::SetString(key, value);
+            break;
     }
 }
 
@@ -52,9 +61,12 @@ std::string_view RawKindName(RawKind kind) { return SavedKindName(AsSavedKind(ki
 
 std::string RawValueText(const PreferencesStore::Entry& entry) {
     switch (entry.kind) {
-        case RawKind::Int: return std::to_string(entry.i);
-        case RawKind::Float: return fmt::format("{}", entry.f);
-        case RawKind::String: break;
+        case RawKind::Int:
+            return std::to_string(entry.i);
+        case RawKind::Float:
+            return fmt::format("{}", entry.f);
+        case RawKind::String:
+            break;
     }
     return entry.s;
 }
@@ -78,14 +90,22 @@ public:
 
     int Execute(const PrefsRequest& request) {
         switch (request.action) {
-            case Action::List: return List();
-            case Action::Get: return Get(request.key, request.kind);
-            case Action::Set: return CommitWrite([&] { WriteProtected(request.key, request.kind, request.value); });
-            case Action::Verify: return Verify();
-            case Action::RawList: return RawList();
-            case Action::RawGet: return RawGet(request.key);
-            case Action::RawSet: return CommitWrite([&] { RawSet(request); });
-            case Action::RawDelete: return CommitWrite([&] { Store().DeleteKey(request.key); });
+            case Action::List:
+                return List();
+            case Action::Get:
+                return Get(request.key, request.kind);
+            case Action::Set:
+                return CommitWrite([&] { WriteProtected(request.key, request.kind, request.value); });
+            case Action::Verify:
+                return Verify();
+            case Action::RawList:
+                return RawList();
+            case Action::RawGet:
+                return RawGet(request.key);
+            case Action::RawSet:
+                return CommitWrite([&] { RawSet(request); });
+            case Action::RawDelete:
+                return CommitWrite([&] { Store().DeleteKey(request.key); });
         }
         return kPrefsUsageError;
     }
@@ -150,8 +170,8 @@ private:
     }
 
     void PrintFinding(std::string_view key, const Finding& finding, std::string_view note) {
-        out_ << key << '\t' << SavedKindName(finding.kind) << '\t' << finding.value << '\t' << StatusName(finding.status)
-             << note << '\n';
+        out_ << key << '\t' << SavedKindName(finding.kind) << '\t' << finding.value << '\t'
+             << StatusName(finding.status) << note << '\n';
     }
 
     int List() {
@@ -206,14 +226,21 @@ private:
 
     static void RawSet(const PrefsRequest& request) {
         switch (request.rawKind) {
-            case RawKind::Int: Store().SetInt(request.key, *ParseInt32(request.value)); break;
-            case RawKind::Float: Store().SetFloat(request.key, *ParseFiniteFloat(request.value)); break;
-            case RawKind::String: Store().SetString(request.key, request.value); break;
+            case RawKind::Int:
+                Store().SetInt(request.key, *ParseInt32(request.value));
+                break;
+            case RawKind::Float:
+                Store().SetFloat(request.key, *ParseFiniteFloat(request.value));
+                break;
+            case RawKind::String:
+                Store().SetString(request.key, request.value);
+                break;
         }
     }
 
     // Runs a write and commits it; a store that could not be opened keeps nothing, which is a failure.
-    template <class Write> int CommitWrite(Write write) {
+    template <class Write>
+    int CommitWrite(Write write) {
         write();
         Store().Commit();
         if (Store().IsPersistent()) return kPrefsOk;

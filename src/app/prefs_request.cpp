@@ -11,16 +11,21 @@ using Action = PrefsRequest::Action;
 
 constexpr std::string_view kUsage =
     "usage: wendelkin prefs list | get KEY [--kind int|long|float|string] | set KEY KIND VALUE | verify | "
-    "raw list | raw get KEY | raw set KEY int|float|string VALUE | raw delete KEY; options: --data-dir DIR, --assets DIR";
+    "raw list | raw get KEY | raw set KEY int|float|string VALUE | raw delete KEY; options: --data-dir DIR, --assets "
+    "DIR";
 
 ParsedPrefsRequest Refuse(std::string message) { return {std::nullopt, std::move(message)}; }
 
 bool ValueFits(SavedKind kind, const std::string& value) {
     switch (kind) {
-        case SavedKind::Int: return ParseInt32(value).has_value();
-        case SavedKind::Long: return ParseInt64(value).has_value();
-        case SavedKind::Float: return ParseFiniteFloat(value).has_value();
-        case SavedKind::String: return true;
+        case SavedKind::Int:
+            return ParseInt32(value).has_value();
+        case SavedKind::Long:
+            return ParseInt64(value).has_value();
+        case SavedKind::Float:
+            return ParseFiniteFloat(value).has_value();
+        case SavedKind::String:
+            return true;
     }
     return false;
 }
@@ -45,7 +50,8 @@ ParsedPrefsRequest ParseProtected(const std::vector<std::string>& args) {
         PrefsRequest request{.action = Action::Get, .key = args[1]};
         if (count == 4) {
             if (args[2] != "--kind") return Refuse(fmt::format("prefs get: unexpected argument '{}'", args[2]));
-            if (!ParseSavedKind(args[3], request.kind)) return Refuse(fmt::format("prefs get: unknown kind '{}'", args[3]));
+            if (!ParseSavedKind(args[3], request.kind))
+                return Refuse(fmt::format("prefs get: unknown kind '{}'", args[3]));
         } else if (const CatalogueEntry* row = FindCatalogueEntry(request.key)) {
             request.kind = row->kind;
         } else {
@@ -96,8 +102,9 @@ ParsedPrefsRequest ParseRaw(const std::vector<std::string>& args) {
 bool TakeFolders(std::vector<std::string>& words, PrefsRequest& folders, std::string& error) {
     std::vector<std::string> rest;
     for (std::size_t n = 0; n < words.size(); ++n) {
-        std::optional<std::string>* folder =
-            words[n] == "--data-dir" ? &folders.dataDir : words[n] == "--assets" ? &folders.assetDir : nullptr;
+        std::optional<std::string>* folder = words[n] == "--data-dir" ? &folders.dataDir
+                                             : words[n] == "--assets" ? &folders.assetDir
+                                                                      : nullptr;
         if (!folder) {
             rest.push_back(std::move(words[n]));
             continue;
@@ -133,7 +140,9 @@ ParsedPrefsRequest ParsePrefsRequest(const std::vector<std::string>& args) {
 }
 
 SavedKind AsSavedKind(PreferencesStore::Kind kind) {
-    return kind == PreferencesStore::Kind::Int ? SavedKind::Int : kind == PreferencesStore::Kind::Float ? SavedKind::Float : SavedKind::String;
+    return kind == PreferencesStore::Kind::Int     ? SavedKind::Int
+           : kind == PreferencesStore::Kind::Float ? SavedKind::Float
+                                                   : SavedKind::String;
 }
 
 }  // namespace wk

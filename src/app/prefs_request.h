@@ -13,11 +13,11 @@ struct PrefsRequest {
     enum class Action { List, Get, Set, Verify, RawList, RawGet, RawSet, RawDelete };
     Action action = Action::List;
     std::string key{};
-    SavedKind kind = SavedKind::Int;                            // get, set
+    SavedKind kind = SavedKind::Int;                               // get, set
     PreferencesStore::Kind rawKind = PreferencesStore::Kind::Int;  // raw set
-    std::string value{};                                        // set, raw set: already known to fit the kind
-    std::optional<std::string> dataDir{};                       // from "--data-dir DIR"
-    std::optional<std::string> assetDir{};                      // from "--assets DIR"
+    std::string value{};                                           // set, raw set: already known to fit the kind
+    std::optional<std::string> dataDir{};                          // from "--data-dir DIR"
+    std::optional<std::string> assetDir{};                         // from "--assets DIR"
 
     // True for the subcommands that work on platform entries and need no store keys.
     bool IsRaw() const;

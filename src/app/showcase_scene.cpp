@@ -84,8 +84,10 @@ public:
     std::string text;
     bool WantsPress() const override { return true; }
     void OnPress(bool isDown) override {
-        if (isDown) Tooltip::Show(text);
-        else Tooltip::Hide();
+        if (isDown)
+            Tooltip::Show(text);
+        else
+            Tooltip::Hide();
     }
 };
 
@@ -101,21 +103,23 @@ Label& Text(Transform& parent, std::string name, Vector2 position, std::string_v
 
 Label& InkedText(Transform& parent, std::string name, Vector2 position, std::string_view text, int size,
                  Vector2 pivot = {0.5f, 0.5f}) {
-    Label& label = Text(parent, std::move(name), position, text, size, Color::white(), pivot, Fonts::Default(FontWeight::Bold));
+    Label& label =
+        Text(parent, std::move(name), position, text, size, Color::white(), pivot, Fonts::Default(FontWeight::Bold));
     label.effect = Label::Effect::Outline;
     label.effectColor = kInk;
     label.effectDistance = 3;
     return label;
 }
 
-UiSprite& Sliced(Transform& parent, std::string name, Vector2 position, std::string_view sprite, Vector2 size, float border,
-                 int depth) {
+UiSprite& Sliced(Transform& parent, std::string name, Vector2 position, std::string_view sprite, Vector2 size,
+                 float border, int depth) {
     UiSprite& s = Ui::MakeSprite(parent, std::move(name), position, sprite, size, border);
     s.depth = depth;
     return s;
 }
 
-UiTexture& Picture(Transform& parent, std::string name, Vector2 position, std::string_view path, float size, int depth) {
+UiTexture& Picture(Transform& parent, std::string name, Vector2 position, std::string_view path, float size,
+                   int depth) {
     UiTexture& picture = Ui::CreateObject(parent, std::move(name), position).AddComponent<UiTexture>();
     picture.mainTexture = Resources::LoadTexture(path);
     picture.width = picture.height = size;
@@ -128,8 +132,8 @@ UiSprite& Bar(Transform& parent, std::string name, Vector2 position, float width
     GameObject& root = Ui::CreateObject(parent, std::move(name), position);
     UiSprite& trough = Ui::MakeSprite(root.transform(), "Frame", {}, "bar_frame", {width, 0});
     UiSprite& bar = Ui::MakeSprite(root.transform(), "Fill", {}, fill, {width - kBarFillInset, 0});
-    for (auto [sprite, border, depth] : {std::tuple{&trough, kBarFrameBorder, kPictureDepth},
-                                         std::tuple{&bar, kBarFillBorder, kPictureDepth + 1}}) {
+    for (auto [sprite, border, depth] :
+         {std::tuple{&trough, kBarFrameBorder, kPictureDepth}, std::tuple{&bar, kBarFillBorder, kPictureDepth + 1}}) {
         sprite->type = UiSprite::Type::Sliced;
         sprite->border = {border, 0, border, 0};
         sprite->height = sprite->texture ? sprite->texture->height() * Texture::kUnitsPerPixel : 0;
@@ -186,7 +190,9 @@ void Header(Scene& scene, Transform& ui) {
     UiTexture& knight = Picture(ui, "Knight", {-170, 446}, "texture/character/Knight M_1", 150, kPictureDepth);
     knight.pivot = {0.5f, 0};
     AnimationClip walk("Walk", WrapMode::Loop);
-    walk.Position(0, {-170, 446, 0}, Ease::Out).Position(0.25f, {-170, 454, 0}, Ease::In).Position(0.5f, {-170, 446, 0});
+    walk.Position(0, {-170, 446, 0}, Ease::Out)
+        .Position(0.25f, {-170, 454, 0}, Ease::In)
+        .Position(0.5f, {-170, 446, 0});
     walk.Rotation(0, -2.5f, Ease::InOut).Rotation(0.5f, 2.5f, Ease::InOut).Rotation(1.f, -2.5f);
     Animation& walking = knight.gameObject().AddComponent<Animation>();
     walking.AddClip(std::move(walk));
@@ -198,7 +204,9 @@ void Header(Scene& scene, Transform& ui) {
     UiSprite& coin = Ui::MakeSprite(ui, "Coin", kCoinRest.xy(), "coin_1", {60, 60});
     coin.depth = kPictureDepth;
     AnimationClip bounce("Bounce", WrapMode::Loop);
-    bounce.Position(0, kCoinRest, Ease::Out).Position(0.35f, kCoinRest + Vector3{0, 64, 0}, Ease::In).Position(0.7f, kCoinRest);
+    bounce.Position(0, kCoinRest, Ease::Out)
+        .Position(0.35f, kCoinRest + Vector3{0, 64, 0}, Ease::In)
+        .Position(0.7f, kCoinRest);
     bounce.Scale(0.68f, {1, 1, 1}).Scale(0.74f, {1.25f, 0.75f, 1}, Ease::Out).Scale(0.9f, {1, 1, 1});
     bounce.Event(0.7f, [&counter, &landing, fired = std::make_shared<int>(0)] {
         counter.text = "event fired " + std::to_string(++*fired);
@@ -209,8 +217,9 @@ void Header(Scene& scene, Transform& ui) {
     bouncing.playAutomatically = true;
 
     // Anchored to the top right corner whatever the screen; quits the program (this is a developer screen).
-    Button& close = Ui::MakeButton(ui, "CloseButton", {}, "button_red_round", {64, 64}, "",
-                                   [] { if (Engine* engine = Engine::Current()) engine->RequestQuit(); });
+    Button& close = Ui::MakeButton(ui, "CloseButton", {}, "button_red_round", {64, 64}, "", [] {
+        if (Engine* engine = Engine::Current()) engine->RequestQuit();
+    });
     close.gameObject().GetComponent<UiSprite>()->depth = kPictureDepth;
     Ui::MakeSprite(close.transform(), "Icon", {}, "icon_close", {34, 34}).depth = kPictureDepth + 1;
     Anchor& corner = close.gameObject().AddComponent<Anchor>();
@@ -228,7 +237,8 @@ void Languages(Transform& ui) {
         Localization::SetLanguage(language);
         const float y = kTopRow - kRowStep * static_cast<float>(i);
         Font* font = Fonts::ForLanguage(language);
-        Text(ui, "Name" + language, {-318, y}, Localization::Get("LanguageName"), 22, kLanguageNameColour, {0, 0.5f}, font);
+        Text(ui, "Name" + language, {-318, y}, Localization::Get("LanguageName"), 22, kLanguageNameColour, {0, 0.5f},
+             font);
         Label& sentence = Text(ui, "Sentence" + language, {-150, y}, Localization::Get("SampleSentence"), 28,
                                Color::white(), {0, 0.5f}, font);
         sentence.effect = Label::Effect::Shadow;
@@ -268,12 +278,15 @@ void Slots(Transform& ui) {
     Grid& grid = row.AddComponent<Grid>();
     grid.cellWidth = grid.cellHeight = 100;
     for (const Slot& slot : kSlots) {
-        UiSprite& cell = Ui::MakeSprite(row.transform(), std::string("Slot") + slot.name, {}, "slot", {88, 88}, kSlotBorder);
+        UiSprite& cell =
+            Ui::MakeSprite(row.transform(), std::string("Slot") + slot.name, {}, "slot", {88, 88}, kSlotBorder);
         cell.depth = kPictureDepth;
         cell.gameObject().AddComponent<HoldTooltip>().text = slot.tooltip;
         cell.gameObject().AddComponent<Button>();
-        if (slot.sprite) Ui::MakeSprite(cell.transform(), "Icon", {}, slot.sprite, {62, 62}).depth = kPictureDepth + 1;
-        else Picture(cell.transform(), "Icon", {}, slot.picture, 74, kPictureDepth + 1);
+        if (slot.sprite)
+            Ui::MakeSprite(cell.transform(), "Icon", {}, slot.sprite, {62, 62}).depth = kPictureDepth + 1;
+        else
+            Picture(cell.transform(), "Icon", {}, slot.picture, 74, kPictureDepth + 1);
     }
 }
 
@@ -304,8 +317,8 @@ void PictureAndDepth(Transform& ui) {
         GameObject& panel = Ui::CreateObject(ui, card.name, card.position);
         panel.AddComponent<Panel>().depth = card.depth;
         Sliced(panel.transform(), "Plate", {}, card.sprite, {160, 88}, kPanelBorder, kPlateDepth);
-        Label& label = Text(panel.transform(), "Label", {0, card.textY},
-                            "depth " + std::to_string(card.depth), 26, card.text);
+        Label& label =
+            Text(panel.transform(), "Label", {0, card.textY}, "depth " + std::to_string(card.depth), 26, card.text);
         label.font = Fonts::Default(FontWeight::Bold);
     }
 }
@@ -316,19 +329,25 @@ void Buttons(Transform& ui) {
     constexpr Vector2 kSize{210, 80};
     ParticleEmitter& burst = Sparks(ui, "BurstSparks", {0, kRowY + 20}, 48, 320, 180, {1.f, 0.92f, 0.6f, 1});
 
-    Button& sound = Ui::MakeButton(ui, "SoundButton", {-232, kRowY}, "button_green_medium", kSize, "Play sound", {}, kButtonBorder);
+    Button& sound =
+        Ui::MakeButton(ui, "SoundButton", {-232, kRowY}, "button_green_medium", kSize, "Play sound", {}, kButtonBorder);
     AudioSource& speaker = sound.gameObject().AddComponent<AudioSource>();
     sound.onClick = [&speaker] {
         if (AudioSystem* audio = AudioSystem::Current()) speaker.PlayOneShot(audio->LoadClip(kShowcaseSound));
     };
-    Ui::MakeButton(ui, "BurstButton", {0, kRowY}, "button_gold_medium", kSize, "Burst", [&burst] { burst.Play(); }, kButtonBorder);
-    Ui::MakeButton(ui, "LanguageButton", {232, kRowY}, "button_blue_medium", kSize, "LanguageName", [] {
-        const auto& languages = Localization::languages();
-        if (languages.empty()) return;
-        auto at = std::find(languages.begin(), languages.end(), Localization::language());
-        const size_t next = at == languages.end() ? 0 : static_cast<size_t>(at - languages.begin() + 1) % languages.size();
-        Localization::SetLanguage(languages[next]);
-    }, kButtonBorder);
+    Ui::MakeButton(
+        ui, "BurstButton", {0, kRowY}, "button_gold_medium", kSize, "Burst", [&burst] { burst.Play(); }, kButtonBorder);
+    Ui::MakeButton(
+        ui, "LanguageButton", {232, kRowY}, "button_blue_medium", kSize, "LanguageName",
+        [] {
+            const auto& languages = Localization::languages();
+            if (languages.empty()) return;
+            auto at = std::find(languages.begin(), languages.end(), Localization::language());
+            const size_t next =
+                at == languages.end() ? 0 : static_cast<size_t>(at - languages.begin() + 1) % languages.size();
+            Localization::SetLanguage(languages[next]);
+        },
+        kButtonBorder);
 
     Label& sentence = Ui::MakeLocalizedLabel(ui, "LocalizedSentence", {0, -580}, "SampleSentence", 30, kGold);
     sentence.depth = kTextDepth;

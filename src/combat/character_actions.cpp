@@ -1,7 +1,7 @@
 // What the player does with the hero besides tapping monsters: potions, healing, mana and its recovery, the
 // lightning skill strike, the explosion strike and the protection bubble.
-#include <algorithm>
 #include <fmt/format.h>
+#include <algorithm>
 
 #include "combat/character_manager.h"
 #include "combat/monster_manager.h"
@@ -77,7 +77,8 @@ void CharacterManager::ClickHPPotion() {
             Log::Debug("achievement counter: danger heal");
         }
         int32_t percent = kPotionHeal;
-        if (game && game->artifactAbility.hpRecoveRate == kPotionArtifactRate && GameManager::IsChance(kPotionArtifactChance)) {
+        if (game && game->artifactAbility.hpRecoveRate == kPotionArtifactRate &&
+            GameManager::IsChance(kPotionArtifactChance)) {
             game->PlayEffectUseArtifact(kPotionArtifact);
             percent = kFullHeal;
         }
@@ -158,8 +159,10 @@ Task CharacterManager::ManaCharge() {
     const float wait = static_cast<float>(100 - bonus) * kManaWaitUnit;
     while (true) {
         // A wait of nothing still lets a frame pass.
-        if (wait > 0) co_await WaitForSeconds{wait};
-        else co_await NextFrame{};
+        if (wait > 0)
+            co_await WaitForSeconds{wait};
+        else
+            co_await NextFrame{};
         if (curMp + 1 > mpMax) {
             curMp = mpMax;
             isManaCharge = false;

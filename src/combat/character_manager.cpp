@@ -1,8 +1,9 @@
 #include "combat/character_manager.h"
 
-#include <algorithm>
 #include <fmt/format.h>
+#include <algorithm>
 
+#include "data/saved_state_catalogue.h"
 #include "field/land_manager.h"
 #include "field/map_manager.h"
 #include "platform/core/game_object.h"
@@ -12,7 +13,6 @@
 #include "platform/core/time.h"
 #include "platform/device/device.h"
 #include "play/game_manager.h"
-#include "data/saved_state_catalogue.h"
 #include "play/view_seam.h"
 
 namespace wk {
@@ -49,8 +49,8 @@ const IntKey& OptionKey(EquipSlot slot, int which) {
 int32_t WithPercent(int64_t v, int64_t b) { return static_cast<int32_t>(v * (b + 100) / 100); }
 
 // Story starting kit, and the Sorceress's own pieces.
-constexpr int32_t kStoryArmor = 2500, kStoryHelmet = 2520, kStoryPants = 2538, kStoryShield = 2549,
-                  kStoryShoes = 2571, kStoryWeapon = 2000;
+constexpr int32_t kStoryArmor = 2500, kStoryHelmet = 2520, kStoryPants = 2538, kStoryShield = 2549, kStoryShoes = 2571,
+                  kStoryWeapon = 2000;
 constexpr int32_t kSorceressStoryArmor = 3500, kSorceressStoryHelmet = 3520, kSorceressStoryWeapon = 3000;
 // Endless starting kit.
 constexpr int32_t kEndlessArmor = 2509, kEndlessHelmet = 2527, kEndlessShield = 2560, kEndlessShoes = 2580,
@@ -92,9 +92,12 @@ void CharacterManager::Start() {
     if (newRun || (Game() && Game()->isLevelupMode)) SaveItemAll();
     def = GetDef();
     speed = Saved::Get(Saved::kSpeed, speed);
-    if (speed == kSpeed2x) ClickSpeed2x();
-    else if (speed == kSpeed1x) ClickSpeed1x();
-    else ClickSpeed3x();
+    if (speed == kSpeed2x)
+        ClickSpeed2x();
+    else if (speed == kSpeed1x)
+        ClickSpeed1x();
+    else
+        ClickSpeed3x();
     UpdateHPPotionUI();
     UpdateManaPotionUI();
     fireballTime = Time::time();
@@ -183,7 +186,8 @@ void CharacterManager::LoadData() {
     UpdateKeyUI();
     UpdateHPPotionUI();
     UpdateManaPotionUI();
-    if (Saved::Get(Saved::kGameState, GameManager::kNewRun) == GameManager::kNewRun) Saved::Set(Saved::kGameState, GameManager::kContinueRun);
+    if (Saved::Get(Saved::kGameState, GameManager::kNewRun) == GameManager::kNewRun)
+        Saved::Set(Saved::kGameState, GameManager::kContinueRun);
 }
 
 int32_t CharacterManager::SkillAttackFormula() const {
@@ -289,11 +293,11 @@ void CharacterManager::FixItemID() {
 void CharacterManager::LoadCharacterResource() {
     // The seasonal costume: 16 February 2015 from 15:00 to the end of the 23rd.
     const DateTime now = Device::Now();
-    bLunarEvent = now.year == 2015 && now.month == 2 && now.day >= 16 && now.day <= 23 &&
-                  !(now.day == 16 && now.hour < 15);
+    bLunarEvent =
+        now.year == 2015 && now.month == 2 && now.day >= 16 && now.day <= 23 && !(now.day == 16 && now.hour < 15);
     const bool sorceress = Saved::Get(Saved::kSelectCharacter, kKnight) == kSorceress;
-    const std::string base = fmt::format("texture/character/{}{}", bLunarEvent ? "Lunar_" : "",
-                                         sorceress ? "Sorcerer" : "Knight M");
+    const std::string base =
+        fmt::format("texture/character/{}{}", bLunarEvent ? "Lunar_" : "", sorceress ? "Sorcerer" : "Knight M");
     aniTexture[0] = base + "_1";
     aniTexture[1] = base + "_2";
 }
@@ -391,7 +395,9 @@ int32_t CharacterManager::GetDef() const {
 
 // --- Counters ---
 
-void CharacterManager::AddCurHP(int32_t amount) { curHp = static_cast<int32_t>(std::max<int64_t>(0, int64_t{curHp} + amount)); }
+void CharacterManager::AddCurHP(int32_t amount) {
+    curHp = static_cast<int32_t>(std::max<int64_t>(0, int64_t{curHp} + amount));
+}
 
 void CharacterManager::AddKey(int32_t n) {
     keyCount = static_cast<int32_t>(std::clamp<int64_t>(int64_t{keyCount} + n, 0, kMaxKeys));
@@ -516,8 +522,10 @@ void CharacterManager::ClickGoStop() {
     const GameState s = State();
     if (s == GameState::SHOP || s == GameState::PAUSE || charState == CharState::DEAD) return;
     // Standing still this way leaves the road scrolling, as the game has always done.
-    if (charState == CharState::MOVE) charState = CharState::READY;
-    else if (charState == CharState::READY) Move();
+    if (charState == CharState::MOVE)
+        charState = CharState::READY;
+    else if (charState == CharState::READY)
+        Move();
 }
 
 void CharacterManager::OnPressGo() {

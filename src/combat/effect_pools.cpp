@@ -75,7 +75,8 @@ GameObjectPool* EffectPools::PoolFor(std::string_view name) {
     return pool.get();
 }
 
-GameObject* EffectPools::Play(GameManager& game, std::string_view name, const GameObject& at, float seconds, float angleZ) {
+GameObject* EffectPools::Play(GameManager& game, std::string_view name, const GameObject& at, float seconds,
+                              float angleZ) {
     GameObjectPool* pool = PoolFor(name);
     if (!pool) return nullptr;
     GameObject* effect = pool->pop();

@@ -1,7 +1,7 @@
 #include "combat/monster_manager.h"
 
-#include <algorithm>
 #include <fmt/format.h>
+#include <algorithm>
 
 #include "combat/character_manager.h"
 #include "field/pool_return.h"
@@ -75,9 +75,7 @@ bool ArtifactFires(int32_t chance, int number) {
     return true;
 }
 
-int32_t Saturate(int64_t v) {
-    return static_cast<int32_t>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX));
-}
+int32_t Saturate(int64_t v) { return static_cast<int32_t>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX)); }
 
 }  // namespace
 
@@ -123,8 +121,8 @@ void MonsterManager::Land() {
     if (!body || !body->useGravity) return;
     const float y = transform().localPosition().y;
     const float size = Size();
-    const bool landed = (isElite && y <= kEliteGroundY) || (!isElite && y <= kGroundY) ||
-                        (size == kDragonScale && y <= kDragonGroundY);
+    const bool landed =
+        (isElite && y <= kEliteGroundY) || (!isElite && y <= kGroundY) || (size == kDragonScale && y <= kDragonGroundY);
     if (!landed) return;
     body->useGravity = false;
     body->SetVelocity({});
@@ -202,8 +200,10 @@ void MonsterManager::Hitted(int type) {
     switch (type) {
         case kAttackContact:
             delayMove = Time::time();
-            if (GameManager::IsChance(GetKnockbackChance())) Knockback(kAttackContact);
-            else PushAway(kPushLow, kPushHigh);
+            if (GameManager::IsChance(GetKnockbackChance()))
+                Knockback(kAttackContact);
+            else
+                PushAway(kPushLow, kPushHigh);
             hitDamage = a - p_def;
             ApplyNecklaceMana();
             CommonTail(kAttackContact);
@@ -312,8 +312,12 @@ void MonsterManager::Knockback(int type) {
         body->useGravity = true;
         body->drag = kAirDrag;
         switch (type) {
-            case kAttackContact: body->AddForce(kContactKnock); break;
-            case kAttackSkill: body->AddForce(kSkillKnock); break;
+            case kAttackContact:
+                body->AddForce(kContactKnock);
+                break;
+            case kAttackSkill:
+                body->AddForce(kSkillKnock);
+                break;
             default:
                 body->AddForce(kTapKnock);
                 body->drag = kLightDrag;
@@ -400,8 +404,7 @@ void MonsterManager::PlayEffectExplosion() {
 void MonsterManager::PlayEffectDeath() {
     const bool boss = mon_name == kBossName;
     Sound::PlayEffect(boss ? "sfx_se_boss_dead_effect_01" : "sfx_se_monster_dead_effect_01");
-    if (GameManager* g = Game())
-        g->PlayEffect(boss ? "FX_BossDeath" : "FX_Ghost", gameObject(), kDeathEffectSeconds);
+    if (GameManager* g = Game()) g->PlayEffect(boss ? "FX_BossDeath" : "FX_Ghost", gameObject(), kDeathEffectSeconds);
 }
 
 void MonsterManager::PlayEffectAirAttack() {
@@ -424,7 +427,8 @@ void MonsterManager::DropKey() {
 }
 
 void MonsterManager::DropPotion() {
-    if (Random::Range(1, kLootRollTop + 1) >= kLootRollWins && Game()) Game()->PickupPotion(transform().localPosition());
+    if (Random::Range(1, kLootRollTop + 1) >= kLootRollWins && Game())
+        Game()->PickupPotion(transform().localPosition());
 }
 
 void MonsterManager::DropManaPotion() {
@@ -446,7 +450,9 @@ void MonsterManager::DisplayKillCombo(int type) {
         g->ShowKillCombo(count);
         if (count >= kDeathArtifactKills && !g->bHaveDeathArtifact) g->SetDeathArtifact();
     }
-    const int64_t perCount = type == kAttackAir ? kAirKillScore : type == kAttackFreeSkill ? kFreeSkillKillScore : kKillScore;
+    const int64_t perCount = type == kAttackAir         ? kAirKillScore
+                             : type == kAttackFreeSkill ? kFreeSkillKillScore
+                                                        : kKillScore;
     const int64_t factor = isElite ? kEliteKillFactor : mon_name == kBossName ? kBossKillFactor : 1;
     g->AddScore(Saturate(count * perCount * factor), transform().localPosition());
     if (count > g->GetMaxKill()) g->SetMaxKill(count);

@@ -15,11 +15,11 @@ TouchListener::TouchListener(const TouchListener& other) : ComponentT(other), co
 
 void TouchListener::Awake() {
     alive_ = std::make_shared<bool>(true);
-    gameObject().scene().onComponentDestroyed.push_back(
-        [weak = std::weak_ptr<bool>(alive_), self = this](Component& c) {
-            if (weak.expired()) return;
-            std::erase_if(self->trackedObjectList, [&](const TrackedObject& t) { return t.gameObject == &c.gameObject(); });
-        });
+    gameObject().scene().onComponentDestroyed.push_back([weak = std::weak_ptr<bool>(alive_),
+                                                         self = this](Component& c) {
+        if (weak.expired()) return;
+        std::erase_if(self->trackedObjectList, [&](const TrackedObject& t) { return t.gameObject == &c.gameObject(); });
+    });
 }
 
 void TouchListener::Start() { parentCamera = gameObject().GetComponent<Camera>(); }
@@ -63,7 +63,8 @@ void TouchListener::HandleTouches(const std::vector<Touch>& touches) {
             case TouchPhase::Moved: {
                 const auto previous = std::find_if(trackedTouchList.begin(), trackedTouchList.end(),
                                                    [&](const TrackedTouch& t) { return t.fingerId == touch.fingerId; });
-                GameObject* before = HitAt(previous == trackedTouchList.end() ? touch.position : previous->position, true);
+                GameObject* before =
+                    HitAt(previous == trackedTouchList.end() ? touch.position : previous->position, true);
                 if (own) Send(own, "OnTouchDrag");
                 if (hit != before) {
                     if (hit) Send(hit, "OnTouchEnter");
@@ -82,10 +83,12 @@ void TouchListener::HandleTouches(const std::vector<Touch>& touches) {
                     if (own == hit) Send(own, "OnTouchUpAsButton");
                     Send(own, "OnTouchUp");
                 }
-                std::erase_if(trackedObjectList, [&](const TrackedObject& t) { return t.touch.fingerId == touch.fingerId; });
+                std::erase_if(trackedObjectList,
+                              [&](const TrackedObject& t) { return t.touch.fingerId == touch.fingerId; });
                 break;
             case TouchPhase::Canceled:
-                std::erase_if(trackedObjectList, [&](const TrackedObject& t) { return t.touch.fingerId == touch.fingerId; });
+                std::erase_if(trackedObjectList,
+                              [&](const TrackedObject& t) { return t.touch.fingerId == touch.fingerId; });
                 break;
         }
     }

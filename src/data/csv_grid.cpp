@@ -15,7 +15,8 @@ CsvGrid::CsvGrid(int columns, int lines)
 
 const std::optional<std::string>& CsvGrid::At(int column, int line) const {
     if (column < 0 || line < 0 || column >= columns_ || line >= lines_) return kNoCell;
-    return cells_[static_cast<std::size_t>(line) * static_cast<std::size_t>(columns_) + static_cast<std::size_t>(column)];
+    return cells_[static_cast<std::size_t>(line) * static_cast<std::size_t>(columns_) +
+                  static_cast<std::size_t>(column)];
 }
 
 void CsvGrid::Set(int column, int line, std::string value) {

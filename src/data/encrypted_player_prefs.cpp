@@ -43,8 +43,9 @@ bool SecretsReady() {
     Secrets& secrets = State();
     if (secrets.installed) return true;
     if (!secrets.reportedMissing) {
-        Log::Error("Protected preferences used before the store keys were installed: reads give defaults and writes "
-                   "are refused");
+        Log::Error(
+            "Protected preferences used before the store keys were installed: reads give defaults and writes "
+            "are refused");
         secrets.reportedMissing = true;
     }
     return false;
@@ -144,7 +145,9 @@ std::optional<std::string> EncryptedPlayerPrefs::ReadString(std::string_view key
 }
 
 int32_t EncryptedPlayerPrefs::GetInt(std::string_view key, int32_t fallback) { return ReadInt(key).value_or(fallback); }
-int64_t EncryptedPlayerPrefs::GetLong(std::string_view key, int64_t fallback) { return ReadLong(key).value_or(fallback); }
+int64_t EncryptedPlayerPrefs::GetLong(std::string_view key, int64_t fallback) {
+    return ReadLong(key).value_or(fallback);
+}
 float EncryptedPlayerPrefs::GetFloat(std::string_view key, float fallback) { return ReadFloat(key).value_or(fallback); }
 
 std::string EncryptedPlayerPrefs::GetString(std::string_view key, std::string_view fallback) {
@@ -169,7 +172,8 @@ void EncryptedPlayerPrefs::SaveEncryption(std::string_view key, std::string_view
     store.SetInt(Suffixed(key, kUsedKeySuffix), index);
 }
 
-bool EncryptedPlayerPrefs::CheckEncryption(std::string_view key, std::string_view typeName, std::string_view valueText) {
+bool EncryptedPlayerPrefs::CheckEncryption(std::string_view key, std::string_view typeName,
+                                           std::string_view valueText) {
     if (!SecretsReady()) return false;
     const PreferencesStore& store = PlayerPrefs::Get();
     const int32_t index = store.GetInt(Suffixed(key, kUsedKeySuffix));

@@ -5,7 +5,8 @@
 
 namespace wk {
 namespace {
-template <class T> std::optional<T> ParseWhole(std::string_view text) {
+template <class T>
+std::optional<T> ParseWhole(std::string_view text) {
     T value{};
     const char* end = text.data() + text.size();
     const auto [stop, error] = std::from_chars(text.data(), end, value);

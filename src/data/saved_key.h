@@ -19,7 +19,8 @@ enum class DefaultRule {
     WriteOnly,  // written, never read
 };
 
-template <class T> struct SavedKey {
+template <class T>
+struct SavedKey {
     std::string_view name;
     T fallback{};
     DefaultRule rule = DefaultRule::Fixed;
@@ -49,7 +50,10 @@ int64_t Get(const LongKey& key, int64_t fallback);
 float Get(const FloatKey& key, float fallback);
 std::string Get(const TextKey& key, std::string_view fallback);
 // The same, with the key's catalogue fallback.
-template <class T> auto Get(const SavedKey<T>& key) { return Get(key, key.fallback); }
+template <class T>
+auto Get(const SavedKey<T>& key) {
+    return Get(key, key.fallback);
+}
 
 void Set(const IntKey& key, int32_t value);
 // A 64-bit amount never narrows silently into a 32-bit key.

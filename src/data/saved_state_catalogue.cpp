@@ -6,12 +6,16 @@
 
 namespace wk {
 namespace {
-template <class T> std::string AsText(const T& value) { return fmt::format("{}", value); }
+template <class T>
+std::string AsText(const T& value) {
+    return fmt::format("{}", value);
+}
 
 std::vector<CatalogueEntry> BuildCatalogue() {
     std::vector<CatalogueEntry> rows;
     Saved::ForEachKey([&rows](const auto& key) {
-        rows.push_back({key.name, KindOf(key), key.rule, AsText(key.fallback), key.cloudField, AsText(key.cloudFallback)});
+        rows.push_back(
+            {key.name, KindOf(key), key.rule, AsText(key.fallback), key.cloudField, AsText(key.cloudFallback)});
     });
     return rows;
 }
@@ -24,7 +28,8 @@ const std::vector<CatalogueEntry>& SavedStateCatalogue() {
 
 const CatalogueEntry* FindCatalogueEntry(std::string_view name) {
     const auto& catalogue = SavedStateCatalogue();
-    const auto found = std::find_if(catalogue.begin(), catalogue.end(), [name](const auto& row) { return row.name == name; });
+    const auto found =
+        std::find_if(catalogue.begin(), catalogue.end(), [name](const auto& row) { return row.name == name; });
     return found == catalogue.end() ? nullptr : &*found;
 }
 

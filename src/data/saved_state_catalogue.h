@@ -15,7 +15,8 @@ namespace Saved {
 
 // Run and mode
 inline constexpr TextKey kGameMode{"GameMode", "Story", DefaultRule::PerReader, 1, ""};  // play scene: empty
-inline constexpr TextKey kGameState{"GameState", "new", DefaultRule::PerReader, 2, ""};  // "new" in menu and at run start, else empty
+inline constexpr TextKey kGameState{"GameState", "new", DefaultRule::PerReader, 2,
+                                    ""};  // "new" in menu and at run start, else empty
 inline constexpr IntKey kSelectCharacter{"SelectCharacter", 1, DefaultRule::Fixed, 80, 1};  // 1 Knight, 2 Sorceress
 inline constexpr IntKey kMonLv{"monLv", 1, DefaultRule::PerMode, 26, 1};
 inline constexpr FloatKey kDistance{"distance", 0.f, DefaultRule::Fixed, 27, 0.f};
@@ -104,7 +105,7 @@ inline constexpr IntKey kMaxKill{"maxKill", 0, DefaultRule::Current, 60};
 inline constexpr IntKey kKillTotal{"killTotal", 0, DefaultRule::Current, 61};
 inline constexpr IntKey kSaveKingdom{"saveKingdom", 0, DefaultRule::Current, 62};
 inline constexpr FloatKey kPlayTime{"playTime", 0.f, DefaultRule::Current, 63};  // seconds
-inline constexpr IntKey kClearTime{"clearTime", 0, DefaultRule::Fixed};         // milliseconds
+inline constexpr IntKey kClearTime{"clearTime", 0, DefaultRule::Fixed};          // milliseconds
 
 // Achievements: one "0"/"1" per achievement slot
 inline constexpr TextKey kAchievements{"achievements", "000000000000000000000000000000", DefaultRule::Fixed};
@@ -140,47 +141,52 @@ inline constexpr std::array kAttributes{kStr, kDex, kInt, kEnd};
 // Slot order: weapon, armor, helmet, pants, shield, shoes, gloves.
 inline constexpr std::array kEquipmentSlots{kWeapon, kArmor, kHelmet, kPants, kShield, kShoes, kGloves};
 inline constexpr std::array<std::array<IntKey, 2>, 7> kEquipmentOptions{{{kWeaponOption1, kWeaponOption2},
-                                                                          {kArmorOption1, kArmorOption2},
-                                                                          {kHelmetOption1, kHelmetOption2},
-                                                                          {kPantsOption1, kPantsOption2},
-                                                                          {kShieldOption1, kShieldOption2},
-                                                                          {kShoesOption1, kShoesOption2},
-                                                                          {kGlovesOption1, kGlovesOption2}}};
+                                                                         {kArmorOption1, kArmorOption2},
+                                                                         {kHelmetOption1, kHelmetOption2},
+                                                                         {kPantsOption1, kPantsOption2},
+                                                                         {kShieldOption1, kShieldOption2},
+                                                                         {kShoesOption1, kShoesOption2},
+                                                                         {kGlovesOption1, kGlovesOption2}}};
 inline constexpr std::array kCharArtifactSlots{kCharArtifact1, kCharArtifact2, kCharArtifact3};
 // Levels of artifacts 11 to 20, in artifact order.
-inline constexpr std::array kArtifactLevels{kNecklaceManaLevel,   kNecklaceTreasureLevel, kJewelProtectectionLevel,
+inline constexpr std::array kArtifactLevels{kNecklaceManaLevel,     kNecklaceTreasureLevel,   kJewelProtectectionLevel,
                                             kSpellBookRecluseLevel, kSpellBookDestroyerLevel, kRingHealthLevel,
-                                            kRingManaLevel,        kFeatherGriffonLevel,  kCandlestickLuckLevel,
+                                            kRingManaLevel,         kFeatherGriffonLevel,     kCandlestickLuckLevel,
                                             kLampMagicLevel};
 inline constexpr std::array kArtifactDeeds{kHaveDecoArtifact,   kHaveDeathArtifact,   kHaveChestArtifact,
                                            kHavePotionArtifact, kHaveTechnicArtifact, kHaveSkyArtifact};
-inline constexpr std::array kArtifactBonuses{kChanceManaRecover,       kRateManaRecover,   kChanceDropGem,
-                                             kChanceProtect,           kChanceAirSkill,    kChanceAddSkill,
-                                             kNumAddSkill,             kChanceHPRecover,   kRateHPRecover,
-                                             kChanceManaPotionRecover, kChanceCriticalKnockback, kRateTreasureReward,
-                                             kChanceExplosion};
-inline constexpr std::array kTutorialFlags{kTutorialStart,    kTutorialCharacter, kTutorialItem,     kTutorialTipAbility,
-                                           kTutorialTipPotion, kTutorialTipAngel, kTutorialTipAir,   kTutorialTipChest,
-                                           kTutorialTipTooltip, kTutorialTipShop, kTutorialTipDeco,  kTutorialViral1,
-                                           kTutorialViral2,   kTutorialViral3,    kTutorialViral4};
-inline constexpr std::array kOptions{kOptionBGM, kOptionSFX, kOptionMove, kOptionWeather, kOptionButton, kOptionVibrate};
+inline constexpr std::array kArtifactBonuses{
+    kChanceManaRecover,       kRateManaRecover,    kChanceDropGem,   kChanceProtect, kChanceAirSkill,
+    kChanceAddSkill,          kNumAddSkill,        kChanceHPRecover, kRateHPRecover, kChanceManaPotionRecover,
+    kChanceCriticalKnockback, kRateTreasureReward, kChanceExplosion};
+inline constexpr std::array kTutorialFlags{
+    kTutorialStart,    kTutorialCharacter, kTutorialItem,     kTutorialTipAbility, kTutorialTipPotion,
+    kTutorialTipAngel, kTutorialTipAir,    kTutorialTipChest, kTutorialTipTooltip, kTutorialTipShop,
+    kTutorialTipDeco,  kTutorialViral1,    kTutorialViral2,   kTutorialViral3,     kTutorialViral4};
+inline constexpr std::array kOptions{kOptionBGM,     kOptionSFX,    kOptionMove,
+                                     kOptionWeather, kOptionButton, kOptionVibrate};
 
 namespace detail {
-template <class Visitor, class T> void Visit(Visitor& visit, const SavedKey<T>& key) { visit(key); }
-template <class Visitor, class Group, std::size_t N> void Visit(Visitor& visit, const std::array<Group, N>& group) {
+template <class Visitor, class T>
+void Visit(Visitor& visit, const SavedKey<T>& key) {
+    visit(key);
+}
+template <class Visitor, class Group, std::size_t N>
+void Visit(Visitor& visit, const std::array<Group, N>& group) {
     for (const auto& member : group) Visit(visit, member);
 }
 }  // namespace detail
 
 // Calls `visit` with every key above, each once, in catalogue order.
-template <class Visitor> void ForEachKey(Visitor&& visit) {
-    std::apply([&](const auto&... groups) { (detail::Visit(visit, groups), ...); },
-               std::tie(kGameMode, kGameState, kSelectCharacter, kMonLv, kDistance, kCurScore, kHighScore, kGold,
-                        kGradeCount, kCurHp, kCurMp, kSpeed, kAttributes, kGem, kKey, kHpPotion, kManaPotion,
-                        kEquipmentSlots, kEquipmentOptions, kArtifact, kCharArtifactSlots, kArtifactLevels,
-                        kCountDragonArtifact, kArtifactDeeds, kArtifactBonuses, kDeathCount, kGoldAmount, kMaxKill,
-                        kKillTotal, kSaveKingdom, kPlayTime, kClearTime, kAchievements, kCountKillDragon,
-                        kTutorialFlags, kOptions));
+template <class Visitor>
+void ForEachKey(Visitor&& visit) {
+    std::apply(
+        [&](const auto&... groups) { (detail::Visit(visit, groups), ...); },
+        std::tie(kGameMode, kGameState, kSelectCharacter, kMonLv, kDistance, kCurScore, kHighScore, kGold, kGradeCount,
+                 kCurHp, kCurMp, kSpeed, kAttributes, kGem, kKey, kHpPotion, kManaPotion, kEquipmentSlots,
+                 kEquipmentOptions, kArtifact, kCharArtifactSlots, kArtifactLevels, kCountDragonArtifact,
+                 kArtifactDeeds, kArtifactBonuses, kDeathCount, kGoldAmount, kMaxKill, kKillTotal, kSaveKingdom,
+                 kPlayTime, kClearTime, kAchievements, kCountKillDragon, kTutorialFlags, kOptions));
 }
 }  // namespace Saved
 

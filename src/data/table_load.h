@@ -21,8 +21,8 @@ struct TableError {
 template <class T>
 class TableLoad final {
 public:
-    TableLoad(T value) : result_(std::move(value)) {}            // NOLINT: implicit by design
-    TableLoad(TableError error) : result_(std::move(error)) {}   // NOLINT: implicit by design
+    TableLoad(T value) : result_(std::move(value)) {}           // NOLINT: implicit by design
+    TableLoad(TableError error) : result_(std::move(error)) {}  // NOLINT: implicit by design
 
     // True when the table loaded.
     bool Ok() const { return std::holds_alternative<T>(result_); }

@@ -128,7 +128,8 @@ constexpr std::array<IntColumn<CharacterProperty>, 9> kCharacterColumns{{
 }  // namespace
 
 TableLoad<std::vector<MonsterProperty>> LoadMonsterData(const CsvGrid& grid, std::string_view fileName) {
-    auto load = LoadRows<MonsterProperty>(grid, fileName, kMonsterColumns, NameColumn<MonsterProperty>{1, &MonsterProperty::name});
+    auto load = LoadRows<MonsterProperty>(grid, fileName, kMonsterColumns,
+                                          NameColumn<MonsterProperty>{1, &MonsterProperty::name});
     if (!load.Ok()) return load;
     std::vector<MonsterProperty> monsters = load.TakeValue();
     if (monsters.size() < kMonsterRowsNeeded) {

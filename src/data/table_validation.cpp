@@ -110,22 +110,28 @@ void CheckMonsters(const std::vector<MonsterProperty>& monsters, std::vector<std
             problems.push_back(fmt::format("monster row {}: id {} level {}, expected id {} level {}", row, m.id,
                                            m.level, kFirstMonsterId + row, row + 1));
         }
-        if (!IsReadableName(m.name)) problems.push_back(fmt::format("monster row {}: unreadable name \"{}\"", row, m.name));
-        if (!names.insert(m.name).second) problems.push_back(fmt::format("monster row {}: name \"{}\" twice", row, m.name));
+        if (!IsReadableName(m.name))
+            problems.push_back(fmt::format("monster row {}: unreadable name \"{}\"", row, m.name));
+        if (!names.insert(m.name).second)
+            problems.push_back(fmt::format("monster row {}: name \"{}\" twice", row, m.name));
         const bool isBoss = m.name == kBossName;
         if (isBoss != (row == kBossRow)) {
-            problems.push_back(fmt::format("monster row {}: \"{}\" must be row {} and only it", row, kBossName, kBossRow));
+            problems.push_back(
+                fmt::format("monster row {}: \"{}\" must be row {} and only it", row, kBossName, kBossRow));
         }
         if (!isBoss && EndsWith(m.name, kDragonSuffix) && row < kFirstEndlessDragonRow) {
-            problems.push_back(fmt::format("monster row {}: dragon \"{}\" below row {}", row, m.name, kFirstEndlessDragonRow));
+            problems.push_back(
+                fmt::format("monster row {}: dragon \"{}\" below row {}", row, m.name, kFirstEndlessDragonRow));
         }
         if (m.name == kTechniqueMonster && row < kStoryRows) pharaohInStory = true;
         if (m.hp <= 0 || m.atk < 0 || m.p_def < 0 || m.m_def < 0 || m.drop_money < 0 || m.up_money < 0) {
-            problems.push_back(fmt::format("monster row {}: hp must be positive and the other numbers not negative", row));
+            problems.push_back(
+                fmt::format("monster row {}: hp must be positive and the other numbers not negative", row));
         }
         const double worstChest = 2.0 * (m.drop_money * 1.5 + 1) * (1 + kChestBonusMax) * (1 + kGoldBonusMax);
         if (worstChest >= kCoinDropLimit) {
-            problems.push_back(fmt::format("monster row {}: drop_money {} overflows a chest's coin drop", row, m.drop_money));
+            problems.push_back(
+                fmt::format("monster row {}: drop_money {} overflows a chest's coin drop", row, m.drop_money));
         }
         if (isBoss && std::int64_t{m.hp} * kBossHpScaleMax > std::numeric_limits<std::int32_t>::max()) {
             problems.push_back(fmt::format("monster row {}: boss hp {} overflows when doubled", row, m.hp));
@@ -139,7 +145,8 @@ void CheckItems(const std::vector<ITEM>& items, std::vector<std::string>& proble
     std::set<std::string_view> names;
     for (const ITEM& item : items) {
         if (!byId.emplace(item.id, &item).second) problems.push_back(fmt::format("item {}: id twice", item.id));
-        if (!names.insert(item.name).second) problems.push_back(fmt::format("item {}: name \"{}\" twice", item.id, item.name));
+        if (!names.insert(item.name).second)
+            problems.push_back(fmt::format("item {}: name \"{}\" twice", item.id, item.name));
         const auto kinds = kKindWords.find(item.type);
         if (kinds == kKindWords.end()) {
             problems.push_back(fmt::format("item {}: type {} is no slot", item.id, item.type));
@@ -160,8 +167,8 @@ void CheckItems(const std::vector<ITEM>& items, std::vector<std::string>& proble
     for (const NamedItems& named : kNamedItems) {
         for (int id = named.firstId; id <= named.lastId; ++id) {
             if (typeOf(id) != named.type) {
-                problems.push_back(fmt::format("item {}: must be of type {} ({}), is {}", id, named.type, named.source,
-                                               typeOf(id)));
+                problems.push_back(
+                    fmt::format("item {}: must be of type {} ({}), is {}", id, named.type, named.source, typeOf(id)));
             }
         }
     }
@@ -196,7 +203,8 @@ void CheckCharacters(const std::vector<CharacterProperty>& rows, std::vector<std
     }
     for (std::size_t a = 0; a < rows.size(); ++a) {
         const CharacterProperty& row = rows[a];
-        if (row.level != static_cast<int>(a)) problems.push_back(fmt::format("hero level row {}: level {}", a, row.level));
+        if (row.level != static_cast<int>(a))
+            problems.push_back(fmt::format("hero level row {}: level {}", a, row.level));
         if (a == 0) {
             if (row.hp <= 0) problems.push_back("hero level row 0: hp must be positive");
             continue;

@@ -26,9 +26,12 @@ void DecoManager::OnPress(bool isDown) {
 }
 
 bool DecoManager::OnMessage(std::string_view name) {
-    if (name == "UpdateSpeed") UpdateSpeed();
-    else if (name == "OnTouchEnter") BreakByTouch();
-    else return false;
+    if (name == "UpdateSpeed")
+        UpdateSpeed();
+    else if (name == "OnTouchEnter")
+        BreakByTouch();
+    else
+        return false;
     return true;
 }
 

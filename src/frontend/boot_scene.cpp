@@ -60,7 +60,8 @@ std::shared_ptr<Texture> FallbackBackground() {
             rgba[static_cast<size_t>(y) * 4 + c] = static_cast<uint8_t>((top[c] + (bottom[c] - top[c]) * t) * 255.f);
         rgba[static_cast<size_t>(y) * 4 + 3] = 255;
     }
-    return Resources::CreateTexture("boot_background", 1, kHeight, Resources::TexturesNeedPixels() ? rgba.data() : nullptr);
+    return Resources::CreateTexture("boot_background", 1, kHeight,
+                                    Resources::TexturesNeedPixels() ? rgba.data() : nullptr);
 }
 
 void Background(Transform& ui) {
@@ -73,7 +74,8 @@ void Background(Transform& ui) {
 }
 
 void Title(Transform& ui) {
-    Label& title = Ui::MakeLabel(ui, "Title", {0, kTitleY}, kTitle, kTitleSize, kTitleColour, Fonts::Default(FontWeight::Bold));
+    Label& title =
+        Ui::MakeLabel(ui, "Title", {0, kTitleY}, kTitle, kTitleSize, kTitleColour, Fonts::Default(FontWeight::Bold));
     title.effect = Label::Effect::Outline;
     title.effectColor = kInkColour;
     title.effectDistance = 5;
@@ -96,8 +98,8 @@ void Hero(Transform& ui, std::string name, std::string_view picture, float x, bo
     animation.playAutomatically = true;
 }
 
-UiSprite& SlicedSideways(Transform& ui, std::string name, Vector2 position, std::string_view sprite, float width, float border,
-                         int depth) {
+UiSprite& SlicedSideways(Transform& ui, std::string name, Vector2 position, std::string_view sprite, float width,
+                         float border, int depth) {
     UiSprite& s = Ui::MakeSprite(ui, std::move(name), position, sprite, {width, 0});
     s.type = UiSprite::Type::Sliced;
     s.border = {border, 0, border, 0};
@@ -119,10 +121,12 @@ void BuildBootScene(Scene& scene) {
     UiSprite& plate = Ui::MakeSprite(ui, "Plate", {0, kPlateY}, "panel_dark", kPlateSize, 48);
     plate.depth = kPlateDepth;
     SlicedSideways(ui, "BarFrame", {0, kBarY}, "bar_frame", kBarWidth, kFrameBorder, kTroughDepth);
-    UiSprite& fill = SlicedSideways(ui, "BarFill", {0, kBarY}, "bar_fill_white", kBarWidth - kFillInset, kFillBorder, kFillDepth);
+    UiSprite& fill =
+        SlicedSideways(ui, "BarFill", {0, kBarY}, "bar_fill_white", kBarWidth - kFillInset, kFillBorder, kFillDepth);
     fill.color = kFillColour;
     fill.fillAmount = 0;
-    Label& percent = Ui::MakeLabel(ui, "Percent", {0, kPercentY}, "0%", kPercentSize, Color::white(), Fonts::Default(FontWeight::Bold));
+    Label& percent = Ui::MakeLabel(ui, "Percent", {0, kPercentY}, "0%", kPercentSize, Color::white(),
+                                   Fonts::Default(FontWeight::Bold));
     percent.effect = Label::Effect::Outline;
     percent.effectColor = kInkColour;
     percent.effectDistance = 3;

@@ -134,7 +134,8 @@ void BuildCombatParts(Scene& scene, GameManager& game, CharacterManager& hero) {
         panel.AddComponent<RenderGroup>().depth = kComboDepth;
         game.hitLabel = &ComboLabel(panel.transform(), "HitLabel", {0, 40}, kHitFontSize, kHitColour).gameObject();
         game.killLabel = &ComboLabel(panel.transform(), "KillLabel", {0, -30}, kKillFontSize, kKillColour).gameObject();
-        game.objWarning = &ComboLabel(panel.transform(), "Warning", {0, -140}, kWarningFontSize, {1, 0.2f, 0.2f, 1}).gameObject();
+        game.objWarning =
+            &ComboLabel(panel.transform(), "Warning", {0, -140}, kWarningFontSize, {1, 0.2f, 0.2f, 1}).gameObject();
         game.objWarning->GetComponent<Label>()->text = "WARNING";
     }
 }

@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 
 #include "combat/character_manager.h"
+#include "data/saved_state_catalogue.h"
 #include "field/land_manager.h"
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
@@ -14,7 +15,6 @@
 #include "platform/device/device.h"
 #include "platform/input/input.h"
 #include "platform/render/camera.h"
-#include "data/saved_state_catalogue.h"
 #include "play/view_seam.h"
 
 namespace wk {
@@ -42,7 +42,8 @@ bool PrimaryPointerWentDown() {
 void GameManager::Awake() {
     instance = this;
     CreatePools();
-    for (int k = 0; k < kArtifactCount; ++k) artifactTexture[static_cast<size_t>(k)] = fmt::format("texture/artifact/{}", k + 1);
+    for (int k = 0; k < kArtifactCount; ++k)
+        artifactTexture[static_cast<size_t>(k)] = fmt::format("texture/artifact/{}", k + 1);
     Device::KeepScreenAwake(true);
     if (Camera* cam = Camera::main()) mainCameraTransform = &cam->transform();
     MonsterLevel = 1;
@@ -71,11 +72,14 @@ void GameManager::Start() {
         if (auto* lm = land->GetComponent<LandManager>()) updateUnit = lm->GetSpeed();
     // The scene places the buttons as layout one has them: that is where the four slots are.
     ReadSlotsFromButtons(true);
-    if (optionButton == 1) TypeOne();
-    else TypeTwo();
+    if (optionButton == 1)
+        TypeOne();
+    else
+        TypeTwo();
     Sound::PlayMusic(isEndlessMode ? "sfx_bgm_endless_01" : "sfx_bgm_stage_01");
     if (isEndlessMode && objGameover)
-        if (Transform* shopButton = objGameover->transform().Find("ShopButton")) shopButton->gameObject().SetActive(false);
+        if (Transform* shopButton = objGameover->transform().Find("ShopButton"))
+            shopButton->gameObject().SetActive(false);
     PickupMap();
     AddGold(0);
     timeDrop = Time::time();

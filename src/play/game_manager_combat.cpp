@@ -72,7 +72,8 @@ void GameManager::PickupDamage(int32_t damage, GameObject* target, bool critical
     if (body) body->SetVelocity({});
     number->SetActive(true);
     const bool hero = target->name == CharacterManager::kObjectName;
-    const int x = hero ? Random::Range(kHeroDriftLow, kHeroDriftHigh + 1) : Random::Range(kMonsterDriftLow, kMonsterDriftHigh + 1);
+    const int x = hero ? Random::Range(kHeroDriftLow, kHeroDriftHigh + 1)
+                       : Random::Range(kMonsterDriftLow, kMonsterDriftHigh + 1);
     const int y = Random::Range(kDamageRiseLow, kDamageRiseHigh + 1);
     if (body) body->AddForce({static_cast<float>(x), static_cast<float>(y), 0});
     PushGO(*damagePool, number, kDamageSeconds);
@@ -152,8 +153,8 @@ std::vector<GameObject*>& GameManager::GetExplosionTargetMonster(GameObject* cen
     CollectActive(*stagePool, onRoad);
     for (GameObject* o : onRoad) {
         const float d = Distance(*o, *centre);
-        if (IsMonster(*o) && d < kTargetRadius && LivingMonster(*o) && o->transform().localPosition().x < kScreenEdgeX &&
-            d != 0)
+        if (IsMonster(*o) && d < kTargetRadius && LivingMonster(*o) &&
+            o->transform().localPosition().x < kScreenEdgeX && d != 0)
             objList.push_back(o);
         else if (IsDeco(*o) && d < kTargetRadius)
             objList.push_back(o);

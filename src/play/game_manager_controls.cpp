@@ -43,8 +43,12 @@ bool GameManager::OnBackKey() {
         return true;
     }
     switch (gameState) {
-        case GameState::PLAY: ActivePause(); break;
-        case GameState::SHOP: CloseShop(); break;
+        case GameState::PLAY:
+            ActivePause();
+            break;
+        case GameState::SHOP:
+            CloseShop();
+            break;
         default:
             if (objGotoMenu && objGotoMenu->activeSelf()) CancelMainMenu();
             break;
@@ -88,7 +92,8 @@ void GameManager::OnDeveloperKey(std::string_view key) {
 
 void GameManager::CloseGoAndShop() {
     View::PlayAnimation(objGoButton, kGoButtonCloseClip);
-    GameObject* shopButton = labelShop && labelShop->transform().parent() ? &labelShop->transform().parent()->gameObject() : nullptr;
+    GameObject* shopButton =
+        labelShop && labelShop->transform().parent() ? &labelShop->transform().parent()->gameObject() : nullptr;
     View::PlayAnimation(shopButton, kShopButtonCloseClip);
     Invoke("DisablePlayButton", kButtonHideDelay, [this] { DisablePlayButton(); });
     Invoke("DisableShopButton", kButtonHideDelay, [this] { DisableShopButton(); });
@@ -122,7 +127,8 @@ void GameManager::ReadSlotsFromButtons(bool typeOne) {
     // Slots 1 and 2 belong to the pair that stands first in the layout, slots 3 and 4 to the other pair.
     const std::array<std::string_view, 4> order =
         typeOne ? kLayoutButtons
-                : std::array<std::string_view, 4>{kLayoutButtons[2], kLayoutButtons[3], kLayoutButtons[0], kLayoutButtons[1]};
+                : std::array<std::string_view, 4>{kLayoutButtons[2], kLayoutButtons[3], kLayoutButtons[0],
+                                                  kLayoutButtons[1]};
     std::array<Vector3*, 4> slots{&temp1, &temp2, &temp3, &temp4};
     for (size_t i = 0; i < order.size(); ++i)
         if (GameObject* button = LayoutButton(order[i])) *slots[i] = button->transform().localPosition();

@@ -1,6 +1,7 @@
 // The pools and their delayed return, the map and ground choice, the spawner steps and the distance.
 #include <fmt/format.h>
 
+#include "data/saved_state_catalogue.h"
 #include "field/land_manager.h"
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
@@ -8,7 +9,6 @@
 #include "platform/core/scene.h"
 #include "platform/core/time.h"
 #include "play/game_manager.h"
-#include "data/saved_state_catalogue.h"
 #include "play/view_seam.h"
 
 namespace wk {
@@ -45,7 +45,8 @@ GameObjectPool::Func GameManager::Factory(GameObject* templ, Transform* parent, 
         GameObject& copy = templ ? scene.Instantiate(*templ, parent) : scene.CreateObject("Pooled(Clone)", parent);
         if (scale) copy.transform().SetLocalScale(*scale);
         if (randomDecoTexture && !decoTexture.empty())
-            View::SetMainTexture(&copy, decoTexture[static_cast<size_t>(Random::Range(0, static_cast<int>(decoTexture.size())))]);
+            View::SetMainTexture(
+                &copy, decoTexture[static_cast<size_t>(Random::Range(0, static_cast<int>(decoTexture.size())))]);
         copy.SetActive(false);
         return &copy;
     };
@@ -117,7 +118,8 @@ void GameManager::UpdateSpeed() {
     if (stagePool) {
         for (int i = 0; i < stagePool->childCount(); ++i) {
             GameObject& o = stagePool->GetChild(i).gameObject();
-            if (o.activeInHierarchy() && (o.name == "Monster(Clone)" || o.name == "Deco(Clone)" || o.name == "Treasure(Clone)"))
+            if (o.activeInHierarchy() &&
+                (o.name == "Monster(Clone)" || o.name == "Deco(Clone)" || o.name == "Treasure(Clone)"))
                 o.SendMessage("UpdateSpeed");
         }
     }

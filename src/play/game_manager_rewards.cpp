@@ -1,9 +1,9 @@
 // What combat pays out: gold, gems, keys and potions credited at once (their flight to the counters comes with
 // the loot pickups), floating messages, the score, the kill statistics, and the artifact and ending hooks that
 // monster deaths reach.
+#include <fmt/format.h>
 #include <algorithm>
 #include <charconv>
-#include <fmt/format.h>
 
 #include "combat/character_manager.h"
 #include "data/saved_state_catalogue.h"
@@ -30,10 +30,14 @@ CharacterManager* Hero() { return CharacterManager::instance; }
 
 Color MessageColour(int32_t kind) {
     switch (kind) {
-        case 1: return GameManager::orangeColor;
-        case 2: return GameManager::redColor;
-        case 3: return GameManager::greenColor;
-        default: return GameManager::whiteColor;
+        case 1:
+            return GameManager::orangeColor;
+        case 2:
+            return GameManager::redColor;
+        case 3:
+            return GameManager::greenColor;
+        default:
+            return GameManager::whiteColor;
     }
 }
 }  // namespace

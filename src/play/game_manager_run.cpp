@@ -2,13 +2,13 @@
 #include <fmt/format.h>
 
 #include "combat/character_manager.h"
+#include "data/saved_state_catalogue.h"
 #include "data/table_loaders.h"
-#include "platform/core/game_object.h"
 #include "platform/core/fatal_error.h"
+#include "platform/core/game_object.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
 #include "play/game_manager.h"
-#include "data/saved_state_catalogue.h"
 #include "play/view_seam.h"
 
 namespace wk {
@@ -70,8 +70,10 @@ void GameManager::LoadData() {
         Saved::Set(Saved::kPlayTime, 0);
         SaveMonsterLv();
         if (hero) {
-            if (isEndlessMode) hero->InitEndlessMode();
-            else hero->ItemInit();
+            if (isEndlessMode)
+                hero->InitEndlessMode();
+            else
+                hero->ItemInit();
             hero->SaveItemAll();
             hero->SaveCharacterAll();
             const int32_t potions = isEndlessMode ? kEndlessPotions : kStoryPotions;

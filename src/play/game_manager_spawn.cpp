@@ -74,7 +74,8 @@ void SpawnGroupMonster(GameManager& g, int32_t row, int32_t index) {
     const MonsterProperty& data = g.monsterArray[static_cast<size_t>(row)];
     GameObject* o = g.monsterPool->pop();
     const int gap = Random::Range(kGroupGapLow, kGroupGapHigh + 1);
-    MonsterManager* m = PlaceMonster(*o, {static_cast<float>(kGroupX + index * gap), kGroundY, kMonsterZ}, GameManager::ObjectSize);
+    MonsterManager* m =
+        PlaceMonster(*o, {static_cast<float>(kGroupX + index * gap), kGroundY, kMonsterZ}, GameManager::ObjectSize);
     if (m) {
         m->SetData(data, MonsterManager::kNormal);
         m->UpdateSpeed();
@@ -206,7 +207,7 @@ void GameManager::PickupMonster() {
         const int32_t count = Random::Range(1, GroupSizeLimit(row) + 1);
         for (int32_t i = 0; i < count && monsterPool && !monsterArray.empty(); ++i) SpawnGroupMonster(*this, row, i);
         monsterUpdateCount = Random::Range(0, 100) < kLongWaitChance ? Random::Range(kWaitLow, kLongWaitHigh)
-                                                                    : Random::Range(kWaitLow, kShortWaitHigh);
+                                                                     : Random::Range(kWaitLow, kShortWaitHigh);
     }
 
     if (angelUpdateCount <= 0) {

@@ -115,7 +115,8 @@ void SetSlice(UiSprite& sprite, Slice slice) {
     sprite.border = {slice.left, slice.bottom, slice.right, slice.top};
 }
 
-UiSprite& Sprite(Transform& parent, std::string name, Vector2 position, std::string_view spriteName, Vector2 size, int depth) {
+UiSprite& Sprite(Transform& parent, std::string name, Vector2 position, std::string_view spriteName, Vector2 size,
+                 int depth) {
     UiSprite& sprite = Ui::MakeSprite(parent, std::move(name), position, spriteName, size);
     sprite.depth = depth;
     return sprite;
@@ -128,7 +129,8 @@ UiSprite& Sliced(Transform& parent, std::string name, Vector2 position, std::str
     return sprite;
 }
 
-Label& Text(Transform& parent, std::string name, Vector2 position, std::string_view text, int size, Color colour = Color::white()) {
+Label& Text(Transform& parent, std::string name, Vector2 position, std::string_view text, int size,
+            Color colour = Color::white()) {
     Label& label = Ui::MakeLabel(parent, std::move(name), position, text, size, colour);
     label.effect = Label::Effect::Outline;
     label.effectColor = kInk;
@@ -151,12 +153,12 @@ Button& TextButton(Transform& parent, std::string name, Vector2 position, std::s
 
 Button& LargeButton(Transform& parent, std::string name, float y, std::string_view colour, std::string_view text,
                     std::function<void()> onClick) {
-    return TextButton(parent, std::move(name), {0, y}, fmt::format("button_{}_large", colour), kLargeButtonSlice, {380, 104},
-                      text, std::move(onClick));
+    return TextButton(parent, std::move(name), {0, y}, fmt::format("button_{}_large", colour), kLargeButtonSlice,
+                      {380, 104}, text, std::move(onClick));
 }
 
-Button& MediumButton(Transform& parent, std::string name, Vector2 position, std::string_view colour, std::string_view text,
-                     std::function<void()> onClick) {
+Button& MediumButton(Transform& parent, std::string name, Vector2 position, std::string_view colour,
+                     std::string_view text, std::function<void()> onClick) {
     return TextButton(parent, std::move(name), position, fmt::format("button_{}_medium", colour), kMediumButtonSlice,
                       {220, 92}, text, std::move(onClick));
 }
@@ -185,14 +187,16 @@ GameObject& PanelShell(Transform& parent, std::string name, int depth, Vector2 f
     Sliced(panel.transform(), "Frame", {}, "panel", frameSize, kPanelSlice, -1);
     const float titleY = frameSize.y / 2 - 4;
     if (!title.empty())
-        Sliced(panel.transform(), "TitlePlate", {0, titleY}, "panel_dark", {std::min(frameSize.x - 90, 400.f), 92}, kPanelSlice, 0);
+        Sliced(panel.transform(), "TitlePlate", {0, titleY}, "panel_dark", {std::min(frameSize.x - 90, 400.f), 92},
+               kPanelSlice, 0);
     Text(panel.transform(), "Label", {0, titleY}, title, 46, kGoldText);
     panel.SetActive(false);
     return panel;
 }
 
 // A counter on the HUD: an icon with a label to its right; the label is the returned object.
-GameObject& Counter(Transform& parent, std::string name, Vector2 position, std::string_view icon, std::string_view text) {
+GameObject& Counter(Transform& parent, std::string name, Vector2 position, std::string_view icon,
+                    std::string_view text) {
     GameObject& root = Ui::CreateObject(parent, std::move(name), position);
     Sprite(root.transform(), "Icon", {0, 0}, icon, {44, 44}, 2);
     Label& label = Text(root.transform(), "Label", {30, 0}, text, 32);
@@ -204,7 +208,8 @@ GameObject& Counter(Transform& parent, std::string name, Vector2 position, std::
 GameObject& Bar(Transform& parent, std::string name, Vector2 position, std::string_view fill, float width) {
     GameObject& root = Ui::CreateObject(parent, std::move(name), position);
     Sliced(root.transform(), "Back", {}, "bar_frame", {width, kBarHeight}, kBarFrameSlice, 1);
-    return Sliced(root.transform(), "Fill", {}, fill, {width - 2 * kBarFillInset, kBarFillHeight}, kBarFillSlice, 2).gameObject();
+    return Sliced(root.transform(), "Fill", {}, fill, {width - 2 * kBarFillInset, kBarFillHeight}, kBarFillSlice, 2)
+        .gameObject();
 }
 
 AnimationClip CloseClip(std::string_view name) {
@@ -231,7 +236,8 @@ void BuildTemplates(Scene& s, GameManager& g) {
     g.objMonster->AddComponent<Rigidbody>().useGravity = false;
     GameObject& hpUi = s.CreateObject("miniHpUI", &g.objMonster->transform());
     hpUi.transform().SetLocalPosition({0, 0.6f, -0.1f});
-    Picture(s.CreateObject("miniHpBar", &hpUi.transform()), SceneArt::StandIn(Kind::HpFill), {0.8f, 0.08f}, kOverHeadDepth);
+    Picture(s.CreateObject("miniHpBar", &hpUi.transform()), SceneArt::StandIn(Kind::HpFill), {0.8f, 0.08f},
+            kOverHeadDepth);
     g.objDeco = t.Make(s, "Deco", SceneArt::TextureOr("texture/deco/1_barrel", Kind::Panel), kStageDepth);
     g.objTreasure = t.Make(s, "Treasure", SceneArt::TextureOr("texture/chest/0_closed", Kind::Panel), kStageDepth);
     g.objCoin = t.Make(s, "Coin", SceneArt::SpriteOr("coin_1", Kind::Coin), kOverHeadDepth);
@@ -283,9 +289,10 @@ void BuildPlayArea(Scene& s, GameManager& g, CharacterManager*& heroOut) {
     GameObject& land = WorldObject(s, "LandManager", root, {kViewCentreX, 0, 0});
     auto& landManager = land.AddComponent<LandManager>();
     for (int i = 0; i < 2; ++i) {
-        GameObject& tile = WorldObject(s, i == 0 ? "Land1" : "Land2", &land.transform(),
-                                       {i * LandManager::kTileWidth, kGroundTop, 4});
-        SpriteRenderer& picture = Picture(tile, Resources::LoadSprite("tile1"), {LandManager::kTileWidth, kGroundHeight}, kGroundDepth);
+        GameObject& tile =
+            WorldObject(s, i == 0 ? "Land1" : "Land2", &land.transform(), {i * LandManager::kTileWidth, kGroundTop, 4});
+        SpriteRenderer& picture =
+            Picture(tile, Resources::LoadSprite("tile1"), {LandManager::kTileWidth, kGroundHeight}, kGroundDepth);
         picture.pivot = {0.5f, 1.f};
         (i == 0 ? landManager.Land1 : landManager.Land2) = &tile;
     }
@@ -306,8 +313,11 @@ void BuildPlayArea(Scene& s, GameManager& g, CharacterManager*& heroOut) {
                                 .Position(0, kHeroPosition)
                                 .Position(0.15f, kHeroPosition + Vector3{0, 6, 0}, Ease::Out)
                                 .Position(0.3f, kHeroPosition, Ease::In)));
-    moves.AddClip(std::move(AnimationClip("hero_die").Rotation(0, 0).Rotation(0.4f, 90, Ease::Out)
-                                .Position(0, kHeroPosition).Position(0.4f, kHeroPosition + Vector3{0, -30, 0})));
+    moves.AddClip(std::move(AnimationClip("hero_die")
+                                .Rotation(0, 0)
+                                .Rotation(0.4f, 90, Ease::Out)
+                                .Position(0, kHeroPosition)
+                                .Position(0.4f, kHeroPosition + Vector3{0, -30, 0})));
     // The hero is wired after the controller exists, so its component starts after the controller's.
     // The equipped items replace these pictures; the shield is drawn over the body and under the weapon.
     GameObject& weapon = WorldObject(s, "Weapon", &heroObject.transform(), kWeaponAt, {kWeaponSize, kWeaponSize, 1});
@@ -316,7 +326,8 @@ void BuildPlayArea(Scene& s, GameManager& g, CharacterManager*& heroOut) {
     Picture(shield, Resources::LoadTexture("texture/item/Wooden Shield"), {1, 1}, kHeroGearDepth);
 
     GameObject& miniBar = WorldObject(s, "MiniHpBar", &heroObject.transform(), {0, 0.62f, -0.3f});
-    Picture(WorldObject(s, "Back", &miniBar.transform(), {}), Resources::LoadSprite("minibar_frame"), {0.8f, 0.15f}, kOverHeadDepth);
+    Picture(WorldObject(s, "Back", &miniBar.transform(), {}), Resources::LoadSprite("minibar_frame"), {0.8f, 0.15f},
+            kOverHeadDepth);
     GameObject& miniFill = WorldObject(s, "Fill", &miniBar.transform(), {0, 0, -0.1f});
     Picture(miniFill, Resources::LoadSprite("minibar_fill"), {0.725f, 0.0875f}, kOverHeadDepth + 1);
     miniBar.SetActive(false);
@@ -400,11 +411,14 @@ void BuildControls(Transform& m, GameManager& g, CharacterManager& hero) {
     Anchored(speedPanel, Anchor::Side::Bottom, {0, kSpeedRow});
     Sprite(speedPanel.transform(), "Icon", {-200, 0}, "icon_speed", {56, 56}, 2);
     const std::pair<const char*, void (CharacterManager::*)()> speeds[] = {
-        {"1xButton", &CharacterManager::ClickSpeed1x}, {"2xButton", &CharacterManager::ClickSpeed2x}, {"3xButton", &CharacterManager::ClickSpeed3x}};
+        {"1xButton", &CharacterManager::ClickSpeed1x},
+        {"2xButton", &CharacterManager::ClickSpeed2x},
+        {"3xButton", &CharacterManager::ClickSpeed3x}};
     for (int i = 0; i < 3; ++i) {
         // White buttons: the hero tints the chosen one.
-        Button& b = TextButton(speedPanel.transform(), speeds[i].first, {-86.f + 132.f * i, 0}, "button_white_small", kSmallButtonSlice,
-                               {120, 76}, std::string(1, static_cast<char>('1' + i)) + "x", [&hero, click = speeds[i].second] { (hero.*click)(); });
+        Button& b = TextButton(speedPanel.transform(), speeds[i].first, {-86.f + 132.f * i, 0}, "button_white_small",
+                               kSmallButtonSlice, {120, 76}, std::string(1, static_cast<char>('1' + i)) + "x",
+                               [&hero, click = speeds[i].second] { (hero.*click)(); });
         auto& text = *b.transform().Find("Label")->gameObject().GetComponent<Label>();
         text.color = kInk;
         text.effect = Label::Effect::None;
@@ -433,8 +447,10 @@ void BuildControls(Transform& m, GameManager& g, CharacterManager& hero) {
         float x;
         const char* colour;
         const char* icon;
-    } slots[] = {{"HPPotionButton", -282, "red", "potion_hp"}, {"ManaPotionButton", -142, "blue", "potion_mp"},
-                 {"WSkillButton", 142, "violet", "fireball"}, {"SkillButton", 282, "violet", "skill"}};
+    } slots[] = {{"HPPotionButton", -282, "red", "potion_hp"},
+                 {"ManaPotionButton", -142, "blue", "potion_mp"},
+                 {"WSkillButton", 142, "violet", "fireball"},
+                 {"SkillButton", 282, "violet", "skill"}};
     for (const auto& slot : slots) {
         Button& b = IconButton(m, slot.name, {slot.x, kThumbRow - 640}, slot.colour, 116, slot.icon, {});
         b.gameObject().AddComponent<RenderGroup>().depth = kControlsDepth + 1;
@@ -452,7 +468,9 @@ void BuildControls(Transform& m, GameManager& g, CharacterManager& hero) {
 
 // Game over, break time, pause, options, shop, go-to-menu and the tip: hidden panels over the play.
 void BuildPanels(Transform& ui, Transform& m, GameManager& g) {
-    auto toMenu = [&g] { if (g.objGotoMenu) g.objGotoMenu->SetActive(true); };
+    auto toMenu = [&g] {
+        if (g.objGotoMenu) g.objGotoMenu->SetActive(true);
+    };
     constexpr Vector2 kResultFrame{580, 520};
     constexpr float kFirst = 95, kSecond = -25, kThird = -145;
 

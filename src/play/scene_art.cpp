@@ -52,7 +52,8 @@ Rgba Over(Rgba base, Rgba top, float coverage) {
 
 Rgba Monster(float u, float v) {
     Rgba c{0, 0, 0, 0};
-    c = Over(c, {0.35f, 0.75f, 0.35f, 1}, Smooth(0.02f, std::sqrt((u - 0.5f) * (u - 0.5f) * 0.8f + (v - 0.65f) * (v - 0.65f) * 1.6f) - 0.3f));
+    c = Over(c, {0.35f, 0.75f, 0.35f, 1},
+             Smooth(0.02f, std::sqrt((u - 0.5f) * (u - 0.5f) * 0.8f + (v - 0.65f) * (v - 0.65f) * 1.6f) - 0.3f));
     c = Over(c, {1, 1, 1, 1}, Disc(u, v, 0.38f, 0.55f, 0.06f));
     c = Over(c, {0.1f, 0.1f, 0.1f, 1}, Disc(u, v, 0.36f, 0.55f, 0.03f));
     return c;
@@ -60,31 +61,45 @@ Rgba Monster(float u, float v) {
 
 Painter PainterFor(Kind kind) {
     switch (kind) {
-        case Kind::Panel: return Box({0.16f, 0.13f, 0.22f, 0.94f}, {0.85f, 0.68f, 0.35f, 1}, 0.3f, 0.07f, 0.2f);
-        case Kind::GoButton: return Box({0.93f, 0.58f, 0.16f, 1}, {0.45f, 0.22f, 0.05f, 1}, 0.3f, 0.06f, 0.6f);
-        case Kind::PotionButton: return Box({0.72f, 0.22f, 0.20f, 1}, {0.30f, 0.08f, 0.06f, 1}, 0.3f, 0.06f, 0.6f);
-        case Kind::SkillButton: return Box({0.38f, 0.30f, 0.72f, 1}, {0.15f, 0.10f, 0.32f, 1}, 0.3f, 0.06f, 0.6f);
-        case Kind::HpFill: return Box({0.85f, 0.18f, 0.20f, 1}, {0.85f, 0.18f, 0.20f, 1}, 0.4f, 0, 0.8f);
-        case Kind::White: return [](float, float) { return Rgba{1, 1, 1, 1}; };
-        case Kind::Monster: return Monster;
-        case Kind::Coin: return [](float u, float v) { return Rgba{1.f, 0.80f, 0.20f, Disc(u, v, 0.5f, 0.5f, 0.42f)}; };
-        case Kind::Gem: return [](float u, float v) {
-            return Rgba{0.35f, 0.85f, 0.95f, Smooth(0.03f, std::fabs(u - 0.5f) + std::fabs(v - 0.5f) - 0.42f)};
-        };
-        case Kind::Key: return [](float u, float v) {
-            const float ring = std::fabs(std::sqrt((u - 0.3f) * (u - 0.3f) + (v - 0.5f) * (v - 0.5f)) - 0.16f) - 0.06f;
-            const float shaft = std::max(std::fabs(u - 0.66f) - 0.22f, std::fabs(v - 0.5f) - 0.05f);
-            return Rgba{0.95f, 0.78f, 0.25f, Smooth(0.03f, std::min(ring, shaft))};
-        };
+        case Kind::Panel:
+            return Box({0.16f, 0.13f, 0.22f, 0.94f}, {0.85f, 0.68f, 0.35f, 1}, 0.3f, 0.07f, 0.2f);
+        case Kind::GoButton:
+            return Box({0.93f, 0.58f, 0.16f, 1}, {0.45f, 0.22f, 0.05f, 1}, 0.3f, 0.06f, 0.6f);
+        case Kind::PotionButton:
+            return Box({0.72f, 0.22f, 0.20f, 1}, {0.30f, 0.08f, 0.06f, 1}, 0.3f, 0.06f, 0.6f);
+        case Kind::SkillButton:
+            return Box({0.38f, 0.30f, 0.72f, 1}, {0.15f, 0.10f, 0.32f, 1}, 0.3f, 0.06f, 0.6f);
+        case Kind::HpFill:
+            return Box({0.85f, 0.18f, 0.20f, 1}, {0.85f, 0.18f, 0.20f, 1}, 0.4f, 0, 0.8f);
+        case Kind::White:
+            return [](float, float) { return Rgba{1, 1, 1, 1}; };
+        case Kind::Monster:
+            return Monster;
+        case Kind::Coin:
+            return [](float u, float v) { return Rgba{1.f, 0.80f, 0.20f, Disc(u, v, 0.5f, 0.5f, 0.42f)}; };
+        case Kind::Gem:
+            return [](float u, float v) {
+                return Rgba{0.35f, 0.85f, 0.95f, Smooth(0.03f, std::fabs(u - 0.5f) + std::fabs(v - 0.5f) - 0.42f)};
+            };
+        case Kind::Key:
+            return [](float u, float v) {
+                const float ring =
+                    std::fabs(std::sqrt((u - 0.3f) * (u - 0.3f) + (v - 0.5f) * (v - 0.5f)) - 0.16f) - 0.06f;
+                const float shaft = std::max(std::fabs(u - 0.66f) - 0.22f, std::fabs(v - 0.5f) - 0.05f);
+                return Rgba{0.95f, 0.78f, 0.25f, Smooth(0.03f, std::min(ring, shaft))};
+            };
     }
     return [](float, float) { return Rgba{1, 0, 1, 1}; };
 }
 
 std::array<int, 2> SizeFor(Kind kind) {
     switch (kind) {
-        case Kind::White: return {8, 8};
-        case Kind::Monster: return {128, 128};
-        default: return {64, 64};
+        case Kind::White:
+            return {8, 8};
+        case Kind::Monster:
+            return {128, 128};
+        default:
+            return {64, 64};
     }
 }
 
@@ -105,7 +120,8 @@ std::shared_ptr<Texture> StandIn(Kind kind) {
                 const Rgba c = paint((x + 0.5f) / w, (y + 0.5f) / h);
                 uint8_t* p = &rgba[(static_cast<size_t>(y) * w + x) * 4];
                 for (int i = 0; i < 4; ++i)
-                    p[i] = static_cast<uint8_t>(std::clamp(std::array{c.r, c.g, c.b, c.a}[static_cast<size_t>(i)], 0.f, 1.f) * 255.f + 0.5f);
+                    p[i] = static_cast<uint8_t>(
+                        std::clamp(std::array{c.r, c.g, c.b, c.a}[static_cast<size_t>(i)], 0.f, 1.f) * 255.f + 0.5f);
             }
     }
     slot = Resources::CreateTexture("stand-in", w, h, rgba.empty() ? nullptr : rgba.data());

@@ -32,20 +32,29 @@ void View::SetFill(GameObject* o, float fill) {
     if (auto* sprite = Get<UiSprite>(o)) sprite->fillAmount = fill;
     if (auto* sprite = Get<SpriteRenderer>(o)) sprite->fillAmount = fill;
 }
-float View::GetFill(GameObject* o) { auto* s = Of(o); return s ? s->fill : 0.f; }
+float View::GetFill(GameObject* o) {
+    auto* s = Of(o);
+    return s ? s->fill : 0.f;
+}
 
 void View::SetText(GameObject* o, std::string_view text) {
     if (auto* s = Of(o)) s->text = text;
     if (auto* label = Get<Label>(o)) label->text = text;
 }
-std::string View::GetText(GameObject* o) { auto* s = Of(o); return s ? s->text : std::string(); }
+std::string View::GetText(GameObject* o) {
+    auto* s = Of(o);
+    return s ? s->text : std::string();
+}
 
 void View::SetTint(GameObject* o, Color tint) {
     if (auto* s = Of(o)) s->tint = tint;
     if (auto* widget = Get<Widget>(o)) widget->color = tint;
     if (auto* sprite = Get<SpriteRenderer>(o)) sprite->color = tint;
 }
-Color View::GetTint(GameObject* o) { auto* s = Of(o); return s ? s->tint : Color::white(); }
+Color View::GetTint(GameObject* o) {
+    auto* s = Of(o);
+    return s ? s->tint : Color::white();
+}
 
 // A picture that is not there leaves the one already shown, so nothing is drawn without a texture.
 void View::SetSpriteName(GameObject* o, std::string_view name) {
@@ -55,7 +64,10 @@ void View::SetSpriteName(GameObject* o, std::string_view name) {
     if (auto* sprite = Get<UiSprite>(o)) sprite->texture = texture;
     if (auto* sprite = Get<SpriteRenderer>(o)) sprite->texture = texture;
 }
-std::string View::GetSpriteName(GameObject* o) { auto* s = Of(o); return s ? s->spriteName : std::string(); }
+std::string View::GetSpriteName(GameObject* o) {
+    auto* s = Of(o);
+    return s ? s->spriteName : std::string();
+}
 
 void View::SetMainTexture(GameObject* o, std::string_view path) {
     if (auto* s = Of(o)) s->mainTexture = path;
@@ -64,13 +76,19 @@ void View::SetMainTexture(GameObject* o, std::string_view path) {
     if (auto* quad = Get<MeshQuad>(o)) quad->material().mainTexture = texture;
     if (auto* sprite = Get<SpriteRenderer>(o)) sprite->texture = texture;
 }
-std::string View::GetMainTexture(GameObject* o) { auto* s = Of(o); return s ? s->mainTexture : std::string(); }
+std::string View::GetMainTexture(GameObject* o) {
+    auto* s = Of(o);
+    return s ? s->mainTexture : std::string();
+}
 
 void View::SetTextureOffset(GameObject* o, Vector2 offset) {
     if (auto* s = Of(o)) s->textureOffset = offset;
     if (auto* quad = Get<MeshQuad>(o)) quad->material().SetTextureOffset("_MainTex", offset);
 }
-Vector2 View::GetTextureOffset(GameObject* o) { auto* s = Of(o); return s ? s->textureOffset : Vector2{}; }
+Vector2 View::GetTextureOffset(GameObject* o) {
+    auto* s = Of(o);
+    return s ? s->textureOffset : Vector2{};
+}
 
 float View::BoundsWidth(GameObject* o) {
     if (auto* quad = Get<MeshQuad>(o)) return quad->boundsSize().x;

@@ -21,9 +21,15 @@ TEST(CommandLine, RunOptionsParse) {
 }
 
 TEST(CommandLine, MalformedOptionsAreOneLineErrors) {
-    const std::vector<std::vector<std::string>> bad = {
-        {"--frames"}, {"--frames", "-3"}, {"--frames", "ten"}, {"--seed", "99999999999"}, {"--dump-scene", "x.json"},
-        {"--size", "big"}, {"--bogus"}, {"--scene", ""}, {"--screenshot", "@4"}};
+    const std::vector<std::vector<std::string>> bad = {{"--frames"},
+                                                       {"--frames", "-3"},
+                                                       {"--frames", "ten"},
+                                                       {"--seed", "99999999999"},
+                                                       {"--dump-scene", "x.json"},
+                                                       {"--size", "big"},
+                                                       {"--bogus"},
+                                                       {"--scene", ""},
+                                                       {"--screenshot", "@4"}};
     for (const auto& args : bad) {
         const CommandLine cl = ParseCommandLine(args);
         EXPECT_EQ(cl.action, CommandLine::Action::Error) << args[0];

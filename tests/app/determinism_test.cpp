@@ -25,8 +25,9 @@ TEST(Determinism, SameSeedAndScriptSameDigestAndAnotherSeedAnother) {
     const std::string script = FreshDataDir("script") + "/pause.script";
     std::ofstream(script) << "# freeze game time for a second\n60 key T\n120 key T\n";
     auto run = [&](const std::string& tag, int seed) {
-        const RunResult r = RunWendelkin("--headless --scene Placeholder --frames 240 --print-state --seed " + std::to_string(seed) +
-                                         " --script " + script + " --data-dir " + FreshDataDir(tag));
+        const RunResult r =
+            RunWendelkin("--headless --scene Placeholder --frames 240 --print-state --seed " + std::to_string(seed) +
+                         " --script " + script + " --data-dir " + FreshDataDir(tag));
         EXPECT_EQ(r.exitCode, 0) << r.output;
         return StateLine(r.output);
     };
@@ -41,13 +42,14 @@ TEST(Determinism, ScreenshotsLeaveThePlayUnchangedAndAreWritten) {
     const std::string dir = FreshDataDir("shots");
     std::ofstream(dir + "/walk.script") << "30 press GoButton\n200 tap 210 630\n";
     auto run = [&](const std::string& tag, const std::string& extra) {
-        const RunResult r = RunWendelkin("--headless --scene MainScene --frames 300 --print-state --seed 5 --script " + dir +
-                                         "/walk.script --data-dir " + FreshDataDir(tag) + extra);
+        const RunResult r = RunWendelkin("--headless --scene MainScene --frames 300 --print-state --seed 5 --script " +
+                                         dir + "/walk.script --data-dir " + FreshDataDir(tag) + extra);
         EXPECT_EQ(r.exitCode, 0) << r.output;
         return StateLine(r.output);
     };
     const std::string plain = run("plain", "");
-    const std::string pictured = run("pictured", " --screenshot " + dir + "/a.png@120 --screenshot " + dir + "/end.png");
+    const std::string pictured =
+        run("pictured", " --screenshot " + dir + "/a.png@120 --screenshot " + dir + "/end.png");
     ASSERT_FALSE(plain.empty());
     EXPECT_EQ(plain, pictured);
     for (const char* name : {"/a.png", "/end.png"})
@@ -57,10 +59,11 @@ TEST(Determinism, ScreenshotsLeaveThePlayUnchangedAndAreWritten) {
 TEST(Determinism, ARecordedRunReplaysToTheSameDigest) {
     const std::string dir = FreshDataDir("record");
     std::ofstream(dir + "/play.script") << "30 key T\n90 tap 100 200\n95 key T\n";
-    const RunResult played = RunWendelkin("--headless --scene Placeholder --frames 200 --print-state --script " + dir + "/play.script" +
-                                          " --record " + dir + "/rec.script --data-dir " + FreshDataDir("record-a"));
-    const RunResult replayed = RunWendelkin("--headless --scene Placeholder --frames 200 --print-state --script " + dir + "/rec.script" +
-                                            " --data-dir " + FreshDataDir("record-b"));
+    const RunResult played =
+        RunWendelkin("--headless --scene Placeholder --frames 200 --print-state --script " + dir + "/play.script" +
+                     " --record " + dir + "/rec.script --data-dir " + FreshDataDir("record-a"));
+    const RunResult replayed = RunWendelkin("--headless --scene Placeholder --frames 200 --print-state --script " +
+                                            dir + "/rec.script" + " --data-dir " + FreshDataDir("record-b"));
     ASSERT_EQ(played.exitCode, 0) << played.output;
     ASSERT_EQ(replayed.exitCode, 0) << replayed.output;
     EXPECT_EQ(StateLine(played.output), StateLine(replayed.output));

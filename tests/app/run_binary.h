@@ -1,9 +1,9 @@
 #pragma once
 // Runs the built program with arguments and captures what it prints, for end-to-end tests.
+#include <sys/wait.h>
 #include <array>
 #include <cstdio>
 #include <string>
-#include <sys/wait.h>
 
 namespace wk::test {
 
@@ -13,8 +13,8 @@ struct RunResult {
 };
 
 inline RunResult RunWendelkin(const std::string& arguments) {
-    const std::string command = std::string("SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=dummy '") + WENDELKIN_BINARY +
-                                "' " + arguments + " 2>&1";
+    const std::string command =
+        std::string("SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=dummy '") + WENDELKIN_BINARY + "' " + arguments + " 2>&1";
     RunResult result;
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return result;

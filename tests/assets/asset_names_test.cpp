@@ -42,7 +42,8 @@ std::vector<std::string> Missing(const std::vector<std::string>& resources) {
 std::vector<std::string> ListFolder(const std::string& folder) {
     std::vector<std::string> names;
     for (const auto& entry : fs::directory_iterator(kAssets / folder)) {
-        if (entry.is_regular_file() && entry.path().extension() == ".png") names.push_back(entry.path().stem().string());
+        if (entry.is_regular_file() && entry.path().extension() == ".png")
+            names.push_back(entry.path().stem().string());
     }
     std::sort(names.begin(), names.end());
     for (auto& n : names) n = folder + "/" + n;
@@ -60,8 +61,8 @@ PngSize ReadPngSize(const std::string& resource) {
     std::array<unsigned char, 24> head{};
     in.read(reinterpret_cast<char*>(head.data()), head.size());
     auto word = [&](int at) {
-        return (std::uint32_t{head[at]} << 24) | (std::uint32_t{head[at + 1]} << 16) | (std::uint32_t{head[at + 2]} << 8) |
-               std::uint32_t{head[at + 3]};
+        return (std::uint32_t{head[at]} << 24) | (std::uint32_t{head[at + 1]} << 16) |
+               (std::uint32_t{head[at + 2]} << 8) | std::uint32_t{head[at + 3]};
     };
     return in ? PngSize{word(16), word(20)} : PngSize{};
 }
@@ -96,15 +97,18 @@ TEST(AssetNames, FixedPathsAndSpriteNamesExist) {
     wanted.push_back("texture/bonfire/bonfire_2");
     for (int n = 1; n <= 20; ++n) wanted.push_back("texture/artifact/" + std::to_string(n));
     for (int n = 1; n <= 12; ++n) {
-        wanted.push_back(std::string("texture/map_nocolor/menu_background_") + (n > 9 ? "0" : "00") + std::to_string(n));
+        wanted.push_back(std::string("texture/map_nocolor/menu_background_") + (n > 9 ? "0" : "00") +
+                         std::to_string(n));
     }
     for (int k = 1; k <= 9; ++k) wanted.push_back("sprite/coin_" + std::to_string(k));
     for (int n = 1; n <= 10; ++n) wanted.push_back("sprite/tile" + std::to_string(n));
-    for (const char* name : {"gem", "key", "key_used", "potion_hp", "potion_mp", "fireball", "panel", "panel_dark",
-                             "tab", "bar_frame", "bar_fill_hp", "bar_fill_mp", "minibar_frame", "minibar_fill", "pip",
-                             "pip_empty", "SelectedBox", "lock", "Undefined", "slot", "speech_bubble", "message_bg",
-                             "protect_bubble", "button_go", "weather_rain", "weather_snow", "fx/lightning", "fx/ghost",
-                             "fx/explosion", "fx/heal_plus", "fx/dust", "fx/raindrop", "fx/snowflake"}) {
+    for (const char* name :
+         {"gem",           "key",          "key_used",      "potion_hp",  "potion_mp",      "fireball",
+          "panel",         "panel_dark",   "tab",           "bar_frame",  "bar_fill_hp",    "bar_fill_mp",
+          "minibar_frame", "minibar_fill", "pip",           "pip_empty",  "SelectedBox",    "lock",
+          "Undefined",     "slot",         "speech_bubble", "message_bg", "protect_bubble", "button_go",
+          "weather_rain",  "weather_snow", "fx/lightning",  "fx/ghost",   "fx/explosion",   "fx/heal_plus",
+          "fx/dust",       "fx/raindrop",  "fx/snowflake"}) {
         wanted.push_back(std::string("sprite/") + name);
     }
     EXPECT_EQ(Missing(wanted), std::vector<std::string>{});
@@ -136,10 +140,14 @@ TEST(AssetNames, PicturesAreBakedAtTheSizesTheSceneDrawsThem) {
     // Twice the canvas pixels they cover: monsters 128 units, dragons 256, ground tiles 1295 units wide,
     // menu backgrounds the whole portrait screen.
     const Case cases[] = {
-        {"texture/monster/Slime_1", 256, 256},          {"texture/monster/Red Dragon_1", 512, 512},
-        {"texture/monster/Ancient Dragon_2", 512, 512}, {"texture/character/Knight M_1", 256, 256},
-        {"sprite/tile1", 1440, 360},                    {"sprite/tile10", 1440, 360},
-        {"texture/map/map_08", 2880, 800},              {"texture/map_nocolor/menu_background_012", 1440, 2560},
+        {"texture/monster/Slime_1", 256, 256},
+        {"texture/monster/Red Dragon_1", 512, 512},
+        {"texture/monster/Ancient Dragon_2", 512, 512},
+        {"texture/character/Knight M_1", 256, 256},
+        {"sprite/tile1", 1440, 360},
+        {"sprite/tile10", 1440, 360},
+        {"texture/map/map_08", 2880, 800},
+        {"texture/map_nocolor/menu_background_012", 1440, 2560},
     };
     for (const auto& c : cases) {
         const PngSize size = ReadPngSize(c.resource);

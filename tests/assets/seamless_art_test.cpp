@@ -101,7 +101,8 @@ TEST_F(SeamlessArtTest, AnyGroundTileJoinsAnyOther) {
 TEST_F(SeamlessArtTest, EveryBackgroundJoinsItself) {
     std::vector<std::string> paths;
     for (int i = 1; i <= 8; ++i) paths.push_back("texture/map/map_0" + std::to_string(i));
-    for (int i = 1; i <= 12; ++i) paths.push_back("texture/map_nocolor/menu_background_0" + std::string(i < 10 ? "0" : "") + std::to_string(i));
+    for (int i = 1; i <= 12; ++i)
+        paths.push_back("texture/map_nocolor/menu_background_0" + std::string(i < 10 ? "0" : "") + std::to_string(i));
     for (const auto& path : paths)
         if (auto picture = Load(path)) ExpectJoins(*picture, *picture, path);
 }

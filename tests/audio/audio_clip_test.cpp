@@ -21,8 +21,10 @@ public:
         setenv("SDL_AUDIODRIVER", driver, 1);
     }
     ~AudioDriverOverride() {
-        if (previous_.empty()) unsetenv("SDL_AUDIODRIVER");
-        else setenv("SDL_AUDIODRIVER", previous_.c_str(), 1);
+        if (previous_.empty())
+            unsetenv("SDL_AUDIODRIVER");
+        else
+            setenv("SDL_AUDIODRIVER", previous_.c_str(), 1);
     }
 
 private:

@@ -32,7 +32,7 @@ protected:
     void UseSmallTables() {
         game->charArray = {CharRow(0, 25, 25, 100), CharRow(1, 30, 40, 150), CharRow(2, 50, 60, 233)};
         game->itemArray = {Item(2000, 1, 6, 9), Item(2500, 2, 4), Item(2520, 3, 2),
-                           Item(2538, 4, 2),   Item(2549, 5, 3), Item(2571, 6, 2)};
+                           Item(2538, 4, 2),    Item(2549, 5, 3), Item(2571, 6, 2)};
         hero->weaponID = 2000;
         hero->armorID = 2500;
         hero->helmetID = 2520;
@@ -50,7 +50,8 @@ protected:
         std::vector<std::string> shown;
         for (int i = 0; i < game->objectPool->childCount(); ++i) {
             GameObject& o = game->objectPool->GetChild(i).gameObject();
-            if (o.name == "Damage(Clone)" && o.activeSelf()) shown.push_back(View::GetText(&o.transform().Find("Label")->gameObject()));
+            if (o.name == "Damage(Clone)" && o.activeSelf())
+                shown.push_back(View::GetText(&o.transform().Find("Label")->gameObject()));
         }
         Step(40);  // the numbers go back to their pool after 0.6 s
         return shown;
@@ -70,7 +71,8 @@ TEST_F(CharacterManagerTest, DerivedValuesFromAttributesOptionsAndArtifacts) {
         {"bare Story hero", false, 0, 0, 0, 0, false, false, 25, 25, 100, 0, 5, 100, 31, 34, 13},
         {"Story, options and artifacts", false, 1, 2, 1, 2, true, true, 30, 58, 321, 10, 32, 155, 46, 50, 16},
         {"Endless reads the gloves, not the pants", true, 1, 2, 1, 2, true, true, 30, 76, 321, 10, 32, 155, 46, 50, 16},
-        {"attributes past the table use its last row", false, 99, 0, -3, 7, false, false, 50, 25, 233, 0, 5, 100, 56, 59, 13},
+        {"attributes past the table use its last row", false, 99, 0, -3, 7, false, false, 50, 25, 233, 0, 5, 100, 56,
+         59, 13},
     };
     for (const DerivedCase& c : cases) {
         UseSmallTables();
@@ -115,8 +117,11 @@ TEST_F(CharacterManagerTest, DerivedValuesFromAttributesOptionsAndArtifacts) {
 TEST_F(CharacterManagerTest, SavedHpIsKeptOnlyWhenResumedAndNotTheBareTableValue) {
     UseSmallTables();
     game->artifactAbility.hpMaxRate = 30;
-    struct Case { const char* state; int saved; int expected; } cases[] = {
-        {"continue", 57, 57}, {"continue", 0, 130}, {"continue", 100, 130}, {"new", 57, 130}};
+    struct Case {
+        const char* state;
+        int saved;
+        int expected;
+    } cases[] = {{"continue", 57, 57}, {"continue", 0, 130}, {"continue", 100, 130}, {"new", 57, 130}};
     for (const Case& c : cases) {
         Saved::Set(Saved::kGameState, c.state);
         Saved::Set(Saved::kCurHp, c.saved);
@@ -191,7 +196,10 @@ TEST_F(CharacterManagerTest, TheHeroDiesOnceWhateverComesAfter) {
 }
 
 TEST_F(CharacterManagerTest, RaisingEnduranceKeepsTheShareInEndlessAndHealsInStory) {
-    struct Case { bool endless; int oldMax, cur, newRowHp, expectedCur; } cases[] = {
+    struct Case {
+        bool endless;
+        int oldMax, cur, newRowHp, expectedCur;
+    } cases[] = {
         {true, 9'999'999, 9'999'999, 9'999'999, 9'999'999},  // the product needs 64 bits
         {true, 200, 50, 400, 100},
         {true, 0, 0, 400, 400},  // no old maximum: full
@@ -214,8 +222,11 @@ TEST_F(CharacterManagerTest, RaisingEnduranceKeepsTheShareInEndlessAndHealsInSto
 
 TEST_F(CharacterManagerTest, BarsFillByShareAndShowEmptyWithoutMaximum) {
     hero->valueHP = &scene().CreateObject("ValueHP");
-    struct Case { int cur, max; float fill; const char* text; } cases[] = {
-        {50, 200, 0.25f, "50/200"}, {0, 0, 0.f, "0/0"}, {10, -5, 0.f, "10/-5"}};
+    struct Case {
+        int cur, max;
+        float fill;
+        const char* text;
+    } cases[] = {{50, 200, 0.25f, "50/200"}, {0, 0, 0.f, "0/0"}, {10, -5, 0.f, "10/-5"}};
     for (const Case& c : cases) {
         hero->curHp = c.cur;
         hero->hpMax = c.max;
@@ -230,7 +241,9 @@ TEST_F(CharacterManagerTest, BarsFillByShareAndShowEmptyWithoutMaximum) {
 }
 
 TEST_F(CharacterManagerTest, OldSlotIdsMoveOnlyOntoAnItemOfTheirType) {
-    struct Case { int helmet, shoes, helmetAfter, shoesAfter; } cases[] = {
+    struct Case {
+        int helmet, shoes, helmetAfter, shoesAfter;
+    } cases[] = {
         {2510, 2541, 2520, 2571},  // armor and pants ids under the old numbering
         {2520, 2571, 2520, 2571},  // valid ids stay
         {9990, 9991, 9990, 9991},  // unknown ids do not drift

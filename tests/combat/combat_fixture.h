@@ -28,8 +28,8 @@ protected:
         Equip(*game->objMonster);
         for (Transform* parent : {game->stagePool, game->objectPool})
             for (int i = 0; i < parent->childCount(); ++i) Equip(parent->GetChild(i).gameObject());
-        for (GameObject* templ : {game->objDeco, game->objTreasure, game->objBonfire, game->objFireball, game->objDamage,
-                                  game->objMessage})
+        for (GameObject* templ :
+             {game->objDeco, game->objTreasure, game->objBonfire, game->objFireball, game->objDamage, game->objMessage})
             Equip(*templ);
         game->hitLabel = &scene().CreateObject("HitLabel", &scene().CreateObject("ComboPanel").transform());
         game->killLabel = &scene().CreateObject("KillLabel");
@@ -85,7 +85,8 @@ protected:
         GameObject* o = game->monsterPool->pop();
         o->transform().SetLocalPosition({x, y, -2});
         o->transform().SetLocalEulerAngles({0, 0, -180});
-        o->transform().SetLocalScale(kind == MonsterManager::kElite ? GameManager::OneHalfSize : GameManager::ObjectSize);
+        o->transform().SetLocalScale(kind == MonsterManager::kElite ? GameManager::OneHalfSize
+                                                                    : GameManager::ObjectSize);
         auto* m = o->GetComponent<MonsterManager>();
         m->SetData(row, kind);
         o->SetActive(true);
@@ -108,7 +109,8 @@ protected:
         std::vector<std::string> shown;
         for (int i = 0; i < game->objectPool->childCount(); ++i) {
             GameObject& o = game->objectPool->GetChild(i).gameObject();
-            if (o.name == "Damage(Clone)" && o.activeSelf()) shown.push_back(View::GetText(&o.transform().Find("Label")->gameObject()));
+            if (o.name == "Damage(Clone)" && o.activeSelf())
+                shown.push_back(View::GetText(&o.transform().Find("Label")->gameObject()));
         }
         return shown;
     }
@@ -118,7 +120,8 @@ protected:
         std::vector<std::string> shown;
         for (int i = 0; i < game->objectPool->childCount(); ++i) {
             GameObject& o = game->objectPool->GetChild(i).gameObject();
-            if (o.name == "Message(Clone)" && o.activeSelf()) shown.push_back(View::GetText(&o.transform().Find("Label")->gameObject()));
+            if (o.name == "Message(Clone)" && o.activeSelf())
+                shown.push_back(View::GetText(&o.transform().Find("Label")->gameObject()));
         }
         return shown;
     }

@@ -15,7 +15,7 @@ TEST_F(HeroActionsTest, PotionsAreRefusedByStateAndWorkOtherwise) {
         const char* name;
         GameState state;
         bool dead;
-        int32_t hp;       // of 100
+        int32_t hp;  // of 100
         int32_t potions;
         int32_t hpAfter, potionsAfter;
         bool pacifistAfter;
@@ -42,7 +42,8 @@ TEST_F(HeroActionsTest, PotionsAreRefusedByStateAndWorkOtherwise) {
         EXPECT_EQ(hero->curHp, c.hpAfter) << c.name;
         EXPECT_EQ(hero->hpPotionCount, c.potionsAfter) << c.name;
         EXPECT_EQ(hero->bPacifist, c.pacifistAfter) << c.name;
-        EXPECT_EQ(ShownMessages(), c.message ? std::vector<std::string>{c.message} : std::vector<std::string>{}) << c.name;
+        EXPECT_EQ(ShownMessages(), c.message ? std::vector<std::string>{c.message} : std::vector<std::string>{})
+            << c.name;
         Wait(1.1f);
     }
 }
@@ -168,7 +169,8 @@ TEST_F(HeroActionsTest, TheWalkingSorceressThrowsAFireballEveryHalfSecondThatLea
     auto flying = [&] {
         std::vector<GameObject*> found;
         for (int i = 0; i < game->objectPool->childCount(); ++i)
-            if (GameObject& o = game->objectPool->GetChild(i).gameObject(); o.name == "Fireball(Clone)" && o.activeSelf())
+            if (GameObject& o = game->objectPool->GetChild(i).gameObject();
+                o.name == "Fireball(Clone)" && o.activeSelf())
                 found.push_back(&o);
         return found;
     };

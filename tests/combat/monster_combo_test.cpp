@@ -148,7 +148,10 @@ TEST_F(TargetTest, SkillStrikesHitWhatLiesNearTheLeftmostMonster) {
         std::vector<int> hit;  // indices into objects
     } cases[] = {
         {"the leftmost anchors; within 100 counts, 100 or more does not",
-         {{"monster", {300, -155, -2}}, {"monster", {100, -155, -2}}, {"monster", {199, -155, -2}}, {"monster", {200, -155, -2}}},
+         {{"monster", {300, -155, -2}},
+          {"monster", {100, -155, -2}},
+          {"monster", {199, -155, -2}},
+          {"monster", {200, -155, -2}}},
          {1, 2}},
         {"the distance is measured in the air too",
          {{"monster", {100, -155, -2}}, {"monster", {130, -60, -2}}, {"monster", {101, -54, -2}}},
@@ -157,10 +160,16 @@ TEST_F(TargetTest, SkillStrikesHitWhatLiesNearTheLeftmostMonster) {
          {{"dead", {100, -155, -2}}, {"monster", {150, -155, -2}}, {"monster", {230, -155, -2}}},
          {1}},
         {"past the screen edge a monster is spared, a decoration is not",
-         {{"monster", {700, -155, -2}}, {"monster", {760, -155, -2}}, {"deco", {720, -155, -1}}, {"deco", {820, -155, -1}}},
+         {{"monster", {700, -155, -2}},
+          {"monster", {760, -155, -2}},
+          {"deco", {720, -155, -1}},
+          {"deco", {820, -155, -1}}},
          {2}},
         {"an anchor on screen with a decoration beside it",
-         {{"monster", {600, -155, -2}}, {"deco", {650, -155, -1}}, {"monster", {629, -155, -2}}, {"monster", {631, -155, -2}}},
+         {{"monster", {600, -155, -2}},
+          {"deco", {650, -155, -1}},
+          {"monster", {629, -155, -2}},
+          {"monster", {631, -155, -2}}},
          {0, 1, 2}},
         {"no monster, no strike", {{"deco", {100, -155, -1}}}, {}},
     };
@@ -177,14 +186,13 @@ TEST_F(TargetTest, SkillStrikesHitWhatLiesNearTheLeftmostMonster) {
 }
 
 TEST_F(TargetTest, AnExplosionHitsTheLivingAroundItButNotItself) {
-    const std::vector<GameObject*> placed =
-        Place({{"dead", {600, -155, -2}},
-               {"monster", {560, -155, -2}},
-               {"monster", {600, -155, -2}},
-               {"dead", {620, -155, -2}},
-               {"monster", {640, -155, -2}},
-               {"deco", {650, -155, -1}},
-               {"monster", {500, -155, -2}}});
+    const std::vector<GameObject*> placed = Place({{"dead", {600, -155, -2}},
+                                                   {"monster", {560, -155, -2}},
+                                                   {"monster", {600, -155, -2}},
+                                                   {"dead", {620, -155, -2}},
+                                                   {"monster", {640, -155, -2}},
+                                                   {"deco", {650, -155, -1}},
+                                                   {"monster", {500, -155, -2}}});
     std::vector<GameObject*> got = game->GetExplosionTargetMonster(placed[0]);
     std::sort(got.begin(), got.end());
     std::vector<GameObject*> expected{placed[1], placed[5]};

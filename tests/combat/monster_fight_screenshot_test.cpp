@@ -48,7 +48,8 @@ TEST_F(FightScreenshotTest, ASkillStrikeKillChainAndAJuggledMonster) {
     // Taps land a little off the flying monster's centre, as a thumb would.
     Camera& camera = *Camera::main();
     for (const Vector2 off : {Vector2{14, 10}, Vector2{-12, 16}, Vector2{10, -14}}) {
-        input->Queue(InputEvent::At(InputEvent::Kind::Tap, camera.WorldToScreenPoint(juggled.transform().position()) + off));
+        input->Queue(
+            InputEvent::At(InputEvent::Kind::Tap, camera.WorldToScreenPoint(juggled.transform().position()) + off));
         Step(9);
     }
     EXPECT_EQ(juggled.monState, MonState::AIR);

@@ -14,7 +14,7 @@ struct DamageCase {
     int type;
     bool inAir;
     int32_t attack, skill, pDef, mDef, hpMax;
-    int32_t critical;  // the hero's critical rate: 0 never, 100 always
+    int32_t critical;   // the hero's critical rate: 0 never, 100 always
     int32_t low, high;  // the damage taken lies in low…high
     bool shownCritical;
 };
@@ -28,12 +28,17 @@ TEST_F(MonsterTest, DamageOfEveryAttackTypeAgainstAttackAndDefence) {
         {"air tap through a higher defence", kAttackAir, true, 10, 0, 30, 0, 100000, 0, 1, 5, false},
         {"air tap critical", kAttackAir, true, 50, 0, 20, 0, 100000, 100, 16, 22, true},
         {"paid skill on the ground", kAttackSkill, false, 0, 60, 0, 20, 100000, 0, 41, 45, false},
-        {"paid skill in the air: 1.5 times, never critical", kAttackSkill, true, 0, 60, 0, 20, 100000, 100, 60, 60, false},
-        {"paid skill in the air against more defence: exactly 0", kAttackSkill, true, 0, 20, 0, 30, 100000, 100, 0, 0, false},
+        {"paid skill in the air: 1.5 times, never critical", kAttackSkill, true, 0, 60, 0, 20, 100000, 100, 60, 60,
+         false},
+        {"paid skill in the air against more defence: exactly 0", kAttackSkill, true, 0, 20, 0, 30, 100000, 100, 0, 0,
+         false},
         {"free skill on the ground", kAttackFreeSkill, false, 0, 60, 0, 20, 100000, 0, 41, 45, false},
-        {"free skill in the air: twice, never critical", kAttackFreeSkill, true, 0, 60, 0, 20, 100000, 100, 80, 80, false},
-        {"explosion: a third of the maximum, whatever the defence", kAttackExplosion, false, 0, 0, 999, 999, 10, 100, 3, 3, false},
-        {"fireball: a quarter of the skill minus defence", kAttackFireball, false, 0, 100, 0, 20, 100000, 0, 6, 10, false},
+        {"free skill in the air: twice, never critical", kAttackFreeSkill, true, 0, 60, 0, 20, 100000, 100, 80, 80,
+         false},
+        {"explosion: a third of the maximum, whatever the defence", kAttackExplosion, false, 0, 0, 999, 999, 10, 100, 3,
+         3, false},
+        {"fireball: a quarter of the skill minus defence", kAttackFireball, false, 0, 100, 0, 20, 100000, 0, 6, 10,
+         false},
         {"fireball through a higher defence", kAttackFireball, false, 0, 40, 0, 20, 100000, 0, 1, 5, false},
     };
     for (const DamageCase& c : cases) {
@@ -198,7 +203,8 @@ TEST_F(MonsterTest, TheBossEndsOnlyAStoryRun) {
         game->isEndlessMode = endless;
         game->isEndingStarted = false;
         HeroBlows(100000, 0, 0);
-        MonsterManager& boss = Monster(100, MonsterManager::kDragonGroundY, 10, 0, 0, MonsterManager::kNormal, "Red Dragon");
+        MonsterManager& boss =
+            Monster(100, MonsterManager::kDragonGroundY, 10, 0, 0, MonsterManager::kNormal, "Red Dragon");
         hero->charState = CharState::MOVE;
         boss.Hitted(kAttackContact);
         EXPECT_EQ(boss.monState, MonState::DEAD);

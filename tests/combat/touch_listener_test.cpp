@@ -79,7 +79,8 @@ TEST_F(TouchListenerTest, AFingerDownOnAChestAndLiftedElsewhereSendsUpButNotUpAs
     Step();  // resting on it
     Do(Kind::Move, 0, kEmpty);
     Do(Kind::Up, 0, kEmpty);
-    EXPECT_EQ(chest->heard, (Heard{"OnTouchDown", "OnTouchDrag", "OnTouchOver", "OnTouchDrag", "OnTouchExit", "OnTouchUp"}));
+    EXPECT_EQ(chest->heard,
+              (Heard{"OnTouchDown", "OnTouchDrag", "OnTouchOver", "OnTouchDrag", "OnTouchExit", "OnTouchUp"}));
     EXPECT_TRUE(listener->trackedObjectList.empty());
 }
 

@@ -1,6 +1,6 @@
+#include "platform/render/camera.h"
 #include "core/engine_fixture.h"
 #include "platform/core/game_object.h"
-#include "platform/render/camera.h"
 
 namespace wk::test {
 using CameraTest = EngineTest;

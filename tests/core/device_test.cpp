@@ -5,10 +5,19 @@
 
 namespace wk {
 TEST(Device, LocalesMapToTheGamesLanguageNames) {
-    struct Case { const char* locale; const char* language; };
-    const Case cases[] = {{"de_AT", "German"},        {"pt-BR", "Portuguese"},  {"hr", "SerboCroatian"},
-                          {"sr_RS", "SerboCroatian"}, {"zh_TW", "ChineseTraditional"}, {"zh-Hant-HK", "ChineseTraditional"},
-                          {"zh_CN", "ChineseSimplified"}, {"ko_KR", "Korean"},  {"pl_PL", "English"},
+    struct Case {
+        const char* locale;
+        const char* language;
+    };
+    const Case cases[] = {{"de_AT", "German"},
+                          {"pt-BR", "Portuguese"},
+                          {"hr", "SerboCroatian"},
+                          {"sr_RS", "SerboCroatian"},
+                          {"zh_TW", "ChineseTraditional"},
+                          {"zh-Hant-HK", "ChineseTraditional"},
+                          {"zh_CN", "ChineseSimplified"},
+                          {"ko_KR", "Korean"},
+                          {"pl_PL", "English"},
                           {"", "English"}};
     for (const auto& c : cases) EXPECT_EQ(Device::LanguageForLocale(c.locale), c.language) << c.locale;
     Device::SetLanguageOverride("Japanese");

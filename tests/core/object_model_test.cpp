@@ -13,7 +13,9 @@ class Recorder final : public ComponentT<Recorder> {
 public:
     explicit Recorder(std::string tagName = "r") : id(std::move(tagName)) {}
     std::string id;
-    void Note(const char* what) { if (journal) journal->push_back(id + "." + what); }
+    void Note(const char* what) {
+        if (journal) journal->push_back(id + "." + what);
+    }
     void Awake() override { Note("Awake"); }
     void OnEnable() override { Note("OnEnable"); }
     void Start() override { Note("Start"); }

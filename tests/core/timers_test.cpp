@@ -7,8 +7,10 @@ namespace {
 class Host final : public ComponentT<Host> {};
 
 Task WaitThenMark(float seconds, bool real, int& marks) {
-    if (real) co_await WaitForRealSeconds{seconds};
-    else co_await WaitForSeconds{seconds};
+    if (real)
+        co_await WaitForRealSeconds{seconds};
+    else
+        co_await WaitForSeconds{seconds};
     ++marks;
 }
 
@@ -70,7 +72,7 @@ TEST_F(TimersTest, CoroutinesStopWithTheirOwnerDestroyedOrDeactivated) {
     Step(3);
     EXPECT_EQ(framesA, 4);  // destruction waits for the end of the next frame
     EXPECT_EQ(framesB, 3);  // deactivation is immediate
-    b.SetActive(true);  // deactivation stops them for good
+    b.SetActive(true);      // deactivation stops them for good
     Step(3);
     EXPECT_EQ(framesB, 3);
 }

@@ -36,8 +36,7 @@ TEST_F(CsvGridCommand, PrintsTheDumpOrTheWholeGridAsJson) {
     EXPECT_EQ(err.str(), "");
 
     EXPECT_EQ(Run({path.string(), "--json"}), 0);
-    EXPECT_EQ(out.str(),
-              "[[\"a\",\"b,\\\"c\\\"\",null],[\"\",null,null],[null,null,null],[null,null,null]]\n");
+    EXPECT_EQ(out.str(), "[[\"a\",\"b,\\\"c\\\"\",null],[\"\",null,null],[null,null,null],[null,null,null]]\n");
 }
 
 TEST_F(CsvGridCommand, BadArgumentsAndUnreadableFilesGiveOneLineAndCodeTwo) {

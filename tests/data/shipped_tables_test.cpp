@@ -86,9 +86,9 @@ TEST_F(ShippedTables, ValidationCatchesEachBrokenRule) {
         Tables copy = shipped;
         b.apply(copy);
         const std::vector<std::string> problems = ValidateTables(copy.monsters, copy.items, copy.characters);
-        EXPECT_TRUE(std::any_of(problems.begin(), problems.end(),
-                                [&](const std::string& p) { return p.find(b.problem) != std::string::npos; }))
-            << testing::PrintToString(problems);
+        EXPECT_TRUE(std::any_of(problems.begin(), problems.end(), [&](const std::string& p) {
+            return p.find(b.problem) != std::string::npos;
+        })) << testing::PrintToString(problems);
     }
 }
 

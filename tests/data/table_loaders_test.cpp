@@ -38,7 +38,8 @@ TEST(TableLoaders, ReadColumnsIntoRecordsWithTexturePaths) {
     EXPECT_EQ(first.texture1Path, "texture/monster/Red, Dragon_1");
     EXPECT_EQ(first.texture2Path, "texture/monster/Red, Dragon_2");
 
-    const auto items = LoadItemData("2000,Oak Staff,1,2,3,4,5,6,7,8,9\r\n2001,Ash Staff,1,2,3,4,5,6,7,8,2147483647", "i.csv");
+    const auto items =
+        LoadItemData("2000,Oak Staff,1,2,3,4,5,6,7,8,9\r\n2001,Ash Staff,1,2,3,4,5,6,7,8,2147483647", "i.csv");
     ASSERT_TRUE(items.Ok()) << items.Error().Message();
     ASSERT_EQ(items.Value().size(), 2U);
     const ITEM& staff = items.Value()[0];

@@ -11,7 +11,13 @@ protected:
 };
 
 TEST_F(ObjectPoolTest, EveryPoolIsFilledAtStartWithItsBatchUnderItsParentAndNamedAfterItsTemplate) {
-    struct Case { GameObjectPool* pool; size_t batch; Transform* parent; const char* name; Vector3 scale; } cases[] = {
+    struct Case {
+        GameObjectPool* pool;
+        size_t batch;
+        Transform* parent;
+        const char* name;
+        Vector3 scale;
+    } cases[] = {
         {game->damagePool.get(), 50, game->objectPool, "Damage(Clone)", {1, 1, 1}},
         {game->decoPool.get(), 10, game->stagePool, "Deco(Clone)", GameManager::ObjectSize},
         {game->monsterPool.get(), 20, game->stagePool, "Monster(Clone)", GameManager::ObjectSize},
@@ -61,7 +67,12 @@ TEST_F(ObjectPoolTest, PopGrowsByABatchWhenOneOrNoneIsLeft) {
 }
 
 TEST_F(ObjectPoolTest, AnObjectGoesBackOnceHoweverOftenItsReturnIsAsked) {
-    struct Case { const char* name; float firstDelay; float secondDelay; int framesBetween; } cases[] = {
+    struct Case {
+        const char* name;
+        float firstDelay;
+        float secondDelay;
+        int framesBetween;
+    } cases[] = {
         {"two exits in one frame", 0.f, 0.f, 0},
         {"exit on two frames", 0.1f, 0.1f, 1},
         {"death, then exit while on the way back", 0.5f, 0.f, 3},

@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "app/run_binary.h"
-#include "support/temp_folder.h"
 #include "audio/sound_folder.h"
 #include "data/encrypted_player_prefs.h"
 #include "frontend/boot_scene.h"
@@ -21,6 +20,7 @@
 #include "platform/ui/label.h"
 #include "platform/ui/ui_sprite.h"
 #include "render/render_fixture.h"
+#include "support/temp_folder.h"
 
 namespace wk::test {
 namespace {
@@ -53,9 +53,11 @@ protected:
 };
 
 TEST_F(BootManagerTest, FillsTheBarAsItLoadsEveryPictureAndSoundThenGoesOn) {
-    const std::vector<std::string> pictures{"texture/monster/Slime_1", "texture/monster/Slime_2", "texture/item/Bronze Sword",
-                                            "sprite/panel", "sprite/fx/spark", "sprite/bar_frame", "sprite/bar_fill_white"};
-    for (size_t i = 0; i < pictures.size(); ++i) assets.WriteSolidPng(pictures[i], 8 + static_cast<int>(i), 8, 0xFFFFFFFF);
+    const std::vector<std::string> pictures{
+        "texture/monster/Slime_1", "texture/monster/Slime_2", "texture/item/Bronze Sword", "sprite/panel",
+        "sprite/fx/spark",         "sprite/bar_frame",        "sprite/bar_fill_white"};
+    for (size_t i = 0; i < pictures.size(); ++i)
+        assets.WriteSolidPng(pictures[i], 8 + static_cast<int>(i), 8, 0xFFFFFFFF);
     constexpr int kDecos = 3 * BootManager::kLoadsPerFrame;
     for (int i = 0; i < kDecos; ++i) assets.WriteSolidPng("texture/deco/" + std::to_string(i), 4, 4, 0x808080FF);
     sounds.WriteWav("sfx_a", 0.1);
@@ -119,9 +121,11 @@ TEST(BootProgram, StartsOnTheBootSceneAndHandsOverOnceTheBarIsFull) {
     const TempFolder folder;
     const std::filesystem::path& dir = folder.Path();
     constexpr int kFrames = 200, kEvery = 10;
-    std::string arguments = "--headless --frames " + std::to_string(kFrames) + " --data-dir '" + (dir / "data").string() + "'";
+    std::string arguments =
+        "--headless --frames " + std::to_string(kFrames) + " --data-dir '" + (dir / "data").string() + "'";
     for (int frame = kEvery; frame <= kFrames; frame += kEvery)
-        arguments += " --dump-scene '" + (dir / (std::to_string(frame) + ".json")).string() + "@" + std::to_string(frame) + "'";
+        arguments +=
+            " --dump-scene '" + (dir / (std::to_string(frame) + ".json")).string() + "@" + std::to_string(frame) + "'";
     const RunResult run = RunWendelkin(arguments);
     ASSERT_EQ(run.exitCode, 0) << run.output;
 

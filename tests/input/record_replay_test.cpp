@@ -42,13 +42,15 @@ std::vector<Snapshot> Play(std::ostream& recording) {
     engine.AddSystem(std::make_unique<InputRecorder>(input, recording));
     engine.scene().CreateObject("Camera").AddComponent<Camera>();
     engine.scene().CreateObject("Red Dragon").transform().SetPosition({30, -40, 0});
-    input.SetScript(InputScript::Parse("3 tap 300 400\n6 key Tab\n6 press Red Dragon\n9 background\n11 foreground\n").events);
+    input.SetScript(
+        InputScript::Parse("3 tap 300 400\n6 key Tab\n6 press Red Dragon\n9 background\n11 foreground\n").events);
 
     std::map<int, std::vector<InputEvent>> live = {
         {1, {InputEvent::Finger(Kind::Down, 0, {100, 200})}},
         {2, {InputEvent::Finger(Kind::Move, 0, {110, 200}), InputEvent::Finger(Kind::Move, 0, {120.5f, 210})}},
-        {4, {InputEvent::Finger(Kind::Up, 0, {120, 210}), InputEvent::Finger(Kind::Down, 0, {50, 60}),
-             InputEvent::Named(Kind::KeyDown, "Escape"), InputEvent::Named(Kind::KeyUp, "Escape")}},
+        {4,
+         {InputEvent::Finger(Kind::Up, 0, {120, 210}), InputEvent::Finger(Kind::Down, 0, {50, 60}),
+          InputEvent::Named(Kind::KeyDown, "Escape"), InputEvent::Named(Kind::KeyUp, "Escape")}},
         {5, {InputEvent::Finger(Kind::Move, 0, {55, 60}), InputEvent::Finger(Kind::Up, 4, {1, 1})}},
         {8, {InputEvent::Finger(Kind::Down, 2, {700, 1200}), InputEvent::Named(Kind::KeyDown, "7")}},
         {12, {InputEvent::Finger(Kind::Down, 1, {9, 9}), InputEvent::Finger(Kind::Up, 1, {9, 9})}},

@@ -65,20 +65,16 @@ std::vector<InputEvent> Translate(const std::vector<SDL_Event>& events) {
 
 TEST(SdlInputTest, MouseAndFingersBecomeNumberedTouchesInCanvasPixels) {
     const std::vector<InputEvent> out = Translate({
-        Motion(5, 5),                                      // no button held: nothing
-        Button(SDL_MOUSEBUTTONDOWN, 10, 20),
-        Motion(11, 21),
-        Motion(12, 22, SDL_TOUCH_MOUSEID),                 // made up from a touch: skipped
+        Motion(5, 5),  // no button held: nothing
+        Button(SDL_MOUSEBUTTONDOWN, 10, 20), Motion(11, 21),
+        Motion(12, 22, SDL_TOUCH_MOUSEID),  // made up from a touch: skipped
         Button(SDL_MOUSEBUTTONDOWN, 1, 1, 0, SDL_BUTTON_RIGHT),
-        Finger(SDL_FINGERDOWN, 77, 0.5f, 0.25f),           // the mouse holds 0
-        Finger(SDL_FINGERDOWN, 78, 1.f, 1.f),
-        Finger(SDL_FINGERMOTION, 77, 0.5f, 0.5f),
-        Finger(SDL_FINGERUP, 77, 0.5f, 0.5f),
-        Button(SDL_MOUSEBUTTONUP, 11, 21),
-        Finger(SDL_FINGERDOWN, 79, 0.f, 0.f),              // the lowest free number again
-        Finger(SDL_FINGERUP, 79, 0.f, 0.f),
-        Finger(SDL_FINGERUP, 78, 1.f, 1.f),
-        Finger(SDL_FINGERUP, 78, 1.f, 1.f),                // already lifted: nothing
+        Finger(SDL_FINGERDOWN, 77, 0.5f, 0.25f),  // the mouse holds 0
+        Finger(SDL_FINGERDOWN, 78, 1.f, 1.f), Finger(SDL_FINGERMOTION, 77, 0.5f, 0.5f),
+        Finger(SDL_FINGERUP, 77, 0.5f, 0.5f), Button(SDL_MOUSEBUTTONUP, 11, 21),
+        Finger(SDL_FINGERDOWN, 79, 0.f, 0.f),  // the lowest free number again
+        Finger(SDL_FINGERUP, 79, 0.f, 0.f), Finger(SDL_FINGERUP, 78, 1.f, 1.f),
+        Finger(SDL_FINGERUP, 78, 1.f, 1.f),  // already lifted: nothing
     });
     const std::vector<InputEvent> expected = {
         InputEvent::Finger(Kind::Down, 0, {20, 40}),   InputEvent::Finger(Kind::Move, 0, {22, 42}),
@@ -92,19 +88,36 @@ TEST(SdlInputTest, MouseAndFingersBecomeNumberedTouchesInCanvasPixels) {
 
 TEST(SdlInputTest, KeysAndApplicationEventsTranslateByName) {
     const std::vector<InputEvent> out = Translate({
-        Key(SDL_KEYDOWN, SDLK_ESCAPE), Key(SDL_KEYDOWN, SDLK_ESCAPE, 1), Key(SDL_KEYUP, SDLK_ESCAPE),
-        Key(SDL_KEYDOWN, SDLK_AC_BACK), Key(SDL_KEYDOWN, SDLK_q), Key(SDL_KEYDOWN, SDLK_0), Key(SDL_KEYDOWN, SDLK_9),
-        Key(SDL_KEYDOWN, SDLK_F12), Key(SDL_KEYDOWN, SDLK_TAB), Key(SDL_KEYDOWN, SDLK_LSHIFT),
-        Window(SDL_WINDOWEVENT_MINIMIZED), Window(SDL_WINDOWEVENT_RESTORED), Window(SDL_WINDOWEVENT_MOVED),
-        OfType(SDL_APP_WILLENTERBACKGROUND), OfType(SDL_APP_DIDENTERFOREGROUND), OfType(SDL_QUIT),
+        Key(SDL_KEYDOWN, SDLK_ESCAPE),
+        Key(SDL_KEYDOWN, SDLK_ESCAPE, 1),
+        Key(SDL_KEYUP, SDLK_ESCAPE),
+        Key(SDL_KEYDOWN, SDLK_AC_BACK),
+        Key(SDL_KEYDOWN, SDLK_q),
+        Key(SDL_KEYDOWN, SDLK_0),
+        Key(SDL_KEYDOWN, SDLK_9),
+        Key(SDL_KEYDOWN, SDLK_F12),
+        Key(SDL_KEYDOWN, SDLK_TAB),
+        Key(SDL_KEYDOWN, SDLK_LSHIFT),
+        Window(SDL_WINDOWEVENT_MINIMIZED),
+        Window(SDL_WINDOWEVENT_RESTORED),
+        Window(SDL_WINDOWEVENT_MOVED),
+        OfType(SDL_APP_WILLENTERBACKGROUND),
+        OfType(SDL_APP_DIDENTERFOREGROUND),
+        OfType(SDL_QUIT),
     });
     const std::vector<InputEvent> expected = {
-        InputEvent::Named(Kind::KeyDown, "Escape"), InputEvent::Named(Kind::KeyUp, "Escape"),
-        InputEvent::Named(Kind::KeyDown, "Back"),   InputEvent::Named(Kind::KeyDown, "Q"),
-        InputEvent::Named(Kind::KeyDown, "0"),      InputEvent::Named(Kind::KeyDown, "9"),
-        InputEvent::Named(Kind::KeyDown, "F12"),    InputEvent::Named(Kind::KeyDown, "Tab"),
-        InputEvent::Signal(Kind::Background),       InputEvent::Signal(Kind::Foreground),
-        InputEvent::Signal(Kind::Background),       InputEvent::Signal(Kind::Foreground),
+        InputEvent::Named(Kind::KeyDown, "Escape"),
+        InputEvent::Named(Kind::KeyUp, "Escape"),
+        InputEvent::Named(Kind::KeyDown, "Back"),
+        InputEvent::Named(Kind::KeyDown, "Q"),
+        InputEvent::Named(Kind::KeyDown, "0"),
+        InputEvent::Named(Kind::KeyDown, "9"),
+        InputEvent::Named(Kind::KeyDown, "F12"),
+        InputEvent::Named(Kind::KeyDown, "Tab"),
+        InputEvent::Signal(Kind::Background),
+        InputEvent::Signal(Kind::Foreground),
+        InputEvent::Signal(Kind::Background),
+        InputEvent::Signal(Kind::Foreground),
         InputEvent::Signal(Kind::Quit),
     };
     EXPECT_EQ(out, expected);

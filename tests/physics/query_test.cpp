@@ -17,7 +17,8 @@ TEST_F(PhysicsTest, PointQueriesPutTheNearestFirstAndTheLatestCreatedBeforeItsEq
     Box("Front", {0.2f, 0, -2}, true);
     Box("Middle", {-0.2f, 0, -1});
     Box("MiddleLater", {0, 0.2f, -1});
-    EXPECT_EQ(Names(Physics::OverlapPointAll({0, 0})), (std::vector<std::string>{"Front", "MiddleLater", "Middle", "Back"}));
+    EXPECT_EQ(Names(Physics::OverlapPointAll({0, 0})),
+              (std::vector<std::string>{"Front", "MiddleLater", "Middle", "Back"}));
     EXPECT_EQ(Physics::OverlapPoint({0, 0})->gameObject().name, "Front");
     EXPECT_EQ(Physics::OverlapPoint({0.65f, 0})->gameObject().name, "Front");
     EXPECT_EQ(Physics::OverlapPoint({5, 5}), nullptr);

@@ -49,12 +49,13 @@ TEST_P(TriggerPairTest, EachEntryIsReportedOnceToBothObjects) {
 
 INSTANTIATE_TEST_SUITE_P(
     Pairs, TriggerPairTest,
-    ::testing::Values(PairCase{"DynamicTriggerWithoutGravityVsStaticSolid", {true, false, true}, {false, false, false}, true},
-                      PairCase{"KinematicSolidVsStaticTrigger", {true, true, false}, {false, false, true}, true},
-                      PairCase{"KinematicTriggerVsKinematicSolid", {true, true, true}, {true, true, false}, true},
-                      PairCase{"StaticSolidVsDynamicTrigger", {false, false, false}, {true, false, true}, true},
-                      PairCase{"StaticTriggersWithoutRigidbodies", {false, false, true}, {false, false, true}, false},
-                      PairCase{"SolidRigidbodiesWithoutTriggers", {true, true, false}, {true, true, false}, false}),
+    ::testing::Values(
+        PairCase{"DynamicTriggerWithoutGravityVsStaticSolid", {true, false, true}, {false, false, false}, true},
+        PairCase{"KinematicSolidVsStaticTrigger", {true, true, false}, {false, false, true}, true},
+        PairCase{"KinematicTriggerVsKinematicSolid", {true, true, true}, {true, true, false}, true},
+        PairCase{"StaticSolidVsDynamicTrigger", {false, false, false}, {true, false, true}, true},
+        PairCase{"StaticTriggersWithoutRigidbodies", {false, false, true}, {false, false, true}, false},
+        PairCase{"SolidRigidbodiesWithoutTriggers", {true, true, false}, {true, true, false}, false}),
     [](const auto& param) { return std::string(param.param.name); });
 
 // Hides its object when it hears an enter.

@@ -61,8 +61,10 @@ TEST_F(GameControlsTest, LayoutTwoSwapsThePairsAndLayoutOnePutsThemBack) {
 TEST_F(GameControlsTest, BackgroundPausesAndTheForegroundKeepsTheSlotsWhereTheAnchorsPutTheButtons) {
     for (int option : {1, 0}) {
         game->optionButton = option;
-        if (option == 1) game->TypeOne();
-        else game->TypeTwo();
+        if (option == 1)
+            game->TypeOne();
+        else
+            game->TypeTwo();
         engine.SetApplicationPaused(true);
         EXPECT_EQ(game->GetState(), GameState::PAUSE);
         EXPECT_TRUE(View::Of(Find("SkillButton"))->anchorContinuous);

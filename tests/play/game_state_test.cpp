@@ -28,15 +28,27 @@ TEST_F(GameStateTest, EveryOperationFromEveryState) {
         g.CloseShop();
     };
     const Transition table[] = {
-        {"ActivePause", &GameManager::ActivePause, false, {S::PAUSE, S::SHOP, S::GAMEOVER, S::BREAKTIME, S::PAUSE, S::PAUSE}},
+        {"ActivePause",
+         &GameManager::ActivePause,
+         false,
+         {S::PAUSE, S::SHOP, S::GAMEOVER, S::BREAKTIME, S::PAUSE, S::PAUSE}},
         {"DisablePause", &GameManager::DisablePause, false, {S::PLAY, S::PLAY, S::PLAY, S::PLAY, S::PLAY, S::PLAY}},
-        {"OpenOption", &GameManager::OpenOption, false, {S::PAUSE, S::SHOP, S::GAMEOVER, S::BREAKTIME, S::PAUSE, S::PAUSE}},
+        {"OpenOption",
+         &GameManager::OpenOption,
+         false,
+         {S::PAUSE, S::SHOP, S::GAMEOVER, S::BREAKTIME, S::PAUSE, S::PAUSE}},
         {"CloseOption", &GameManager::CloseOption, false, {S::PLAY, S::PLAY, S::PLAY, S::PLAY, S::PLAY, S::PLAY}},
         {"OpenShop", &GameManager::OpenShop, false, {S::SHOP, S::SHOP, S::SHOP, S::SHOP, S::SHOP, S::GETARTIFACT}},
         {"CancelMainMenu", &GameManager::CancelMainMenu, false, {S::PLAY, S::PLAY, S::PLAY, S::PLAY, S::PLAY, S::PLAY}},
         // The shop goes back to the panel it was opened from, and to play from anywhere else.
-        {"OpenShop+CloseShop Story", openThenClose, false, {S::PLAY, S::PLAY, S::GAMEOVER, S::GAMEOVER, S::PLAY, S::PLAY}},
-        {"OpenShop+CloseShop Endless", openThenClose, true, {S::PLAY, S::PLAY, S::BREAKTIME, S::BREAKTIME, S::PLAY, S::PLAY}},
+        {"OpenShop+CloseShop Story",
+         openThenClose,
+         false,
+         {S::PLAY, S::PLAY, S::GAMEOVER, S::GAMEOVER, S::PLAY, S::PLAY}},
+        {"OpenShop+CloseShop Endless",
+         openThenClose,
+         true,
+         {S::PLAY, S::PLAY, S::BREAKTIME, S::BREAKTIME, S::PLAY, S::PLAY}},
     };
     for (const Transition& t : table) {
         for (size_t i = 0; i < kAllStates.size(); ++i) {

@@ -10,8 +10,8 @@ namespace {
 using MainSceneTest = DrawnMainSceneTest;
 
 TEST_F(MainSceneTest, StartsAStoryRunWithEveryNamedObjectAndWalksWhenGoIsPressed) {
-    for (const char* name : {"GameManager", "Character", "LandManager", "MapManager", "StagePool", "Map1", "Map2", "Land1",
-                             "Land2", "WeatherPanel", "GoButton", "GoldLabel", "Gem", "Key", "HPPotionButton",
+    for (const char* name : {"GameManager", "Character", "LandManager", "MapManager", "StagePool", "Map1", "Map2",
+                             "Land1", "Land2", "WeatherPanel", "GoButton", "GoldLabel", "Gem", "Key", "HPPotionButton",
                              "ManaPotionButton", "SkillButton", "SpeedPanel"})
         EXPECT_NE(scene().Find(name), nullptr) << name;
     EXPECT_EQ(scene().Find("Character")->tag, "Character");

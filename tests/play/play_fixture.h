@@ -7,18 +7,18 @@
 
 #include "combat/character_manager.h"
 #include "core/engine_fixture.h"
+#include "data/encrypted_player_prefs.h"
+#include "data/saved_state_catalogue.h"
 #include "field/land_manager.h"
 #include "field/map_manager.h"
 #include "platform/core/game_object.h"
 #include "platform/core/scene.h"
+#include "platform/device/device.h"
 #include "platform/render/animation.h"
 #include "platform/render/camera.h"
-#include "play/game_manager.h"
-#include "data/encrypted_player_prefs.h"
-#include "data/saved_state_catalogue.h"
 #include "platform/store/preferences_store.h"
+#include "play/game_manager.h"
 #include "play/view_seam.h"
-#include "platform/device/device.h"
 
 namespace wk::test {
 
@@ -32,7 +32,8 @@ inline std::string ReadShipped(const std::string& relative) {
 class PlayTest : public EngineTest {
 protected:
     PlayTest() : previousStore_(PlayerPrefs::Release()) {
-        EncryptedPlayerPrefs::InstallKeys("T3stPrivateKey0000aZ", {"K0000000", "K1111111", "K2222222", "K3333333", "K4444444"});
+        EncryptedPlayerPrefs::InstallKeys("T3stPrivateKey0000aZ",
+                                          {"K0000000", "K1111111", "K2222222", "K3333333", "K4444444"});
         FreshStore();
     }
     ~PlayTest() override {
@@ -107,12 +108,14 @@ private:
                                                            {"ManaPotionButton", {-100, -500, 0}},
                                                            {"WSkillButton", {100, -500, 0}},
                                                            {"SkillButton", {250, -500, 0}}};
-        for (const auto& [name, at] : buttons) s.CreateObject(name, &mainUI.transform()).transform().SetLocalPosition(at);
+        for (const auto& [name, at] : buttons)
+            s.CreateObject(name, &mainUI.transform()).transform().SetLocalPosition(at);
         GameObject& speedPanel = s.CreateObject("SpeedPanel", &mainUI.transform());
         for (const char* name : {"1xButton", "2xButton", "3xButton"}) s.CreateObject(name, &speedPanel.transform());
 
         GameObject& gameover = Hidden(s, "GameOver");
-        gameover.AddComponent<Animation>().AddClip(AnimationClip(std::string(GameManager::kPanelOpenClip)).Scale(0.5f, {1, 1, 1}));
+        gameover.AddComponent<Animation>().AddClip(
+            AnimationClip(std::string(GameManager::kPanelOpenClip)).Scale(0.5f, {1, 1, 1}));
         s.CreateObject("ShopButton", &gameover.transform());
 
         GameObject& hero = s.CreateObject("Character");
@@ -125,10 +128,18 @@ private:
         auto& g = controller.AddComponent<GameManager>();
         g.stagePool = &stage.transform();
         g.objectPool = &loose.transform();
-        for (auto [field, name] : {std::pair{&g.objMonster, "Monster"}, {&g.objDeco, "Deco"}, {&g.objTreasure, "Treasure"},
-                                   {&g.objDamage, "Damage"}, {&g.objCoin, "Coin"}, {&g.objGem, "GemLoot"},
-                                   {&g.objKey, "KeyLoot"}, {&g.objPotion, "Potion"}, {&g.objManaPotion, "ManaPotion"},
-                                   {&g.objUsedKey, "UsedKey"}, {&g.objMessage, "Message"}, {&g.objBonfire, "Bonfire"},
+        for (auto [field, name] : {std::pair{&g.objMonster, "Monster"},
+                                   {&g.objDeco, "Deco"},
+                                   {&g.objTreasure, "Treasure"},
+                                   {&g.objDamage, "Damage"},
+                                   {&g.objCoin, "Coin"},
+                                   {&g.objGem, "GemLoot"},
+                                   {&g.objKey, "KeyLoot"},
+                                   {&g.objPotion, "Potion"},
+                                   {&g.objManaPotion, "ManaPotion"},
+                                   {&g.objUsedKey, "UsedKey"},
+                                   {&g.objMessage, "Message"},
+                                   {&g.objBonfire, "Bonfire"},
                                    {&g.objFireball, "Fireball"}})
             *field = &Hidden(s, name);
         s.CreateObject("Label", &g.objDamage->transform());

@@ -3,15 +3,15 @@
 // taps juggling a knocked monster through its wide touch area.
 #include <algorithm>
 
+#include "combat/monster_manager.h"
 #include "platform/core/resources.h"
 #include "platform/input/input.h"
 #include "platform/input/input_script.h"
 #include "platform/input/press_router.h"
 #include "platform/physics/physics_system.h"
+#include "platform/render/camera.h"
 #include "platform/ui/ui_press_source.h"
 #include "play/main_scene.h"
-#include "combat/monster_manager.h"
-#include "platform/render/camera.h"
 #include "play/play_fixture.h"
 
 namespace wk::test {

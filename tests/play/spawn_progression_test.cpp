@@ -170,8 +170,8 @@ TEST_F(SpawnTest, NothingMovesOrComesInTheQuietZoneAroundTheBonfireCounter) {
     const struct {
         float count, max;
         bool quiet;
-    } cases[] = {{0, 7000, true},      {99.9f, 7000, true},  {100, 7000, false}, {-1, 2000, false},
-                 {1950, 2000, true},   {1900, 2000, false},  {2000, 2000, true}, {6950, 7000, true}};
+    } cases[] = {{0, 7000, true},    {99.9f, 7000, true}, {100, 7000, false}, {-1, 2000, false},
+                 {1950, 2000, true}, {1900, 2000, false}, {2000, 2000, true}, {6950, 7000, true}};
     for (const auto& c : cases) {
         game->bonfireUpdateCount = c.count;
         game->bonfireMaxCount = c.max;
@@ -287,7 +287,8 @@ TEST_F(SpawnTest, EndlessBonfiresComeOnTheirCounterAndStoryNeverHasOne) {
         game->PickupBonfire();
         GameObject* bonfire = nullptr;
         for (int i = 0; i < game->objectPool->childCount(); ++i)
-            if (GameObject& o = game->objectPool->GetChild(i).gameObject(); o.name == "Bonfire(Clone)" && o.activeSelf())
+            if (GameObject& o = game->objectPool->GetChild(i).gameObject();
+                o.name == "Bonfire(Clone)" && o.activeSelf())
                 bonfire = &o;
         ASSERT_NE(bonfire, nullptr) << c.level;
         EXPECT_EQ(bonfire->transform().localPosition().x, 800.f);

@@ -38,7 +38,12 @@ protected:
 
 TEST_F(AnimationTest, PoseFollowsTheKeysAtTimes) {
     AnimationClip clip("path");
-    clip.Position(0, {0, 0}).Position(1, {100, 0}).Position(2, {100, 50}).Scale(0, {1, 1, 1}).Scale(2, {3, 3, 1}).Rotation(2, 90);
+    clip.Position(0, {0, 0})
+        .Position(1, {100, 0})
+        .Position(2, {100, 50})
+        .Scale(0, {1, 1, 1})
+        .Scale(2, {3, 3, 1})
+        .Rotation(2, 90);
     Animation& animation = Animated(std::move(clip));
     Transform& t = animation.transform();
     animation.Play("path");
@@ -47,7 +52,11 @@ TEST_F(AnimationTest, PoseFollowsTheKeysAtTimes) {
         Vector3 position;
         float scale;
         float rotation;
-    } cases[] = {{0, {0, 0}, 1, 90}, {30, {50, 0}, 1.5f, 90}, {60, {100, 0}, 2, 90}, {90, {100, 25}, 2.5f, 90}, {150, {100, 50}, 3, 90}};
+    } cases[] = {{0, {0, 0}, 1, 90},
+                 {30, {50, 0}, 1.5f, 90},
+                 {60, {100, 0}, 2, 90},
+                 {90, {100, 25}, 2.5f, 90},
+                 {150, {100, 50}, 3, 90}};
     int frame = 0;
     for (const auto& c : cases) {
         Step(c.frame - frame);
@@ -134,7 +143,8 @@ TEST_F(AnimationTest, SpeedScalesTheDurationAndZeroHolds) {
         int frames;
         bool playing;
         float x;
-    } cases[] = {{1, 59, true, 98.333f}, {1, 61, false, 100}, {2, 29, true, 96.667f}, {2, 31, false, 100}, {0, 120, true, 0}};
+    } cases[] = {
+        {1, 59, true, 98.333f}, {1, 61, false, 100}, {2, 29, true, 96.667f}, {2, 31, false, 100}, {0, 120, true, 0}};
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "speed " << c.speed << ", " << c.frames << " frames");
         Animation& animation = Animated(Slide("slide"));

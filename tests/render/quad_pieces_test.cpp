@@ -13,8 +13,8 @@ float Frac(float v) { return v - std::floor(v); }
 // that offset wrapping puts there.
 TEST(ScrolledQuad, PiecesCoverTheQuadExactlyWithWrappedTexture) {
     const Rect quad{-300, -100, 500, 60};
-    const Vector2 offsets[] = {{0, 0}, {0.25f, 0}, {0.5f, 0}, {0.999f, 0}, {1.f, 0}, {-0.3f, 0}, {2.75f, 0},
-                               {0.4f, 0.3f}, {0, -0.6f}};
+    const Vector2 offsets[] = {{0, 0},     {0.25f, 0}, {0.5f, 0},    {0.999f, 0}, {1.f, 0},
+                               {-0.3f, 0}, {2.75f, 0}, {0.4f, 0.3f}, {0, -0.6f}};
     for (Vector2 offset : offsets) {
         SCOPED_TRACE(testing::Message() << "offset " << offset.x << "," << offset.y);
         std::array<QuadPiece, 4> pieces{};

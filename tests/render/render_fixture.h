@@ -5,17 +5,17 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <string>
 
 #include "core/engine_fixture.h"
 #include "platform/core/resources.h"
-#include "support/temp_folder.h"
 #include "platform/render/png_capture.h"
 #include "platform/render/render_system.h"
 #include "platform/render/screen.h"
+#include "support/temp_folder.h"
 
 namespace wk::test {
 

@@ -82,7 +82,8 @@ TEST_F(RenderSystemTest, DrawsByCameraDepthThenDepthThenFartherZThenCreation) {
     auto screen = std::make_unique<RecordingScreen>();
     RecordingRenderer& rec = screen->recorder;
     UseScreen(std::move(screen));
-    for (const char* n : {"ui", "back", "mid", "front", "late", "near", "far"}) assets.WriteSolidPng(n, 2, 2, 0xFFFFFFFF);
+    for (const char* n : {"ui", "back", "mid", "front", "late", "near", "far"})
+        assets.WriteSolidPng(n, 2, 2, 0xFFFFFFFF);
     AddCamera("UICamera", 10, 1u << 5);
     AddCamera("World", 0, 1u);
     AddSprite("Ui", "ui", 5);

@@ -22,7 +22,8 @@ TEST(Resources, FolderLoadsTakeExactlyThatFolderSortedByFileName) {
         assets.WriteSolidPng(p, 2, 2, 0xFFFFFFFF);
     EXPECT_EQ(Names(Resources::LoadAllTextures("texture/map")), (std::vector<std::string>{"map_1", "map_2", "map_3"}));
     EXPECT_EQ(Names(Resources::LoadAllTextures("texture/map/")), (std::vector<std::string>{"map_1", "map_2", "map_3"}));
-    EXPECT_EQ(Names(Resources::LoadAllTextures("texture/map_nocolor")), (std::vector<std::string>{"menu_background_001"}));
+    EXPECT_EQ(Names(Resources::LoadAllTextures("texture/map_nocolor")),
+              (std::vector<std::string>{"menu_background_001"}));
     EXPECT_TRUE(Resources::LoadAllTextures("texture/none").empty());
 }
 

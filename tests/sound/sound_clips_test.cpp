@@ -13,8 +13,8 @@ namespace {
 enum class ClipUse { kMusic, kStinger, kAmbience, kEffect };
 
 struct ClipName {
-  const char* name;
-  ClipUse use;
+    const char* name;
+    ClipUse use;
 };
 
 // Every clip the game asks the sound manager for by name.
@@ -75,7 +75,7 @@ constexpr double kLoudestPeakDbfs = -0.1;
 constexpr double kQuietestPeakDbfs = -9.0;
 
 std::filesystem::path ClipPath(const char* name) {
-  return std::filesystem::path(WENDELKIN_ASSET_DIR) / "Sounds" / (std::string(name) + ".wav");
+    return std::filesystem::path(WENDELKIN_ASSET_DIR) / "Sounds" / (std::string(name) + ".wav");
 }
 
 double Seconds(const synth::WavData& wav) { return static_cast<double>(wav.samples.size()) / wav.sample_rate; }
@@ -83,46 +83,54 @@ double Seconds(const synth::WavData& wav) { return static_cast<double>(wav.sampl
 bool Loops(ClipUse use) { return use == ClipUse::kMusic || use == ClipUse::kAmbience; }
 
 TEST(SoundClips, EveryClipIsAMono16BitWavAtAConsistentLevel) {
-  for (const ClipName& clip : kClips) {
-    const auto wav = synth::ReadWav(ClipPath(clip.name));
-    ASSERT_TRUE(wav.has_value()) << clip.name << " is missing or not a 16-bit PCM WAV";
-    EXPECT_EQ(wav->sample_rate, kClipRate) << clip.name;
-    EXPECT_EQ(wav->channels, 1) << clip.name;
-    const double peak = synth::PeakDbfs(wav->samples);
-    EXPECT_LE(peak, kLoudestPeakDbfs) << clip.name;
-    EXPECT_GE(peak, kQuietestPeakDbfs) << clip.name;
-  }
+    for (const ClipName& clip : kClips) {
+        const auto wav = synth::ReadWav(ClipPath(clip.name));
+        ASSERT_TRUE(wav.has_value()) << clip.name << " is missing or not a 16-bit PCM WAV";
+        EXPECT_EQ(wav->sample_rate, kClipRate) << clip.name;
+        EXPECT_EQ(wav->channels, 1) << clip.name;
+        const double peak = synth::PeakDbfs(wav->samples);
+        EXPECT_LE(peak, kLoudestPeakDbfs) << clip.name;
+        EXPECT_GE(peak, kQuietestPeakDbfs) << clip.name;
+    }
 }
 
 TEST(SoundClips, LengthsSuitTheirUse) {
-  for (const ClipName& clip : kClips) {
-    const auto wav = synth::ReadWav(ClipPath(clip.name));
-    ASSERT_TRUE(wav.has_value()) << clip.name;
-    const double seconds = Seconds(*wav);
-    switch (clip.use) {
-      case ClipUse::kMusic: EXPECT_GE(seconds, kShortestMusicSeconds) << clip.name; break;
-      case ClipUse::kAmbience: EXPECT_GE(seconds, kShortestAmbienceSeconds) << clip.name; break;
-      case ClipUse::kStinger: EXPECT_LE(seconds, kLongestStingerSeconds) << clip.name; break;
-      case ClipUse::kEffect: EXPECT_LE(seconds, kLongestEffectSeconds) << clip.name; break;
+    for (const ClipName& clip : kClips) {
+        const auto wav = synth::ReadWav(ClipPath(clip.name));
+        ASSERT_TRUE(wav.has_value()) << clip.name;
+        const double seconds = Seconds(*wav);
+        switch (clip.use) {
+            case ClipUse::kMusic:
+                EXPECT_GE(seconds, kShortestMusicSeconds) << clip.name;
+                break;
+            case ClipUse::kAmbience:
+                EXPECT_GE(seconds, kShortestAmbienceSeconds) << clip.name;
+                break;
+            case ClipUse::kStinger:
+                EXPECT_LE(seconds, kLongestStingerSeconds) << clip.name;
+                break;
+            case ClipUse::kEffect:
+                EXPECT_LE(seconds, kLongestEffectSeconds) << clip.name;
+                break;
+        }
     }
-  }
 }
 
 TEST(SoundClips, LoopsJoinWithoutAJump) {
-  for (const ClipName& clip : kClips) {
-    if (!Loops(clip.use)) continue;
-    const auto wav = synth::ReadWav(ClipPath(clip.name));
-    ASSERT_TRUE(wav.has_value()) << clip.name;
-    const auto& s = wav->samples;
-    ASSERT_GT(s.size(), 2u) << clip.name;
-    double typical = 0.0;
-    for (std::size_t i = 1; i < s.size(); ++i) typical += std::abs(s[i] - s[i - 1]);
-    typical /= static_cast<double>(s.size() - 1);
-    const int seam = std::abs(s.back() - s.front());
-    EXPECT_LE(seam, 3.0 * typical) << clip.name << ": last " << s.back() << ", first " << s.front();
-    // A loop that starts from silence would mean the tail was not carried over the seam.
-    EXPECT_NE(s.front(), 0) << clip.name;
-  }
+    for (const ClipName& clip : kClips) {
+        if (!Loops(clip.use)) continue;
+        const auto wav = synth::ReadWav(ClipPath(clip.name));
+        ASSERT_TRUE(wav.has_value()) << clip.name;
+        const auto& s = wav->samples;
+        ASSERT_GT(s.size(), 2u) << clip.name;
+        double typical = 0.0;
+        for (std::size_t i = 1; i < s.size(); ++i) typical += std::abs(s[i] - s[i - 1]);
+        typical /= static_cast<double>(s.size() - 1);
+        const int seam = std::abs(s.back() - s.front());
+        EXPECT_LE(seam, 3.0 * typical) << clip.name << ": last " << s.back() << ", first " << s.front();
+        // A loop that starts from silence would mean the tail was not carried over the seam.
+        EXPECT_NE(s.front(), 0) << clip.name;
+    }
 }
 
 }  // namespace

@@ -48,8 +48,8 @@ TEST_F(EncryptedPlayerPrefsTest, EveryKindRoundTripsWithItsCheckRecordLayout) {
          "-9223372036854775808"},
         {"f", [] { Prefs::SetFloat("f", 1234.5678f); }, [] { return Prefs::GetFloat("f", 1.f) == 1234.5678f; },
          Kind::Float, "1234567"},
-        {"s", [] { Prefs::SetString("s", "K\xC3\xB6nig"); }, [] { return Prefs::GetString("s", "x") == "K\xC3\xB6nig"; },
-         Kind::String, "K\xC3\xB6nig"},
+        {"s", [] { Prefs::SetString("s", "K\xC3\xB6nig"); },
+         [] { return Prefs::GetString("s", "x") == "K\xC3\xB6nig"; }, Kind::String, "K\xC3\xB6nig"},
         {"e", [] { Prefs::SetString("e", ""); }, [] { return Prefs::GetString("e", "x").empty(); }, Kind::String, ""},
     };
     const std::string_view typeNames[] = {"int", "long", "float", "string", "string"};
@@ -86,18 +86,35 @@ TEST_F(EncryptedPlayerPrefsTest, TamperedRecordsReadAsTheDefault) {
     };
     const Case cases[] = {
         {"never written", [] {}, [] { return Prefs::GetInt("k", -7) == -7 && Prefs::GetString("k", "d") == "d"; }},
-        {"value edited", [] { Prefs::SetInt("k", 5); Raw().SetInt("k", 6); }, [] { return Prefs::GetInt("k", -7) == -7; }},
+        {"value edited",
+         [] {
+             Prefs::SetInt("k", 5);
+             Raw().SetInt("k", 6);
+         },
+         [] { return Prefs::GetInt("k", -7) == -7; }},
         {"check edited",
          [] {
              Prefs::SetInt("k", 5);
              Raw().SetString("k_encryption_check", Prefs::Md5("int_guess_5"));
          },
          [] { return Prefs::GetInt("k", -7) == -7; }},
-        {"check missing", [] { Prefs::SetInt("k", 5); Raw().DeleteKey("k_encryption_check"); },
+        {"check missing",
+         [] {
+             Prefs::SetInt("k", 5);
+             Raw().DeleteKey("k_encryption_check");
+         },
          [] { return Prefs::GetInt("k", -7) == -7; }},
-        {"index above range", [] { Prefs::SetInt("k", 5); Raw().SetInt("k_used_key", 5); },
+        {"index above range",
+         [] {
+             Prefs::SetInt("k", 5);
+             Raw().SetInt("k_used_key", 5);
+         },
          [] { return Prefs::GetInt("k", -7) == -7; }},
-        {"index below range", [] { Prefs::SetInt("k", 5); Raw().SetInt("k_used_key", -1); },
+        {"index below range",
+         [] {
+             Prefs::SetInt("k", 5);
+             Raw().SetInt("k_used_key", -1);
+         },
          [] { return Prefs::GetInt("k", -7) == -7; }},
         {"index moved",
          [] {
@@ -119,9 +136,17 @@ TEST_F(EncryptedPlayerPrefsTest, TamperedRecordsReadAsTheDefault) {
              Prefs::SaveEncryption("k", "long", "9223372036854775808");
          },
          [] { return Prefs::GetLong("k", -7) == -7; }},
-        {"float moved a thousandth", [] { Prefs::SetFloat("k", 1.2341f); Raw().SetFloat("k", 1.2351f); },
+        {"float moved a thousandth",
+         [] {
+             Prefs::SetFloat("k", 1.2341f);
+             Raw().SetFloat("k", 1.2351f);
+         },
          [] { return Prefs::GetFloat("k", -7.f) == -7.f; }},
-        {"string edited", [] { Prefs::SetString("k", "Story"); Raw().SetString("k", "Endless"); },
+        {"string edited",
+         [] {
+             Prefs::SetString("k", "Story");
+             Raw().SetString("k", "Endless");
+         },
          [] { return Prefs::GetString("k", "d") == "d"; }},
     };
     for (const auto& c : cases) {
@@ -161,8 +186,10 @@ TEST_F(EncryptedPlayerPrefsTest, ValueAndCheckCopiedToAnotherKeyPass) {
     for (const char* suffix : {"", "_encryption_check", "_used_key"}) {
         const std::string from = std::string("goldAmount") + suffix;
         const std::string to = std::string("gold") + suffix;
-        if (suffix == std::string_view("_used_key")) Raw().SetInt(to, Raw().GetInt(from));
-        else Raw().SetString(to, Raw().GetString(from));
+        if (suffix == std::string_view("_used_key"))
+            Raw().SetInt(to, Raw().GetInt(from));
+        else
+            Raw().SetString(to, Raw().GetString(from));
     }
     EXPECT_EQ(Prefs::GetLong("gold"), 123456789012);
 }

@@ -20,9 +20,15 @@ std::string Describe(const PreferencesStore& store) {
     for (const auto& entry : store.Entries()) {
         if (!text.empty()) text += ' ';
         switch (entry.kind) {
-            case PreferencesStore::Kind::Int: text += fmt::format("{}=i:{}", entry.key, entry.i); break;
-            case PreferencesStore::Kind::Float: text += fmt::format("{}=f:{}", entry.key, entry.f); break;
-            case PreferencesStore::Kind::String: text += fmt::format("{}=s:{}", entry.key, entry.s); break;
+            case PreferencesStore::Kind::Int:
+                text += fmt::format("{}=i:{}", entry.key, entry.i);
+                break;
+            case PreferencesStore::Kind::Float:
+                text += fmt::format("{}=f:{}", entry.key, entry.f);
+                break;
+            case PreferencesStore::Kind::String:
+                text += fmt::format("{}=s:{}", entry.key, entry.s);
+                break;
         }
     }
     return text;

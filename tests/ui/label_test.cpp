@@ -38,7 +38,10 @@ TEST_F(LabelTest, TextPictureIsMadeAgainOnlyWhenWhatShowsChanges) {
     const Change changes[] = {
         {"text", [](Label& l) { l.text = "200"; }},
         {"size", [](Label& l) { l.fontSize = 40; }},
-        {"colour", [](Label& l) { l.color = {1, 0, 0, 0.5f}; }},
+        {"colour",
+         [](Label& l) {
+             l.color = {1, 0, 0, 0.5f};
+         }},
         {"font", [](Label& l) { l.font = Fonts::ForLanguage("Korean"); }},
     };
     int expected = 1;

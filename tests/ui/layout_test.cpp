@@ -28,8 +28,10 @@ TEST_F(LayoutTest, AnchorsHoldScreenEdgesAndReapplyWhenTheScreenChanges) {
         Anchor::Side side;
         Vector2 expected;
     };
-    const Case cases[] = {{Anchor::Side::TopLeft, {-360 + 20, 640 - 30}}, {Anchor::Side::Bottom, {20, -640 - 30}},
-                          {Anchor::Side::Right, {360 + 20, -30}}, {Anchor::Side::Center, {20, -30}}};
+    const Case cases[] = {{Anchor::Side::TopLeft, {-360 + 20, 640 - 30}},
+                          {Anchor::Side::Bottom, {20, -640 - 30}},
+                          {Anchor::Side::Right, {360 + 20, -30}},
+                          {Anchor::Side::Center, {20, -30}}};
     for (const Case& c : cases) {
         GameObject& o = Ui::CreateObject(*ui, "Anchored", {0, 0});
         Anchor& a = o.AddComponent<Anchor>();

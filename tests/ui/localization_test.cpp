@@ -20,8 +20,9 @@ protected:
 };
 
 TEST_F(LocalizationTest, LooksKeysUpInTheCurrentLanguageAndShowsMissingKeysAsThemselves) {
-    ASSERT_TRUE(Localization::Load("KEY,English,German\nNoGold,\"Not enough gold, sorry\",Nicht genug Gold\n"
-                                   "Quote,\"He said \"\"hi\"\"\nthen left\",\nShop,Shop,Laden"));
+    ASSERT_TRUE(
+        Localization::Load("KEY,English,German\nNoGold,\"Not enough gold, sorry\",Nicht genug Gold\n"
+                           "Quote,\"He said \"\"hi\"\"\nthen left\",\nShop,Shop,Laden"));
     EXPECT_EQ(Localization::language(), "English");
     EXPECT_EQ(Localization::Get("NoGold"), "Not enough gold, sorry");
     EXPECT_EQ(Localization::Get("Quote"), "He said \"hi\"\nthen left");
@@ -63,7 +64,8 @@ TEST_F(LocalizationTest, ShippedTableHasEveryLanguageAndItsFontDrawsEveryCharact
         for (const char* key : {"SampleSentence", "LanguageName"}) {
             const std::string text = Localization::Get(key);
             EXPECT_NE(text, key);
-            for (char32_t c : DecodeUtf8(text)) EXPECT_TRUE(font->Provides(c)) << "U+" << std::hex << static_cast<int>(c);
+            for (char32_t c : DecodeUtf8(text))
+                EXPECT_TRUE(font->Provides(c)) << "U+" << std::hex << static_cast<int>(c);
         }
     }
     EXPECT_EQ(Fonts::ForLanguage("Korean")->faceIndex(), 1);

@@ -20,7 +20,8 @@ protected:
         ui = &Ui::CreateRoot(scene());
     }
     Button& AddButton(Transform& parent, const char* name, Vector2 at, int depth) {
-        Button& b = Ui::MakeButton(parent, name, at, "button", {200, 100}, "", [this, name] { clicks.push_back(name); });
+        Button& b =
+            Ui::MakeButton(parent, name, at, "button", {200, 100}, "", [this, name] { clicks.push_back(name); });
         b.gameObject().GetComponent<UiSprite>()->depth = depth;
         return b;
     }

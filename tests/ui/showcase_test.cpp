@@ -49,13 +49,18 @@ TEST(UiShowcase, RendersSampleScreenInEveryLanguage) {
     auto screen = HeadlessScreen::Create();
     ASSERT_TRUE(screen);
     HeadlessScreen& headless = *screen;
-    struct Holder : ScreenHolder {} holder;
+    struct Holder : ScreenHolder {
+    } holder;
     holder.screen_ = std::move(screen);
     const TempAssets& assets = holder.assets;
-    assets.WritePng("sprite/panel", 64, 64, RoundedBox(64, 22, 5, {0.16f, 0.13f, 0.22f, 0.94f}, {0.85f, 0.68f, 0.35f, 1}, 0.2f));
-    assets.WritePng("sprite/button", 64, 64, RoundedBox(64, 20, 4, {0.25f, 0.55f, 0.30f, 1}, {0.10f, 0.25f, 0.12f, 1}, 0.5f));
-    assets.WritePng("sprite/button_red", 64, 64, RoundedBox(64, 20, 4, {0.70f, 0.22f, 0.18f, 1}, {0.30f, 0.08f, 0.06f, 1}, 0.5f));
-    assets.WritePng("sprite/bar_back", 32, 32, RoundedBox(32, 12, 3, {0.08f, 0.06f, 0.08f, 1}, {0.55f, 0.45f, 0.30f, 1}, 0));
+    assets.WritePng("sprite/panel", 64, 64,
+                    RoundedBox(64, 22, 5, {0.16f, 0.13f, 0.22f, 0.94f}, {0.85f, 0.68f, 0.35f, 1}, 0.2f));
+    assets.WritePng("sprite/button", 64, 64,
+                    RoundedBox(64, 20, 4, {0.25f, 0.55f, 0.30f, 1}, {0.10f, 0.25f, 0.12f, 1}, 0.5f));
+    assets.WritePng("sprite/button_red", 64, 64,
+                    RoundedBox(64, 20, 4, {0.70f, 0.22f, 0.18f, 1}, {0.30f, 0.08f, 0.06f, 1}, 0.5f));
+    assets.WritePng("sprite/bar_back", 32, 32,
+                    RoundedBox(32, 12, 3, {0.08f, 0.06f, 0.08f, 1}, {0.55f, 0.45f, 0.30f, 1}, 0));
     assets.WritePng("sprite/bar_fill", 32, 32, RoundedBox(32, 10, 0, {1, 1, 1, 1}, {1, 1, 1, 1}, 0.6f));
     assets.WritePng("sprite/fx/spark", 32, 32, [](int x, int y) {
         const float d = std::hypot(x - 15.5f, y - 15.5f) / 16.f;
@@ -101,7 +106,8 @@ TEST(UiShowcase, RendersSampleScreenInEveryLanguage) {
 
     Transform& ui = Ui::CreateRoot(scene);
     Ui::MakeSprite(ui, "Panel", {0, 40}, "panel", {680, 1020}, 22);
-    Label& title = Ui::MakeLabel(ui, "Title", {0, 500}, "Wendelkin", 64, {1, 0.86f, 0.45f, 1}, Fonts::Default(FontWeight::Bold));
+    Label& title =
+        Ui::MakeLabel(ui, "Title", {0, 500}, "Wendelkin", 64, {1, 0.86f, 0.45f, 1}, Fonts::Default(FontWeight::Bold));
     title.depth = 2;
     title.effect = Label::Effect::Outline;
     title.effectDistance = 3;
@@ -113,8 +119,8 @@ TEST(UiShowcase, RendersSampleScreenInEveryLanguage) {
         const std::string_view language = Localization::kLanguages[i];
         ASSERT_TRUE(Localization::SetLanguage(language));
         const float y = 420 - 50.f * static_cast<float>(i);
-        Label& name = Ui::MakeLabel(ui, "Name", {-310, y}, Localization::Get("LanguageName"), 24, {0.85f, 0.75f, 0.55f, 1},
-                                    Fonts::ForLanguage(language));
+        Label& name = Ui::MakeLabel(ui, "Name", {-310, y}, Localization::Get("LanguageName"), 24,
+                                    {0.85f, 0.75f, 0.55f, 1}, Fonts::ForLanguage(language));
         name.pivot = {0, 0.5f};
         name.depth = 2;
         Label& sentence = Ui::MakeLabel(ui, "Sentence", {-130, y}, Localization::Get("SampleSentence"), 30,
@@ -126,18 +132,20 @@ TEST(UiShowcase, RendersSampleScreenInEveryLanguage) {
         sentences.push_back(&sentence);
     }
 
-    Label& marks = Ui::MakeLabel(ui, "Marks", {-310, -250}, "[FFFF00]Red Dragon[-]\nAtk : 120\n[ff6060]Melee Def : 40[-]", 26);
+    Label& marks =
+        Ui::MakeLabel(ui, "Marks", {-310, -250}, "[FFFF00]Red Dragon[-]\nAtk : 120\n[ff6060]Melee Def : 40[-]", 26);
     marks.pivot = {0, 1};
     marks.depth = 2;
-    Label& wrapped = Ui::MakeLabel(ui, "Wrapped", {30, -250}, "王國得救了。勇者回到了城堡，公主在等著他。", 28, Color::white(),
-                                   Fonts::ForLanguage("ChineseTraditional"));
+    Label& wrapped = Ui::MakeLabel(ui, "Wrapped", {30, -250}, "王國得救了。勇者回到了城堡，公主在等著他。", 28,
+                                   Color::white(), Fonts::ForLanguage("ChineseTraditional"));
     wrapped.pivot = {0, 1};
     wrapped.overflow = Label::Overflow::ResizeHeight;
     wrapped.width = 280;
     wrapped.depth = 2;
 
     // Bars: a back and a fill, as the HUD's HP and MP bars.
-    const std::array<std::pair<float, Color>, 2> bars{{{0.7f, {0.86f, 0.2f, 0.2f, 1}}, {0.4f, {0.25f, 0.5f, 0.95f, 1}}}};
+    const std::array<std::pair<float, Color>, 2> bars{
+        {{0.7f, {0.86f, 0.2f, 0.2f, 1}}, {0.4f, {0.25f, 0.5f, 0.95f, 1}}}};
     for (size_t i = 0; i < bars.size(); ++i) {
         const float y = -400 - 46.f * static_cast<float>(i);
         UiSprite& back = Ui::MakeSprite(ui, "BarBack", {0, y}, "bar_back", {600, 34}, 12);
@@ -148,10 +156,12 @@ TEST(UiShowcase, RendersSampleScreenInEveryLanguage) {
         fill.color = bars[i].second;
     }
     Localization::SetLanguage("English");
-    Button& go = Ui::MakeButton(ui, "GoButton", {-170, -560}, "button", {300, 110}, "LanguageName", [] {}, 20);
+    Button& go = Ui::MakeButton(
+        ui, "GoButton", {-170, -560}, "button", {300, 110}, "LanguageName", [] {}, 20);
     go.gameObject().GetComponent<UiSprite>()->depth = 3;
     go.transform().Find("Label")->gameObject().GetComponent<Label>()->depth = 4;
-    Button& quit = Ui::MakeButton(ui, "QuitButton", {170, -560}, "button_red", {300, 110}, "Quit the game now", [] {}, 20);
+    Button& quit = Ui::MakeButton(
+        ui, "QuitButton", {170, -560}, "button_red", {300, 110}, "Quit the game now", [] {}, 20);
     quit.gameObject().GetComponent<UiSprite>()->depth = 3;
     quit.transform().Find("Label")->gameObject().GetComponent<Label>()->depth = 4;
     quit.SetInteractable(false);
@@ -173,7 +183,8 @@ TEST(UiShowcase, RendersSampleScreenInEveryLanguage) {
 
     EXPECT_EQ(system.renderer().frameStats().missingTextureDraws, 0);
     for (size_t i = 0; i < sentences.size(); ++i) {
-        EXPECT_EQ(sentences[i]->printedFont(), Fonts::ForLanguage(Localization::kLanguages[i])) << Localization::kLanguages[i];
+        EXPECT_EQ(sentences[i]->printedFont(), Fonts::ForLanguage(Localization::kLanguages[i]))
+            << Localization::kLanguages[i];
         EXPECT_GT(sentences[i]->printedWidth(), 100.f) << Localization::kLanguages[i];
     }
     EXPECT_GT(wrapped.printedSize().y, 2.f * 28) << "the Chinese paragraph wraps";

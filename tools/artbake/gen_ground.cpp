@@ -22,8 +22,8 @@ constexpr double kEdgeBlend = 0.05;   // share of the width at each side that fa
 constexpr double kDetailMargin = 36;  // px at each side kept free of details (none reaches further out)
 
 struct Surface {
-  const char* road;   // road colour in the middle of the tile
-  const char* detail; // colour of stones, bricks or planks
+    const char* road;    // road colour in the middle of the tile
+    const char* detail;  // colour of stones, bricks or planks
 };
 
 constexpr std::array<Surface, 10> kSurfaces = {{
@@ -46,134 +46,158 @@ double SoilTop(double x, double w) { return 300 + 5 * std::sin(2 * std::numbers:
 // A band from its wavy top down past the tile's foot. Its sides lie a step outside the tile, so its outline
 // never runs down the tile's edges, where it would draw a line between neighbouring tiles.
 std::string Band(double w, double h, double (*top)(double, double), const std::string& fill, const std::string& ink) {
-  constexpr double kStep = 12;
-  std::string d = fmt::format("M{:.0f} {:.0f}", -kStep, h + 10);
-  for (double x = -kStep; x <= w + kStep + 0.01; x += kStep) d += fmt::format(" L{:.1f} {:.1f}", x, top(x, w));
-  d += fmt::format(" L{:.0f} {:.0f} Z", w + kStep, h + 10);
-  return fmt::format(R"svg(<path d="{}" fill="{}" stroke="{}" stroke-width="5" stroke-linejoin="round"/>)svg", d, fill, ink);
+    constexpr double kStep = 12;
+    std::string d = fmt::format("M{:.0f} {:.0f}", -kStep, h + 10);
+    for (double x = -kStep; x <= w + kStep + 0.01; x += kStep) d += fmt::format(" L{:.1f} {:.1f}", x, top(x, w));
+    d += fmt::format(" L{:.0f} {:.0f} Z", w + kStep, h + 10);
+    return fmt::format(R"svg(<path d="{}" fill="{}" stroke="{}" stroke-width="5" stroke-linejoin="round"/>)svg", d,
+                       fill, ink);
 }
 
 // A fill that is the shared edge colour at both sides and the tile's own colour in the middle.
 std::string EdgeGradient(const std::string& id, double w, const std::string& edge, const std::string& middle) {
-  return fmt::format(R"svg(<linearGradient id="{}" gradientUnits="userSpaceOnUse" x1="0" y1="0" x2="{:.0f}" y2="0"><stop offset="0" stop-color="{}"/><stop offset="{:.2f}" stop-color="{}"/><stop offset="{:.2f}" stop-color="{}"/><stop offset="1" stop-color="{}"/></linearGradient>)svg",
-                     id, w, edge, kEdgeBlend, middle, 1 - kEdgeBlend, middle, edge);
+    return fmt::format(
+        R"svg(<linearGradient id="{}" gradientUnits="userSpaceOnUse" x1="0" y1="0" x2="{:.0f}" y2="0"><stop offset="0" stop-color="{}"/><stop offset="{:.2f}" stop-color="{}"/><stop offset="{:.2f}" stop-color="{}"/><stop offset="1" stop-color="{}"/></linearGradient>)svg",
+        id, w, edge, kEdgeBlend, middle, 1 - kEdgeBlend, middle, edge);
 }
 
 }  // namespace
 
 std::string GenerateTile(const BakeJob& job) {
-  const int n = IntVar(job, "surface", 1);
-  if (n < 1 || n > static_cast<int>(kSurfaces.size())) throw std::runtime_error(job.output + ": no surface " + std::to_string(n));
-  const Surface& surface = kSurfaces[static_cast<size_t>(n - 1)];
-  const double w = job.width, h = job.height;
-  const std::string ink = PaletteRef("ink");
-  const Colour road = Hex(surface.road), detail = Hex(surface.detail);
-  Rng rng(static_cast<std::uint64_t>(n) * 104729u);
+    const int n = IntVar(job, "surface", 1);
+    if (n < 1 || n > static_cast<int>(kSurfaces.size()))
+        throw std::runtime_error(job.output + ": no surface " + std::to_string(n));
+    const Surface& surface = kSurfaces[static_cast<size_t>(n - 1)];
+    const double w = job.width, h = job.height;
+    const std::string ink = PaletteRef("ink");
+    const Colour road = Hex(surface.road), detail = Hex(surface.detail);
+    Rng rng(static_cast<std::uint64_t>(n) * 104729u);
 
-  std::string svg = SvgOpen(job.width, job.height);
-  svg += "<defs>" + EdgeGradient("road", w, kRoad, road.Hex()) + "</defs>";
-  svg += Band(w, h, Verge, kVerge, ink);
-  // grass blades along the verge, 18 px wide every 24 px: none crosses an edge, so the edges join too
-  for (double x = 3; x < w; x += 24) {
-    const double y = Verge(x, w);
-    svg += fmt::format(R"svg(<path d="M{:.0f} {:.0f} l6 -14 l4 12 l6 -10 l2 12 Z" fill="{}" stroke="{}" stroke-width="3" stroke-linejoin="round"/>)svg",
-                       x, y + 4, kVerge, Hex(kVerge).Shade(1.4).Hex());
-  }
-  svg += Band(w, h, RoadTop, "url(#road)", ink);
-  const double roadBottom = 300;
-  auto roadY = [&](double x, double lo, double hi) { return RoadTop(x, w) + lo + (roadBottom - RoadTop(x, w) - lo - hi) * rng.Range(0, 1); };
-  const std::string dl = detail.Hex(), dd = detail.Shade().Hex(), rl = road.Light(0.5).Hex(), rd = road.Shade(0.6).Hex();
-  // Details inside the road are outlined in a deep tone of the road, not in ink, so the ground stays calm
-  // behind the characters, who are the only things on the road with ink outlines.
-  const std::string edge = road.Shade(1.5).Hex();
+    std::string svg = SvgOpen(job.width, job.height);
+    svg += "<defs>" + EdgeGradient("road", w, kRoad, road.Hex()) + "</defs>";
+    svg += Band(w, h, Verge, kVerge, ink);
+    // grass blades along the verge, 18 px wide every 24 px: none crosses an edge, so the edges join too
+    for (double x = 3; x < w; x += 24) {
+        const double y = Verge(x, w);
+        svg += fmt::format(
+            R"svg(<path d="M{:.0f} {:.0f} l6 -14 l4 12 l6 -10 l2 12 Z" fill="{}" stroke="{}" stroke-width="3" stroke-linejoin="round"/>)svg",
+            x, y + 4, kVerge, Hex(kVerge).Shade(1.4).Hex());
+    }
+    svg += Band(w, h, RoadTop, "url(#road)", ink);
+    const double roadBottom = 300;
+    auto roadY = [&](double x, double lo, double hi) {
+        return RoadTop(x, w) + lo + (roadBottom - RoadTop(x, w) - lo - hi) * rng.Range(0, 1);
+    };
+    const std::string dl = detail.Hex(), dd = detail.Shade().Hex(), rl = road.Light(0.5).Hex(),
+                      rd = road.Shade(0.6).Hex();
+    // Details inside the road are outlined in a deep tone of the road, not in ink, so the ground stays calm
+    // behind the characters, who are the only things on the road with ink outlines.
+    const std::string edge = road.Shade(1.5).Hex();
 
-  switch (n) {
-    case 1:
-      svg += fmt::format(R"svg(<path d="M{0:.0f} 170 L{1:.0f} 170 M{0:.0f} 230 L{1:.0f} 230" stroke="{2}" stroke-width="8" stroke-linecap="round"/>)svg",
-                         kDetailMargin, w - kDetailMargin, rd);
-      [[fallthrough]];
-    case 8: {
-      const int count = n == 8 ? 260 : 46;
-      for (int i = 0; i < count; ++i) {
-        const double x = rng.Range(kDetailMargin, w - kDetailMargin), y = roadY(x, 14, 14), r = n == 8 ? rng.Range(3, 6) : rng.Range(6, 13);
-        svg += fmt::format(R"svg(<ellipse cx="{:.0f}" cy="{:.0f}" rx="{:.1f}" ry="{:.1f}" fill="{}" stroke="{}" stroke-width="{}"/>)svg",
-                           x, y, r, r * 0.7, rng.Int(0, 2) ? dl : dd, edge, n == 8 ? 2 : 3);
-      }
-      break;
+    switch (n) {
+        case 1:
+            svg += fmt::format(
+                R"svg(<path d="M{0:.0f} 170 L{1:.0f} 170 M{0:.0f} 230 L{1:.0f} 230" stroke="{2}" stroke-width="8" stroke-linecap="round"/>)svg",
+                kDetailMargin, w - kDetailMargin, rd);
+            [[fallthrough]];
+        case 8: {
+            const int count = n == 8 ? 260 : 46;
+            for (int i = 0; i < count; ++i) {
+                const double x = rng.Range(kDetailMargin, w - kDetailMargin), y = roadY(x, 14, 14),
+                             r = n == 8 ? rng.Range(3, 6) : rng.Range(6, 13);
+                svg += fmt::format(
+                    R"svg(<ellipse cx="{:.0f}" cy="{:.0f}" rx="{:.1f}" ry="{:.1f}" fill="{}" stroke="{}" stroke-width="{}"/>)svg",
+                    x, y, r, r * 0.7, rng.Int(0, 2) ? dl : dd, edge, n == 8 ? 2 : 3);
+            }
+            break;
+        }
+        case 2:
+        case 6:
+        case 5: {
+            const double cw = n == 5 ? 120 : 62, ch = n == 5 ? 70 : 44;
+            for (double row = 112; row + ch * 0.6 < roadBottom; row += ch + 6) {
+                const double offset = std::fmod(row * 0.7, cw);
+                for (double x = kDetailMargin + offset; x + cw < w - kDetailMargin; x += cw + 6) {
+                    const double jw = cw * rng.Range(0.86, 1.0), jh = ch * rng.Range(0.8, 1.0);
+                    svg += fmt::format(
+                        R"svg(<rect x="{:.0f}" y="{:.0f}" width="{:.0f}" height="{:.0f}" rx="{:.0f}" fill="{}" stroke="{}" stroke-width="3"/>)svg",
+                        x, row, jw, jh, n == 5 ? 10.0 : 16.0, rng.Int(0, 3) ? dl : detail.Light(0.4).Hex(), edge);
+                    if (n == 6 && rng.Int(0, 3) == 0) {
+                        svg += fmt::format(
+                            R"svg(<path d="M{:.0f} {:.0f} q{:.0f} -14 {:.0f} 0 Z" fill="#6fae3a" stroke="{}" stroke-width="3"/>)svg",
+                            x + 4, row + 8, jw * 0.4, jw * 0.8, edge);
+                    }
+                }
+            }
+            break;
+        }
+        case 3:
+            for (int i = 0; i < 26; ++i) {
+                const double x = rng.Range(kDetailMargin, w - kDetailMargin), y = Verge(x, w) + rng.Range(6, 30);
+                const char* petal = i % 3 == 0 ? "#ffffff" : (i % 3 == 1 ? "#f6d35a" : "#f28ab0");
+                svg += fmt::format(
+                    R"svg(<g transform="translate({0:.0f} {1:.0f})" stroke="{2}" stroke-width="2.5"><circle cx="0" cy="-6" r="5" fill="{3}"/><circle cx="6" cy="0" r="5" fill="{3}"/><circle cx="0" cy="6" r="5" fill="{3}"/><circle cx="-6" cy="0" r="5" fill="{3}"/><circle cx="0" cy="0" r="3.5" fill="#f7a23a"/></g>)svg",
+                    x, y, edge, petal);
+            }
+            for (int i = 0; i < 30; ++i) {
+                const double x = rng.Range(kDetailMargin, w - kDetailMargin), y = roadY(x, 20, 20);
+                svg += fmt::format(
+                    R"svg(<path d="M{:.0f} {:.0f} l4 -12 l4 12" fill="none" stroke="#7cb04a" stroke-width="3" stroke-linecap="round"/>)svg",
+                    x, y);
+            }
+            break;
+        case 4:
+            for (double y = 130; y < roadBottom - 20; y += 36) {
+                std::string d;
+                for (double x = kDetailMargin; x < w - kDetailMargin; x += 12) {
+                    d += fmt::format("{}{:.0f} {:.1f}", d.empty() ? "M" : " L", x, y + 5 * std::sin(x / 40 + y));
+                }
+                svg += fmt::format(
+                    R"svg(<path d="{}" fill="none" stroke="{}" stroke-width="3" stroke-linecap="round"/>)svg", d, rl);
+            }
+            for (int i = 0; i < 14; ++i) {
+                const double x = rng.Range(kDetailMargin, w - kDetailMargin), y = roadY(x, 20, 20);
+                svg += fmt::format(
+                    R"svg(<path d="M{:.0f} {:.0f} l10 -14 l14 2 l8 12 Z" fill="{}" stroke="{}" stroke-width="3" stroke-linejoin="round"/>)svg",
+                    x, y, dd, edge);
+            }
+            break;
+        case 7:
+            for (double row = 104; row + 30 < roadBottom; row += 36) {
+                const double offset = std::fmod(row, 72.0) < 36 ? 0 : 40;
+                for (double x = kDetailMargin + offset; x + 76 < w - kDetailMargin; x += 82) {
+                    svg += fmt::format(
+                        R"svg(<rect x="{:.0f}" y="{:.0f}" width="76" height="30" rx="5" fill="{}" stroke="{}" stroke-width="3"/>)svg",
+                        x, row, rng.Int(0, 4) ? dl : dd, edge);
+                }
+            }
+            break;
+        case 9:
+            for (int i = 0; i < 70; ++i) {
+                const double x = rng.Range(kDetailMargin, w - kDetailMargin), y = roadY(x, 10, 10);
+                const char* leaf = i % 3 == 0 ? "#e0662e" : (i % 3 == 1 ? "#f2b13a" : "#c8402e");
+                svg += fmt::format(
+                    R"svg(<path d="M0 0 C6 -10 18 -10 24 0 C18 10 6 10 0 0 Z" fill="{}" stroke="{}" stroke-width="2.5" transform="translate({:.0f} {:.0f}) rotate({:.0f})"/>)svg",
+                    leaf, edge, x, y, rng.Range(0, 360));
+            }
+            break;
+        case 10:
+            for (double x = kDetailMargin; x + 50 < w - kDetailMargin; x += 58) {
+                svg += fmt::format(
+                    R"svg(<path d="M{0:.0f} {1:.0f} L{2:.0f} {1:.0f} L{2:.0f} {3:.0f} L{0:.0f} {3:.0f} Z" fill="{4}" stroke="{5}" stroke-width="3"/><circle cx="{6:.0f}" cy="{7:.0f}" r="3" fill="{5}"/><circle cx="{6:.0f}" cy="{8:.0f}" r="3" fill="{5}"/>)svg",
+                    x, RoadTop(x, w) + 8, x + 52, roadBottom - 6, rng.Int(0, 3) ? dl : dd, edge, x + 26,
+                    RoadTop(x, w) + 22, roadBottom - 20);
+            }
+            break;
+        default:
+            break;
     }
-    case 2:
-    case 6:
-    case 5: {
-      const double cw = n == 5 ? 120 : 62, ch = n == 5 ? 70 : 44;
-      for (double row = 112; row + ch * 0.6 < roadBottom; row += ch + 6) {
-        const double offset = std::fmod(row * 0.7, cw);
-        for (double x = kDetailMargin + offset; x + cw < w - kDetailMargin; x += cw + 6) {
-          const double jw = cw * rng.Range(0.86, 1.0), jh = ch * rng.Range(0.8, 1.0);
-          svg += fmt::format(R"svg(<rect x="{:.0f}" y="{:.0f}" width="{:.0f}" height="{:.0f}" rx="{:.0f}" fill="{}" stroke="{}" stroke-width="3"/>)svg",
-                             x, row, jw, jh, n == 5 ? 10.0 : 16.0, rng.Int(0, 3) ? dl : detail.Light(0.4).Hex(), edge);
-          if (n == 6 && rng.Int(0, 3) == 0) {
-            svg += fmt::format(R"svg(<path d="M{:.0f} {:.0f} q{:.0f} -14 {:.0f} 0 Z" fill="#6fae3a" stroke="{}" stroke-width="3"/>)svg", x + 4, row + 8, jw * 0.4, jw * 0.8, edge);
-          }
-        }
-      }
-      break;
+    svg += Band(w, h, SoilTop, kSoil, ink);
+    for (double x = 20; x < w; x += 90) {
+        svg += fmt::format(R"svg(<ellipse cx="{:.0f}" cy="{:.0f}" rx="10" ry="6" fill="#6e4630"/>)svg", x,
+                           SoilTop(x, w) + 30 + 10 * std::sin(x));
     }
-    case 3:
-      for (int i = 0; i < 26; ++i) {
-        const double x = rng.Range(kDetailMargin, w - kDetailMargin), y = Verge(x, w) + rng.Range(6, 30);
-        const char* petal = i % 3 == 0 ? "#ffffff" : (i % 3 == 1 ? "#f6d35a" : "#f28ab0");
-        svg += fmt::format(R"svg(<g transform="translate({0:.0f} {1:.0f})" stroke="{2}" stroke-width="2.5"><circle cx="0" cy="-6" r="5" fill="{3}"/><circle cx="6" cy="0" r="5" fill="{3}"/><circle cx="0" cy="6" r="5" fill="{3}"/><circle cx="-6" cy="0" r="5" fill="{3}"/><circle cx="0" cy="0" r="3.5" fill="#f7a23a"/></g>)svg",
-                           x, y, edge, petal);
-      }
-      for (int i = 0; i < 30; ++i) {
-        const double x = rng.Range(kDetailMargin, w - kDetailMargin), y = roadY(x, 20, 20);
-        svg += fmt::format(R"svg(<path d="M{:.0f} {:.0f} l4 -12 l4 12" fill="none" stroke="#7cb04a" stroke-width="3" stroke-linecap="round"/>)svg", x, y);
-      }
-      break;
-    case 4:
-      for (double y = 130; y < roadBottom - 20; y += 36) {
-        std::string d;
-        for (double x = kDetailMargin; x < w - kDetailMargin; x += 12) {
-          d += fmt::format("{}{:.0f} {:.1f}", d.empty() ? "M" : " L", x, y + 5 * std::sin(x / 40 + y));
-        }
-        svg += fmt::format(R"svg(<path d="{}" fill="none" stroke="{}" stroke-width="3" stroke-linecap="round"/>)svg", d, rl);
-      }
-      for (int i = 0; i < 14; ++i) {
-        const double x = rng.Range(kDetailMargin, w - kDetailMargin), y = roadY(x, 20, 20);
-        svg += fmt::format(R"svg(<path d="M{:.0f} {:.0f} l10 -14 l14 2 l8 12 Z" fill="{}" stroke="{}" stroke-width="3" stroke-linejoin="round"/>)svg", x, y, dd, edge);
-      }
-      break;
-    case 7:
-      for (double row = 104; row + 30 < roadBottom; row += 36) {
-        const double offset = std::fmod(row, 72.0) < 36 ? 0 : 40;
-        for (double x = kDetailMargin + offset; x + 76 < w - kDetailMargin; x += 82) {
-          svg += fmt::format(R"svg(<rect x="{:.0f}" y="{:.0f}" width="76" height="30" rx="5" fill="{}" stroke="{}" stroke-width="3"/>)svg",
-                             x, row, rng.Int(0, 4) ? dl : dd, edge);
-        }
-      }
-      break;
-    case 9:
-      for (int i = 0; i < 70; ++i) {
-        const double x = rng.Range(kDetailMargin, w - kDetailMargin), y = roadY(x, 10, 10);
-        const char* leaf = i % 3 == 0 ? "#e0662e" : (i % 3 == 1 ? "#f2b13a" : "#c8402e");
-        svg += fmt::format(R"svg(<path d="M0 0 C6 -10 18 -10 24 0 C18 10 6 10 0 0 Z" fill="{}" stroke="{}" stroke-width="2.5" transform="translate({:.0f} {:.0f}) rotate({:.0f})"/>)svg",
-                           leaf, edge, x, y, rng.Range(0, 360));
-      }
-      break;
-    case 10:
-      for (double x = kDetailMargin; x + 50 < w - kDetailMargin; x += 58) {
-        svg += fmt::format(R"svg(<path d="M{0:.0f} {1:.0f} L{2:.0f} {1:.0f} L{2:.0f} {3:.0f} L{0:.0f} {3:.0f} Z" fill="{4}" stroke="{5}" stroke-width="3"/><circle cx="{6:.0f}" cy="{7:.0f}" r="3" fill="{5}"/><circle cx="{6:.0f}" cy="{8:.0f}" r="3" fill="{5}"/>)svg",
-                           x, RoadTop(x, w) + 8, x + 52, roadBottom - 6, rng.Int(0, 3) ? dl : dd, edge, x + 26, RoadTop(x, w) + 22, roadBottom - 20);
-      }
-      break;
-    default:
-      break;
-  }
-  svg += Band(w, h, SoilTop, kSoil, ink);
-  for (double x = 20; x < w; x += 90) {
-    svg += fmt::format(R"svg(<ellipse cx="{:.0f}" cy="{:.0f}" rx="10" ry="6" fill="#6e4630"/>)svg", x, SoilTop(x, w) + 30 + 10 * std::sin(x));
-  }
-  return svg + "</svg>";
+    return svg + "</svg>";
 }
 
 }  // namespace wk::art

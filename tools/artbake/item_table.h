@@ -9,10 +9,10 @@ namespace wk::art {
 
 // One row of the item table as the pictures need it.
 struct ItemRow final {
-  int id = 0;
-  std::string name;
-  int type = 0;
-  int subtype = 0;
+    int id = 0;
+    std::string name;
+    int type = 0;
+    int subtype = 0;
 };
 
 // Reads the item table (no header; quoted names with doubled quotes). Throws std::runtime_error on a bad row.

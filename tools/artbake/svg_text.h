@@ -19,9 +19,9 @@ Colour Hex(const std::string& text);
 // A closed path under the curve y(x) sampled across [0, width], down to bottom; the curve is periodic in width
 // (whole-number frequencies), so the shape joins itself when tiled left to right.
 struct Wave final {
-  double base;
-  std::vector<double> amplitude;  // one per frequency 1, 2, 3 ...
-  std::vector<double> phase;
+    double base;
+    std::vector<double> amplitude;  // one per frequency 1, 2, 3 ...
+    std::vector<double> phase;
 };
 // Returns y of the wave at x for a strip width wide.
 double WaveY(const Wave& wave, double x, double width);
@@ -35,10 +35,10 @@ std::string WavePath(const Wave& wave, double width, double bottom, double step 
 // cross the strip's edge, so scattered things tile seamlessly.
 template <typename Draw>
 std::string Wrapped(double x, double reach, double width, Draw draw) {
-  std::string out = draw(x);
-  if (x - reach < 0) out += draw(x + width);
-  if (x + reach > width) out += draw(x - width);
-  return out;
+    std::string out = draw(x);
+    if (x - reach < 0) out += draw(x + width);
+    if (x + reach > width) out += draw(x - width);
+    return out;
 }
 
 }  // namespace wk::art

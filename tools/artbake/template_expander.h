@@ -23,29 +23,29 @@ using Vars = std::map<std::string, std::string>;
 //                     right; "b=c" gives b the colour c unless the job already set b
 // Other comments are dropped.
 class TemplateExpander final {
- public:
-  // parts_dir holds the part fragments that <!--use--> names; palette supplies the shared names.
-  TemplateExpander(std::filesystem::path parts_dir, const Palette& palette);
+public:
+    // parts_dir holds the part fragments that <!--use--> names; palette supplies the shared names.
+    TemplateExpander(std::filesystem::path parts_dir, const Palette& palette);
 
-  // Expands text with the job's variables. Throws std::runtime_error naming the fault on a bad template.
-  std::string Expand(std::string_view text, const Vars& vars) const;
-  // Returns the value of a variable as the templates see it; throws when it is unknown.
-  std::string Value(const std::string& name, const Vars& vars) const;
-  // Returns text as a variable's value if it names a variable or palette entry, else text itself.
-  std::string Resolve(const std::string& text, const Vars& vars) const;
-  // Returns true when the flag is set to something other than "" or "0".
-  bool Flag(const std::string& name, const Vars& vars) const;
+    // Expands text with the job's variables. Throws std::runtime_error naming the fault on a bad template.
+    std::string Expand(std::string_view text, const Vars& vars) const;
+    // Returns the value of a variable as the templates see it; throws when it is unknown.
+    std::string Value(const std::string& name, const Vars& vars) const;
+    // Returns text as a variable's value if it names a variable or palette entry, else text itself.
+    std::string Resolve(const std::string& text, const Vars& vars) const;
+    // Returns true when the flag is set to something other than "" or "0".
+    bool Flag(const std::string& name, const Vars& vars) const;
 
- private:
-  std::string ExpandAt(std::string_view text, const Vars& vars, int depth) const;
-  std::string Substitute(std::string_view text, const Vars& vars) const;
-  std::string Evaluate(std::string_view expression, const Vars& vars) const;
-  std::string UsePart(std::string_view args, const Vars& vars, int depth) const;
-  std::string Tones(std::string_view args, const Vars& vars) const;
-  bool Condition(std::string_view test, const Vars& vars) const;
+private:
+    std::string ExpandAt(std::string_view text, const Vars& vars, int depth) const;
+    std::string Substitute(std::string_view text, const Vars& vars) const;
+    std::string Evaluate(std::string_view expression, const Vars& vars) const;
+    std::string UsePart(std::string_view args, const Vars& vars, int depth) const;
+    std::string Tones(std::string_view args, const Vars& vars) const;
+    bool Condition(std::string_view test, const Vars& vars) const;
 
-  std::filesystem::path partsDir_;
-  const Palette& palette_;
+    std::filesystem::path partsDir_;
+    const Palette& palette_;
 };
 
 }  // namespace wk::art

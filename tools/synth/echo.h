@@ -5,9 +5,9 @@ namespace wk::synth {
 
 // A feedback delay: each repeat comes `delay_seconds` later, `feedback` times as loud and a little darker.
 struct EchoParams {
-  double delay_seconds = 0.0;
-  double feedback = 0.0;
-  double mix = 0.0;
+    double delay_seconds = 0.0;
+    double feedback = 0.0;
+    double mix = 0.0;
 };
 
 // Adds the echoes of `buffer` to itself, growing it so the last audible repeat fits.

@@ -19,72 +19,73 @@ constexpr double kDcPole = 0.9995;
 double DbToGain(double db) { return std::pow(10.0, db / 20.0); }
 
 void RemoveOffset(Buffer& samples) {
-  double previous_in = 0.0;
-  double previous_out = 0.0;
-  for (float& sample : samples) {
-    const double out = sample - previous_in + kDcPole * previous_out;
-    previous_in = sample;
-    previous_out = out;
-    sample = static_cast<float>(out);
-  }
+    double previous_in = 0.0;
+    double previous_out = 0.0;
+    for (float& sample : samples) {
+        const double out = sample - previous_in + kDcPole * previous_out;
+        previous_in = sample;
+        previous_out = out;
+        sample = static_cast<float>(out);
+    }
 }
 
 void FadeOutLast(Buffer& samples, std::size_t begin, std::size_t end) {
-  const std::size_t fade = end - begin;
-  for (std::size_t i = begin; i < end; ++i) {
-    samples[i] *= static_cast<float>(static_cast<double>(end - i) / static_cast<double>(fade + 1));
-  }
+    const std::size_t fade = end - begin;
+    for (std::size_t i = begin; i < end; ++i) {
+        samples[i] *= static_cast<float>(static_cast<double>(end - i) / static_cast<double>(fade + 1));
+    }
 }
 
 float Peak(const Buffer& samples) {
-  float peak = 0.0f;
-  for (const float sample : samples) peak = std::max(peak, std::abs(sample));
-  return peak;
+    float peak = 0.0f;
+    for (const float sample : samples) peak = std::max(peak, std::abs(sample));
+    return peak;
 }
 
 void TrimSilentEnd(Buffer& samples) {
-  const float floor = Peak(samples) * static_cast<float>(DbToGain(kTrimBelowPeakDb));
-  std::size_t end = samples.size();
-  while (end > 0 && std::abs(samples[end - 1]) <= floor) --end;
-  samples.resize(std::min(samples.size(), end + SecondsToSamples(kEndFadeSeconds)));
+    const float floor = Peak(samples) * static_cast<float>(DbToGain(kTrimBelowPeakDb));
+    std::size_t end = samples.size();
+    while (end > 0 && std::abs(samples[end - 1]) <= floor) --end;
+    samples.resize(std::min(samples.size(), end + SecondsToSamples(kEndFadeSeconds)));
 }
 }  // namespace
 
 void WrapTail(Buffer& samples, std::size_t loop_length) {
-  if (loop_length == 0) return;
-  if (samples.size() < loop_length) samples.resize(loop_length, 0.0f);
-  for (std::size_t i = loop_length; i < samples.size(); ++i) samples[i % loop_length] += samples[i];
-  samples.resize(loop_length);
+    if (loop_length == 0) return;
+    if (samples.size() < loop_length) samples.resize(loop_length, 0.0f);
+    for (std::size_t i = loop_length; i < samples.size(); ++i) samples[i % loop_length] += samples[i];
+    samples.resize(loop_length);
 }
 
 std::vector<std::int16_t> FinishClip(RenderedClip clip, double peak_dbfs) {
-  Buffer& samples = clip.samples;
-  if (clip.loop_length > 0) {
-    RemoveOffset(samples);
-    if (samples.size() > clip.loop_length) {
-      const std::size_t tail = samples.size() - clip.loop_length;
-      FadeOutLast(samples, samples.size() - std::min(tail, SecondsToSamples(kTailFadeSeconds)), samples.size());
+    Buffer& samples = clip.samples;
+    if (clip.loop_length > 0) {
+        RemoveOffset(samples);
+        if (samples.size() > clip.loop_length) {
+            const std::size_t tail = samples.size() - clip.loop_length;
+            FadeOutLast(samples, samples.size() - std::min(tail, SecondsToSamples(kTailFadeSeconds)), samples.size());
+        }
+        WrapTail(samples, clip.loop_length);
+    } else {
+        // Cut first: the offset filter's own slow settling would otherwise count as sound.
+        TrimSilentEnd(samples);
+        RemoveOffset(samples);
+        FadeOutLast(samples, samples.size() - std::min(samples.size(), SecondsToSamples(kEndFadeSeconds)),
+                    samples.size());
     }
-    WrapTail(samples, clip.loop_length);
-  } else {
-    // Cut first: the offset filter's own slow settling would otherwise count as sound.
-    TrimSilentEnd(samples);
-    RemoveOffset(samples);
-    FadeOutLast(samples, samples.size() - std::min(samples.size(), SecondsToSamples(kEndFadeSeconds)), samples.size());
-  }
-  const float peak = Peak(samples);
-  const double gain = peak > 0.0f ? DbToGain(std::min(peak_dbfs, -0.1)) * kFullScale / peak : 0.0;
-  std::vector<std::int16_t> out(samples.size());
-  std::transform(samples.begin(), samples.end(), out.begin(), [gain](float sample) {
-    return static_cast<std::int16_t>(std::clamp(std::lround(sample * gain), -32767L, 32767L));
-  });
-  return out;
+    const float peak = Peak(samples);
+    const double gain = peak > 0.0f ? DbToGain(std::min(peak_dbfs, -0.1)) * kFullScale / peak : 0.0;
+    std::vector<std::int16_t> out(samples.size());
+    std::transform(samples.begin(), samples.end(), out.begin(), [gain](float sample) {
+        return static_cast<std::int16_t>(std::clamp(std::lround(sample * gain), -32767L, 32767L));
+    });
+    return out;
 }
 
 double PeakDbfs(const std::vector<std::int16_t>& samples) {
-  int peak = 0;
-  for (const std::int16_t sample : samples) peak = std::max(peak, std::abs(static_cast<int>(sample)));
-  return peak == 0 ? kSilenceDb : 20.0 * std::log10(peak / kFullScale);
+    int peak = 0;
+    for (const std::int16_t sample : samples) peak = std::max(peak, std::abs(static_cast<int>(sample)));
+    return peak == 0 ? kSilenceDb : 20.0 * std::log10(peak / kFullScale);
 }
 
 }  // namespace wk::synth

@@ -8,11 +8,11 @@ namespace wk::synth {
 
 // How one layer is played: its base pitch (for relative layers), loudness and how long the key is held.
 struct VoiceCall {
-  double note_hz = 261.63;
-  double velocity = 1.0;
-  double gate_seconds = 0.0;
-  double detune_semitones = 0.0;
-  std::uint32_t seed = 1;
+    double note_hz = 261.63;
+    double velocity = 1.0;
+    double gate_seconds = 0.0;
+    double detune_semitones = 0.0;
+    std::uint32_t seed = 1;
 };
 
 // Renders one layer from note-on until its envelope has closed.

@@ -8,9 +8,9 @@ namespace wk::synth {
 
 // Decoded 16-bit PCM audio.
 struct WavData {
-  int sample_rate = 0;
-  int channels = 0;
-  std::vector<std::int16_t> samples;  // interleaved when there is more than one channel
+    int sample_rate = 0;
+    int channels = 0;
+    std::vector<std::int16_t> samples;  // interleaved when there is more than one channel
 };
 
 // Writes mono 16-bit PCM in the plain 44-byte-header layout every loader reads; false when the file cannot be

@@ -1,7 +1,7 @@
 #pragma once
 // A sound loaded by name: its length and the mixer's prepared samples.
-#include <filesystem>
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <span>
@@ -18,9 +18,11 @@ public:
     AudioClip(const AudioClip&) = delete;
     AudioClip& operator=(const AudioClip&) = delete;
 
-    // The bytes of a file read through SDL_RWops (so a phone reads them from its package); nullopt when it does not open.
+    // The bytes of a file read through SDL_RWops (so a phone reads them from its package); nullopt when it does not
+    // open.
     static std::optional<std::vector<std::uint8_t>> ReadFile(const std::filesystem::path& file);
-    // A clip from a WAV or OGG file's bytes, prepared on the mixer; nullptr (logged, naming `file`) when they do not decode.
+    // A clip from a WAV or OGG file's bytes, prepared on the mixer; nullptr (logged, naming `file`) when they do not
+    // decode.
     static std::unique_ptr<AudioClip> Decode(std::span<const std::uint8_t> bytes, const std::filesystem::path& file,
                                              std::string name, Mixer& mixer);
 

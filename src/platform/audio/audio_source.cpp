@@ -9,7 +9,11 @@
 namespace wk {
 
 AudioSource::AudioSource(const AudioSource& other)
-    : ComponentT<AudioSource>(other), clip_(other.clip_), volume_(other.volume_), loop_(other.loop_), mute_(other.mute_) {}
+    : ComponentT<AudioSource>(other),
+      clip_(other.clip_),
+      volume_(other.volume_),
+      loop_(other.loop_),
+      mute_(other.mute_) {}
 
 AudioSource::~AudioSource() { DetachSystem(); }
 

@@ -59,7 +59,8 @@ std::vector<const AudioClip*> AudioSystem::LoadAllClips() {
     std::error_code error;
     for (const auto& entry : std::filesystem::directory_iterator(root_ / kSoundFolder, error)) {
         const auto extension = entry.path().extension().string();
-        if (entry.is_regular_file() && std::find(kExtensions.begin(), kExtensions.end(), extension) != kExtensions.end())
+        if (entry.is_regular_file() &&
+            std::find(kExtensions.begin(), kExtensions.end(), extension) != kExtensions.end())
             names.insert(entry.path().stem().string());
     }
     if (error) Log::Warning("audio: cannot list {} ({})", (root_ / kSoundFolder).string(), error.message());

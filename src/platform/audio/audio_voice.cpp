@@ -13,8 +13,12 @@ AudioVoice::AudioVoice(const AudioClip& clip, bool loop, float volumeScale, Mixe
 AudioVoice::~AudioVoice() { ReleaseChannel(); }
 
 AudioVoice::AudioVoice(AudioVoice&& other) noexcept
-    : clip_(other.clip_), mixer_(other.mixer_), volumeScale_(other.volumeScale_), position_(other.position_),
-      channel_(std::exchange(other.channel_, -1)), loop_(other.loop_) {}
+    : clip_(other.clip_),
+      mixer_(other.mixer_),
+      volumeScale_(other.volumeScale_),
+      position_(other.position_),
+      channel_(std::exchange(other.channel_, -1)),
+      loop_(other.loop_) {}
 
 AudioVoice& AudioVoice::operator=(AudioVoice&& other) noexcept {
     if (this == &other) return *this;

@@ -78,8 +78,10 @@ void SdlMixer::OnVolume(int channel, float volume) { Mix_Volume(channel, MixVolu
 void SdlMixer::OnRelease(int channel) { Mix_HaltChannel(channel); }
 
 void SdlMixer::OnPaused(bool paused) {
-    if (paused) Mix_Pause(-1);
-    else Mix_Resume(-1);
+    if (paused)
+        Mix_Pause(-1);
+    else
+        Mix_Resume(-1);
 }
 
 }  // namespace wk

@@ -9,7 +9,8 @@ namespace wk {
 
 class SdlMixer final : public Mixer {
 public:
-    // Opens the default sound device with `channelCount` channels; nullptr, with the reason in `whyNot`, when none opens.
+    // Opens the default sound device with `channelCount` channels; nullptr, with the reason in `whyNot`, when none
+    // opens.
     static std::unique_ptr<SdlMixer> Open(int channelCount, std::string& whyNot);
 
     // Proof that Open has opened the device: only Open can make one.

@@ -9,17 +9,14 @@
 
 #include "platform/audio/audio_system.h"
 #include "platform/backend/fatal_error_scene.h"
-#include "platform/core/fatal_error.h"
 #include "platform/backend/headless/headless_screen.h"
 #include "platform/backend/sdl/sdl_input.h"
 #include "platform/backend/sdl/sdl_window.h"
-#include "platform/core/resources.h"
-#include "platform/render/render_system.h"
-#include "platform/ui/localization.h"
-#include "platform/ui/ui_press_source.h"
 #include "platform/core/engine.h"
+#include "platform/core/fatal_error.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
+#include "platform/core/resources.h"
 #include "platform/core/scene_dump.h"
 #include "platform/core/time.h"
 #include "platform/device/device.h"
@@ -29,8 +26,11 @@
 #include "platform/input/input_script.h"
 #include "platform/input/press_router.h"
 #include "platform/physics/physics_system.h"
+#include "platform/render/render_system.h"
 #include "platform/store/preferences_commit_system.h"
 #include "platform/store/preferences_store.h"
+#include "platform/ui/localization.h"
+#include "platform/ui/ui_press_source.h"
 
 namespace wk {
 namespace {
@@ -78,7 +78,8 @@ public:
         for (const auto& shot : options_.screenshots)
             if (due(shot) && !screen_.CaptureScreenPng(shot.path)) Log::Error("could not write {}", shot.path);
         for (const auto& dump : options_.sceneDumps)
-            if (due(dump) && !WriteFile(dump.path, DumpSceneJson(engine.scene()))) Log::Error("could not write {}", dump.path);
+            if (due(dump) && !WriteFile(dump.path, DumpSceneJson(engine.scene())))
+                Log::Error("could not write {}", dump.path);
     }
 
 private:
@@ -92,14 +93,23 @@ void PumpWindowEvents(SdlWindow& window, Input& input) {
     std::vector<InputEvent> events;
     while (SDL_PollEvent(&e)) {
         switch (window.HandleEvent(e)) {
-            case AppFocusChange::WentToBackground: events.push_back(InputEvent::Signal(InputEvent::Kind::Background)); break;
-            case AppFocusChange::CameToForeground: events.push_back(InputEvent::Signal(InputEvent::Kind::Foreground)); break;
-            case AppFocusChange::None: break;
+            case AppFocusChange::WentToBackground:
+                events.push_back(InputEvent::Signal(InputEvent::Kind::Background));
+                break;
+            case AppFocusChange::CameToForeground:
+                events.push_back(InputEvent::Signal(InputEvent::Kind::Foreground));
+                break;
+            case AppFocusChange::None:
+                break;
         }
         int w = 0, h = 0;
         SDL_GetWindowSize(SDL_GetWindowFromID(e.window.windowID), &w, &h);
-        TranslateSdlEvent(e, {static_cast<float>(w), static_cast<float>(h)},
-                          [&](float x, float y) { return window.WindowToCanvas({x, y}); }, events);
+        TranslateSdlEvent(
+            e, {static_cast<float>(w), static_cast<float>(h)},
+            [&](float x, float y) {
+                return window.WindowToCanvas({x, y});
+            },
+            events);
     }
     for (auto& ev : events) input.Queue(std::move(ev));
 }
@@ -122,12 +132,15 @@ std::string ResolveAssetDir(const HostOptions& options) {
         base = b;
         SDL_free(b);
     }
-    for (const auto& candidate : {std::filesystem::path(base) / "assets", std::filesystem::path(base) / ".." / "assets"})
-        if (std::filesystem::exists(candidate / "settings.json")) return std::filesystem::weakly_canonical(candidate).string();
+    for (const auto& candidate :
+         {std::filesystem::path(base) / "assets", std::filesystem::path(base) / ".." / "assets"})
+        if (std::filesystem::exists(candidate / "settings.json"))
+            return std::filesystem::weakly_canonical(candidate).string();
     return (std::filesystem::path(base) / "assets").string();
 }
 
-int RunHost(const HostOptions& options, const std::string& defaultScene, const std::function<void(Engine&)>& installGame) {
+int RunHost(const HostOptions& options, const std::string& defaultScene,
+            const std::function<void(Engine&)>& installGame) {
     if (!options.logLevel.empty()) {
         LogLevel level{};
         if (!Log::ParseLevel(options.logLevel, level)) {
@@ -219,7 +232,8 @@ int RunHost(const HostOptions& options, const std::string& defaultScene, const s
         if (window) {
             PumpWindowEvents(*window, input);
             const uint64_t now = SDL_GetPerformanceCounter();
-            seconds = static_cast<float>(static_cast<double>(now - last) / static_cast<double>(SDL_GetPerformanceFrequency()));
+            seconds = static_cast<float>(static_cast<double>(now - last) /
+                                         static_cast<double>(SDL_GetPerformanceFrequency()));
             last = now;
         }
         // Drawing is most of a frame's cost; nobody sees a headless frame that is not captured.
@@ -239,7 +253,8 @@ int RunHost(const HostOptions& options, const std::string& defaultScene, const s
         }
         // Without vsync (software fallback) keep to about 60 frames a second rather than spin.
         if (window) {
-            const double spent = static_cast<double>(SDL_GetPerformanceCounter() - last) / static_cast<double>(SDL_GetPerformanceFrequency());
+            const double spent = static_cast<double>(SDL_GetPerformanceCounter() - last) /
+                                 static_cast<double>(SDL_GetPerformanceFrequency());
             if (spent < kHeadlessFrame) SDL_Delay(static_cast<uint32_t>((kHeadlessFrame - spent) * 1000.0));
         }
     }

@@ -12,7 +12,8 @@ class Engine;
 
 // Runs until the window closes, a quit is asked for or the frame budget is spent. `installGame` registers the
 // game's scenes; the scene named in the options (or `defaultScene`) is loaded first. Returns the exit code.
-int RunHost(const HostOptions& options, const std::string& defaultScene, const std::function<void(Engine&)>& installGame);
+int RunHost(const HostOptions& options, const std::string& defaultScene,
+            const std::function<void(Engine&)>& installGame);
 
 // The folder of saves: the option's value, or the platform's preference folder.
 std::string ResolveDataDir(const HostOptions& options);

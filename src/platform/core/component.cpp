@@ -9,9 +9,7 @@ Component::~Component() = default;
 
 Transform& Component::transform() const { return owner_->transform(); }
 
-bool Component::isActiveAndEnabled() const {
-    return enabled_ && !destroyed_ && owner_ && owner_->activeInHierarchy();
-}
+bool Component::isActiveAndEnabled() const { return enabled_ && !destroyed_ && owner_ && owner_->activeInHierarchy(); }
 
 void Component::SetEnabled(bool on) {
     if (enabled_ == on) return;

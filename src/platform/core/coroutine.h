@@ -65,7 +65,7 @@ private:
 namespace detail {
 // Records the wait in the chain and suspends; the scene's scheduler resumes it.
 void SuspendChain(Task::Handle h, WaitKind kind, double seconds);
-}
+}  // namespace detail
 
 struct WaitForSeconds {
     float seconds;

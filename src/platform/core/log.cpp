@@ -20,11 +20,16 @@ spdlog::logger& Logger() {
 
 spdlog::level::level_enum ToSpd(LogLevel level) {
     switch (level) {
-        case LogLevel::Debug: return spdlog::level::debug;
-        case LogLevel::Info: return spdlog::level::info;
-        case LogLevel::Warning: return spdlog::level::warn;
-        case LogLevel::Error: return spdlog::level::err;
-        case LogLevel::Off: break;
+        case LogLevel::Debug:
+            return spdlog::level::debug;
+        case LogLevel::Info:
+            return spdlog::level::info;
+        case LogLevel::Warning:
+            return spdlog::level::warn;
+        case LogLevel::Error:
+            return spdlog::level::err;
+        case LogLevel::Off:
+            break;
     }
     return spdlog::level::off;
 }
@@ -40,9 +45,11 @@ void Log::SetLevel(LogLevel level) { threshold = level; }
 LogLevel Log::GetLevel() { return threshold; }
 
 bool Log::ParseLevel(std::string_view text, LogLevel& out) {
-    static constexpr std::pair<std::string_view, LogLevel> names[] = {
-        {"debug", LogLevel::Debug}, {"info", LogLevel::Info}, {"warning", LogLevel::Warning},
-        {"error", LogLevel::Error}, {"off", LogLevel::Off}};
+    static constexpr std::pair<std::string_view, LogLevel> names[] = {{"debug", LogLevel::Debug},
+                                                                      {"info", LogLevel::Info},
+                                                                      {"warning", LogLevel::Warning},
+                                                                      {"error", LogLevel::Error},
+                                                                      {"off", LogLevel::Off}};
     for (const auto& [name, level] : names) {
         if (name == text) {
             out = level;

@@ -19,10 +19,22 @@ LogLevel GetLevel();
 // Parses "debug", "info", "warning", "error" or "off"; false when the text is none of them.
 bool ParseLevel(std::string_view text, LogLevel& out);
 
-template <class... A> void Debug(fmt::format_string<A...> f, A&&... a) { Write(LogLevel::Debug, fmt::format(f, std::forward<A>(a)...)); }
-template <class... A> void Info(fmt::format_string<A...> f, A&&... a) { Write(LogLevel::Info, fmt::format(f, std::forward<A>(a)...)); }
-template <class... A> void Warning(fmt::format_string<A...> f, A&&... a) { Write(LogLevel::Warning, fmt::format(f, std::forward<A>(a)...)); }
-template <class... A> void Error(fmt::format_string<A...> f, A&&... a) { Write(LogLevel::Error, fmt::format(f, std::forward<A>(a)...)); }
+template <class... A>
+void Debug(fmt::format_string<A...> f, A&&... a) {
+    Write(LogLevel::Debug, fmt::format(f, std::forward<A>(a)...));
+}
+template <class... A>
+void Info(fmt::format_string<A...> f, A&&... a) {
+    Write(LogLevel::Info, fmt::format(f, std::forward<A>(a)...));
+}
+template <class... A>
+void Warning(fmt::format_string<A...> f, A&&... a) {
+    Write(LogLevel::Warning, fmt::format(f, std::forward<A>(a)...));
+}
+template <class... A>
+void Error(fmt::format_string<A...> f, A&&... a) {
+    Write(LogLevel::Error, fmt::format(f, std::forward<A>(a)...));
+}
 }  // namespace Log
 
 // While alive, collects every line written (whatever the threshold), so tests can read the log.

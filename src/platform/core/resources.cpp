@@ -119,7 +119,8 @@ std::vector<std::shared_ptr<Texture>> LoadAllTextures(std::string_view folder) {
     std::vector<std::string> stems;
     std::error_code error;
     for (const auto& entry : std::filesystem::directory_iterator(FullPath(dir), error))
-        if (entry.is_regular_file() && entry.path().extension() == ".png") stems.push_back(entry.path().stem().string());
+        if (entry.is_regular_file() && entry.path().extension() == ".png")
+            stems.push_back(entry.path().stem().string());
     if (error) Log::Warning("texture folder missing: {}", dir);
     std::sort(stems.begin(), stems.end());
     std::vector<std::shared_ptr<Texture>> textures;
@@ -135,7 +136,8 @@ std::optional<std::string> LoadText(std::string_view path) {
     const bool hasExtension = StemOf(path).find('.') != std::string::npos;
     static constexpr std::array<std::string_view, 3> kExtensions{".csv", ".txt", ".json"};
     std::vector<std::string> candidates;
-    if (hasExtension) candidates.push_back(FullPath(path));
+    if (hasExtension)
+        candidates.push_back(FullPath(path));
     else
         for (auto ext : kExtensions) candidates.push_back(FullPath(path) + std::string(ext));
     for (const auto& file : candidates)

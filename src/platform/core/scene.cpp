@@ -23,9 +23,12 @@ void Walk(GameObject& object, const std::function<void(GameObject&)>& fn) {
 bool Due(const RoutineWait& w) {
     if (Time::frameCount() <= w.afterFrame) return false;
     switch (w.kind) {
-        case WaitKind::NextFrame: return true;
-        case WaitKind::Scaled: return Time::timePrecise() >= w.until;
-        case WaitKind::Real: return Time::realtimePrecise() >= w.until;
+        case WaitKind::NextFrame:
+            return true;
+        case WaitKind::Scaled:
+            return Time::timePrecise() >= w.until;
+        case WaitKind::Real:
+            return Time::realtimePrecise() >= w.until;
     }
     return true;
 }
@@ -41,14 +44,17 @@ GameObject& Scene::CreateObject(std::string objectName, Transform* parent) {
     auto owned = std::make_unique<GameObject>(*this, std::move(objectName));
     GameObject& ref = *owned;
     ref.transform_.parent_ = parent;
-    if (parent) parent->children_.push_back(std::move(owned));
-    else roots_.push_back(std::move(owned));
+    if (parent)
+        parent->children_.push_back(std::move(owned));
+    else
+        roots_.push_back(std::move(owned));
     return ref;
 }
 
 GameObject& Scene::Instantiate(const GameObject& original, Transform* parent) {
     ++building_;
-    std::function<GameObject&(const GameObject&, Transform*)> copyTree = [&](const GameObject& from, Transform* under) -> GameObject& {
+    std::function<GameObject&(const GameObject&, Transform*)> copyTree = [&](const GameObject& from,
+                                                                             Transform* under) -> GameObject& {
         GameObject& to = CreateObject(from.name, under);
         to.tag = from.tag;
         to.layer = from.layer;
@@ -79,7 +85,8 @@ GameObject* Scene::Find(std::string_view objectName) const {
         const std::string_view rootName = objectName.substr(0, slash);
         for (const auto& r : roots_) {
             if (r->name != rootName || !r->activeSelf_) continue;
-            if (Transform* t = r->transform_.Find(objectName.substr(slash + 1)); t && t->gameObject().activeInHierarchy())
+            if (Transform* t = r->transform_.Find(objectName.substr(slash + 1));
+                t && t->gameObject().activeInHierarchy())
                 return &t->gameObject();
         }
         return nullptr;
@@ -180,8 +187,10 @@ void Scene::Deactivate(GameObject& object) {
 
 void Scene::PropagateActive(GameObject& object, bool becameActive) {
     if (building_) return;  // the build's end awakens what is active then
-    if (becameActive) Activate(object);
-    else Deactivate(object);
+    if (becameActive)
+        Activate(object);
+    else
+        Deactivate(object);
 }
 
 void Scene::RunStarts() {
@@ -243,8 +252,10 @@ void Scene::StopRoutines(const Component& owner) {
         if (r->owner == &owner) r->stopped = true;
 }
 
-void Scene::AddInvoke(Component& owner, std::string_view invokeName, float delay, float rate, std::function<void()> fn) {
-    invokes_.push_back({&owner, std::string(invokeName), Time::timePrecise() + delay, rate, Time::frameCount(), std::move(fn)});
+void Scene::AddInvoke(Component& owner, std::string_view invokeName, float delay, float rate,
+                      std::function<void()> fn) {
+    invokes_.push_back(
+        {&owner, std::string(invokeName), Time::timePrecise() + delay, rate, Time::frameCount(), std::move(fn)});
 }
 
 void Scene::CancelInvokes(const Component& owner, std::string_view invokeName, bool allNames) {
@@ -277,8 +288,10 @@ void Scene::RunTimers() {
     for (size_t i = 0; i < invokeCount; ++i) {
         Invocation& inv = invokes_[i];
         if (inv.cancelled || Time::frameCount() <= inv.afterFrame || Time::timePrecise() < inv.due) continue;
-        if (inv.rate < 0) inv.cancelled = true;
-        else inv.due = inv.rate > 0 ? inv.due + inv.rate : Time::timePrecise();
+        if (inv.rate < 0)
+            inv.cancelled = true;
+        else
+            inv.due = inv.rate > 0 ? inv.due + inv.rate : Time::timePrecise();
         inv.afterFrame = Time::frameCount();
         auto fn = inv.fn;  // the call may add invocations and move the vector
         fn();

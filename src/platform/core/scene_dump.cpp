@@ -25,7 +25,8 @@ nlohmann::json Vec(Vector3 v) { return nlohmann::json::array({v.x, v.y, v.z}); }
 std::string ComponentTypeName(const Component& component) {
     const char* mangled = typeid(component).name();
     int status = 0;
-    std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(mangled, nullptr, nullptr, &status), std::free);
+    std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(mangled, nullptr, nullptr, &status),
+                                                     std::free);
     std::string name = status == 0 && demangled ? demangled.get() : mangled;
     if (const size_t colon = name.rfind("::"); colon != std::string::npos) name = name.substr(colon + 2);
     return name;

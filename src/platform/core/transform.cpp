@@ -23,17 +23,13 @@ Affine2 Transform::localToWorld() const {
     return parent_ ? parent_->localToWorld() * local : local;
 }
 
-Vector3 Transform::position() const {
-    return parent_ ? parent_->localToWorld().Apply(localPosition_) : localPosition_;
-}
+Vector3 Transform::position() const { return parent_ ? parent_->localToWorld().Apply(localPosition_) : localPosition_; }
 
 void Transform::SetPosition(Vector3 world) {
     localPosition_ = parent_ ? parent_->localToWorld().Inverse().Apply(world) : world;
 }
 
-float Transform::worldRotationZ() const {
-    return localEuler_.z + (parent_ ? parent_->worldRotationZ() : 0.f);
-}
+float Transform::worldRotationZ() const { return localEuler_.z + (parent_ ? parent_->worldRotationZ() : 0.f); }
 
 Vector3 Transform::lossyScale() const {
     if (!parent_) return localScale_;
@@ -61,8 +57,10 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     std::unique_ptr<GameObject> self;
     owner_->scene().RemoveFromParent(*owner_, self);
     parent_ = newParent;
-    if (newParent) newParent->children_.push_back(std::move(self));
-    else owner_->scene().roots_.push_back(std::move(self));
+    if (newParent)
+        newParent->children_.push_back(std::move(self));
+    else
+        owner_->scene().roots_.push_back(std::move(self));
 
     if (worldPositionStays) {
         SetPosition(worldPos);

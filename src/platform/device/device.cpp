@@ -27,15 +27,16 @@ struct LocaleName {
 };
 // Language codes the game has texts for, plus Simplified Chinese, which the game shows in English.
 constexpr LocaleName kLocales[] = {
-    {"en", "English"},   {"de", "German"},      {"fr", "French"},        {"es", "Spanish"},
-    {"it", "Italian"},   {"pt", "Portuguese"},  {"tr", "Turkish"},       {"hr", "SerboCroatian"},
+    {"en", "English"},       {"de", "German"},        {"fr", "French"},        {"es", "Spanish"},
+    {"it", "Italian"},       {"pt", "Portuguese"},    {"tr", "Turkish"},       {"hr", "SerboCroatian"},
     {"sr", "SerboCroatian"}, {"bs", "SerboCroatian"}, {"sh", "SerboCroatian"}, {"ru", "Russian"},
-    {"vi", "Vietnamese"}, {"ja", "Japanese"},   {"ko", "Korean"},
+    {"vi", "Vietnamese"},    {"ja", "Japanese"},      {"ko", "Korean"},
 };
 
 std::string Lower(std::string_view s) {
     std::string out(s);
-    std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    std::transform(out.begin(), out.end(), out.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     std::replace(out.begin(), out.end(), '-', '_');
     return out;
 }
@@ -136,8 +137,10 @@ bool OpenURL(std::string_view url) {
 }
 
 void KeepScreenAwake(bool awake) {
-    if (awake) SDL_DisableScreenSaver();
-    else SDL_EnableScreenSaver();
+    if (awake)
+        SDL_DisableScreenSaver();
+    else
+        SDL_EnableScreenSaver();
 }
 
 std::string VersionText() { return Settings::String("version", "0.0.0"); }

@@ -66,8 +66,12 @@ void Input::BeginFrame() {
 
 void Input::Apply(const InputEvent& event) {
     switch (event.kind) {
-        case Kind::Tap: TapAt(event.position()); break;
-        case Kind::Press: PressObject(event.name); break;
+        case Kind::Tap:
+            TapAt(event.position());
+            break;
+        case Kind::Press:
+            PressObject(event.name);
+            break;
         case Kind::Key:
             if (waitingKeys_.contains(event.name)) {
                 carried_.push_back(event);  // the whole stroke waits, so its key cannot stay down
@@ -76,8 +80,12 @@ void Input::Apply(const InputEvent& event) {
             if (ApplyPrimitive(InputEvent::Named(Kind::KeyDown, event.name)) == InputState::Outcome::Applied)
                 carried_.push_back(InputEvent::Named(Kind::KeyUp, event.name));
             break;
-        case Kind::Background: SetPaused(event, true); break;
-        case Kind::Foreground: SetPaused(event, false); break;
+        case Kind::Background:
+            SetPaused(event, true);
+            break;
+        case Kind::Foreground:
+            SetPaused(event, false);
+            break;
         case Kind::Quit:
             if (engine_.quitRequested()) break;
             applied_.push_back(event);
@@ -87,7 +95,9 @@ void Input::Apply(const InputEvent& event) {
         case Kind::Move:
         case Kind::Up:
         case Kind::KeyDown:
-        case Kind::KeyUp: ApplyPrimitive(event); break;
+        case Kind::KeyUp:
+            ApplyPrimitive(event);
+            break;
     }
 }
 
@@ -97,19 +107,31 @@ InputState::Outcome Input::ApplyPrimitive(const InputEvent& event) {
     InputState::Outcome outcome = InputState::Outcome::Deferred;
     if (!waiting) {
         switch (event.kind) {
-            case Kind::Down: outcome = state_.Down(event.finger, event.position()); break;
-            case Kind::Move: outcome = state_.Move(event.finger, event.position()); break;
-            case Kind::Up: outcome = state_.Up(event.finger, event.position()); break;
-            case Kind::KeyDown: outcome = state_.KeyDown(event.name); break;
-            default: outcome = state_.KeyUp(event.name); break;
+            case Kind::Down:
+                outcome = state_.Down(event.finger, event.position());
+                break;
+            case Kind::Move:
+                outcome = state_.Move(event.finger, event.position());
+                break;
+            case Kind::Up:
+                outcome = state_.Up(event.finger, event.position());
+                break;
+            case Kind::KeyDown:
+                outcome = state_.KeyDown(event.name);
+                break;
+            default:
+                outcome = state_.KeyUp(event.name);
+                break;
         }
     }
     if (outcome == InputState::Outcome::Applied) {
         applied_.push_back(event);
     } else if (outcome == InputState::Outcome::Deferred) {
         carried_.push_back(event);
-        if (key) waitingKeys_.insert(event.name);
-        else waitingFingers_.insert(event.finger);
+        if (key)
+            waitingKeys_.insert(event.name);
+        else
+            waitingFingers_.insert(event.finger);
     }
     return outcome;
 }

@@ -85,22 +85,26 @@ std::optional<std::string> ParseLine(std::string_view line, ScriptedEvent& out) 
     if (out.frame < 1) return fmt::format("frame {} is before the first frame (1)", out.frame);
     const std::string_view verbWord = NextWord(rest);
     const Verb* verb = FindVerb(verbWord);
-    if (!verb) return verbWord.empty() ? std::string("missing event after the frame")
-                                       : fmt::format("unknown event \"{}\"", verbWord);
+    if (!verb)
+        return verbWord.empty() ? std::string("missing event after the frame")
+                                : fmt::format("unknown event \"{}\"", verbWord);
     out.event = InputEvent::Signal(verb->kind);
 
     auto readCoordinate = [&](float& value) -> std::optional<std::string> {
         const std::string_view word = NextWord(rest);
-        if (word.empty()) return fmt::format("\"{}\" needs {}", verb->word, verb->args == Args::Point ? "X Y" : "FINGER X Y");
+        if (word.empty())
+            return fmt::format("\"{}\" needs {}", verb->word, verb->args == Args::Point ? "X Y" : "FINGER X Y");
         if (!ReadNumber(word, value) || !std::isfinite(value)) return fmt::format("bad coordinate \"{}\"", word);
         return std::nullopt;
     };
     switch (verb->args) {
-        case Args::None: break;
+        case Args::None:
+            break;
         case Args::FingerPoint: {
             const std::string_view word = NextWord(rest);
             if (word.empty()) return fmt::format("\"{}\" needs FINGER X Y", verb->word);
-            if (!ReadNumber(word, out.event.finger) || out.event.finger < 0) return fmt::format("bad finger \"{}\"", word);
+            if (!ReadNumber(word, out.event.finger) || out.event.finger < 0)
+                return fmt::format("bad finger \"{}\"", word);
             [[fallthrough]];
         }
         case Args::Point:
@@ -157,12 +161,15 @@ Parsed Load(const std::filesystem::path& path) {
 std::string FormatLine(int64_t frame, const InputEvent& event) {
     const Verb& verb = VerbOf(event.kind);
     switch (verb.args) {
-        case Args::None: return fmt::format("{} {}", frame, verb.word);
-        case Args::Point: return fmt::format("{} {} {} {}", frame, verb.word, Number(event.x), Number(event.y));
+        case Args::None:
+            return fmt::format("{} {}", frame, verb.word);
+        case Args::Point:
+            return fmt::format("{} {} {} {}", frame, verb.word, Number(event.x), Number(event.y));
         case Args::FingerPoint:
             return fmt::format("{} {} {} {} {}", frame, verb.word, event.finger, Number(event.x), Number(event.y));
         case Args::KeyName:
-        case Args::ObjectName: return fmt::format("{} {} {}", frame, verb.word, event.name);
+        case Args::ObjectName:
+            return fmt::format("{} {} {}", frame, verb.word, event.name);
     }
     return {};
 }

@@ -22,7 +22,8 @@ void InputState::BeginFrame() {
 }
 
 Touch* InputState::Find(int finger) {
-    const auto it = std::find_if(touches_.begin(), touches_.end(), [&](const Touch& t) { return t.fingerId == finger; });
+    const auto it =
+        std::find_if(touches_.begin(), touches_.end(), [&](const Touch& t) { return t.fingerId == finger; });
     return it == touches_.end() ? nullptr : &*it;
 }
 
@@ -80,7 +81,8 @@ void InputState::CancelAll() {
 
 int InputState::FreeFinger() const {
     int finger = 0;
-    while (std::any_of(touches_.begin(), touches_.end(), [&](const Touch& t) { return t.fingerId == finger; })) ++finger;
+    while (std::any_of(touches_.begin(), touches_.end(), [&](const Touch& t) { return t.fingerId == finger; }))
+        ++finger;
     return finger;
 }
 

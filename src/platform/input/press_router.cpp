@@ -28,7 +28,8 @@ PressRouter::~PressRouter() = default;
 PressHitSource& PressRouter::AddSource(std::unique_ptr<PressHitSource> source) {
     PressHitSource& ref = *source;
     sources_.push_back(std::move(source));
-    std::stable_sort(sources_.begin(), sources_.end(), [](const auto& a, const auto& b) { return a->priority > b->priority; });
+    std::stable_sort(sources_.begin(), sources_.end(),
+                     [](const auto& a, const auto& b) { return a->priority > b->priority; });
     return ref;
 }
 
@@ -47,7 +48,8 @@ void PressRouter::AfterUpdate() {
                 DeliverPress(*hit, true);
             }
         } else if (touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled) {
-            const auto it = std::find_if(held_->begin(), held_->end(), [&](const Held& h) { return h.finger == touch.fingerId; });
+            const auto it =
+                std::find_if(held_->begin(), held_->end(), [&](const Held& h) { return h.finger == touch.fingerId; });
             if (it == held_->end()) continue;
             GameObject* object = it->object;
             held_->erase(it);

@@ -41,7 +41,8 @@ public:
     // `spriteKey` remembers the sprite key shown, so a sprite is set only when it changes.
     void Apply(GameObject& object, float time, int& spriteKey) const;
     // Calls the events in (from, to] ([from, to] when `includeFrom`) in time order, until `carryOn` answers false.
-    void FireEvents(GameObject& object, float from, float to, bool includeFrom, const std::function<bool()>& carryOn) const;
+    void FireEvents(GameObject& object, float from, float to, bool includeFrom,
+                    const std::function<bool()>& carryOn) const;
 
 private:
     struct TimedEvent {

@@ -28,14 +28,16 @@ public:
 
     // Adds a key in time order; a key at a time already used goes after it (a jump at that time).
     void Add(float time, T value, Ease ease) {
-        const auto at = std::upper_bound(keys_.begin(), keys_.end(), time, [](float t, const Key& k) { return t < k.time; });
+        const auto at =
+            std::upper_bound(keys_.begin(), keys_.end(), time, [](float t, const Key& k) { return t < k.time; });
         keys_.insert(at, Key{time, value, ease});
     }
     bool empty() const { return keys_.empty(); }
     float endTime() const { return keys_.empty() ? 0.f : keys_.back().time; }
     // The value at `time`: the first key's before it, the last key's after it, eased between its neighbours.
     T Sample(float time) const {
-        const auto next = std::upper_bound(keys_.begin(), keys_.end(), time, [](float t, const Key& k) { return t < k.time; });
+        const auto next =
+            std::upper_bound(keys_.begin(), keys_.end(), time, [](float t, const Key& k) { return t < k.time; });
         if (next == keys_.begin()) return keys_.front().value;
         if (next == keys_.end()) return keys_.back().value;
         const Key& from = *(next - 1);

@@ -10,13 +10,17 @@
 namespace wk {
 
 Animation::Animation(const Animation& other)
-    : ComponentT<Animation>(other), playAutomatically(other.playAutomatically), unscaledTime(other.unscaledTime),
+    : ComponentT<Animation>(other),
+      playAutomatically(other.playAutomatically),
+      unscaledTime(other.unscaledTime),
       clips_(other.clips_) {}
 
 void Animation::AddClip(AnimationClip clip) {
     auto shared = std::make_shared<const AnimationClip>(std::move(clip));
-    if (const int at = Find(shared->name()); at >= 0) clips_[static_cast<size_t>(at)].clip = std::move(shared);
-    else clips_.push_back({std::move(shared)});
+    if (const int at = Find(shared->name()); at >= 0)
+        clips_[static_cast<size_t>(at)].clip = std::move(shared);
+    else
+        clips_.push_back({std::move(shared)});
 }
 
 bool Animation::Play() { return !clips_.empty() && Play(clips_.front().clip->name()); }

@@ -29,7 +29,8 @@ public:
 
     // Plays the default clip as Play(name) does; false when there is no clip.
     bool Play();
-    // Starts the clip from 0, posed at once, stopping any other; one playing goes on. False: inactive, or unknown (logged).
+    // Starts the clip from 0, posed at once, stopping any other; one playing goes on. False: inactive, or unknown
+    // (logged).
     bool Play(std::string_view name);
     // Stops whatever plays, leaving the object in its current pose.
     void Stop();

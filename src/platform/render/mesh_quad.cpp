@@ -10,8 +10,10 @@
 namespace wk {
 
 void Material::SetTextureOffset(std::string_view property, Vector2 offset) {
-    if (property == "_MainTex") mainTextureOffset = offset;
-    else Log::Warning("material has no texture property {}", property);
+    if (property == "_MainTex")
+        mainTextureOffset = offset;
+    else
+        Log::Warning("material has no texture property {}", property);
 }
 
 Vector2 Material::GetTextureOffset(std::string_view property) const {

@@ -32,9 +32,7 @@ void ParticleEmitter::Play() {
     Emit(burst);
 }
 
-void ParticleEmitter::Stop() {
-    playing_ = emitting_ = false;
-}
+void ParticleEmitter::Stop() { playing_ = emitting_ = false; }
 
 void ParticleEmitter::Clear() {
     Stop();
@@ -53,12 +51,14 @@ void ParticleEmitter::OnEnable() {
 void ParticleEmitter::OnDisable() { Clear(); }
 
 float ParticleEmitter::Uniform(float lo, float hi) {
-    return lo + (hi - lo) * static_cast<float>(random_() - random_.min()) / static_cast<float>(random_.max() - random_.min());
+    return lo + (hi - lo) * static_cast<float>(random_() - random_.min()) /
+                    static_cast<float>(random_.max() - random_.min());
 }
 
 void ParticleEmitter::Emit(int count) {
     for (int i = 0; i < count && static_cast<int>(particles_.size()) < maxParticles; ++i) {
-        const float angle = (direction + Uniform(-directionSpread, directionSpread)) * std::numbers::pi_v<float> / 180.f;
+        const float angle =
+            (direction + Uniform(-directionSpread, directionSpread)) * std::numbers::pi_v<float> / 180.f;
         const float v = speed + Uniform(-speedSpread, speedSpread);
         particles_.push_back({{0, 0}, {std::cos(angle) * v, std::sin(angle) * v}, 0.f, lifetime});
     }

@@ -35,8 +35,8 @@ int FreeStream(SDL_RWops* stream) {
 
 std::vector<uint8_t> EncodePng(int width, int height, const uint8_t* rgba) {
     std::vector<uint8_t> bytes;
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(rgba), width, height, 32,
-                                                              width * 4, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(rgba), width, height, 32, width * 4,
+                                                              SDL_PIXELFORMAT_RGBA32);
     if (!surface) {
         Log::Error("PNG encoding: {}", SDL_GetError());
         return bytes;

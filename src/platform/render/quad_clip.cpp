@@ -6,7 +6,8 @@
 namespace wk {
 namespace {
 // One Sutherland–Hodgman pass against the half plane where inside(v) >= 0.
-std::vector<ClippedVertex> ClipAgainst(const std::vector<ClippedVertex>& in, const std::function<float(Vector2)>& inside) {
+std::vector<ClippedVertex> ClipAgainst(const std::vector<ClippedVertex>& in,
+                                       const std::function<float(Vector2)>& inside) {
     std::vector<ClippedVertex> out;
     for (size_t i = 0; i < in.size(); ++i) {
         const ClippedVertex& a = in[i];

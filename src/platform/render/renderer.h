@@ -21,8 +21,7 @@ public:
 
     // A texture from straight-alpha RGBA pixels (4 bytes a pixel, rows packed); `rgba` may be null when
     // the renderer does not draw pixels. Never null.
-    virtual std::shared_ptr<Texture> CreateTexture(std::string name, int width, int height,
-                                                   const uint8_t* rgba) = 0;
+    virtual std::shared_ptr<Texture> CreateTexture(std::string name, int width, int height, const uint8_t* rgba) = 0;
     // False when the renderer never looks at pixels, so loaders may skip decoding them.
     virtual bool drawsPixels() const = 0;
     // A 1x1 white picture for flat-coloured quads.

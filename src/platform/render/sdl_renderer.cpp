@@ -40,7 +40,8 @@ std::vector<uint8_t> HalveRgba(const uint8_t* rgba, int width, int height) {
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x)
             for (int c = 0; c < 4; ++c) {
-                const int sum = at(2 * x, 2 * y, c) + at(2 * x + 1, 2 * y, c) + at(2 * x, 2 * y + 1, c) + at(2 * x + 1, 2 * y + 1, c);
+                const int sum = at(2 * x, 2 * y, c) + at(2 * x + 1, 2 * y, c) + at(2 * x, 2 * y + 1, c) +
+                                at(2 * x + 1, 2 * y + 1, c);
                 out[(static_cast<size_t>(y) * w + x) * 4 + c] = static_cast<uint8_t>((sum + 2) / 4);
             }
     return out;
@@ -56,7 +57,8 @@ struct SdlRenderer::Batch {
     std::vector<int> indices;
 };
 
-SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : renderer_(renderer), self_(std::make_shared<SdlRenderer*>(this)), batch_(std::make_unique<Batch>()) {
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer)
+    : renderer_(renderer), self_(std::make_shared<SdlRenderer*>(this)), batch_(std::make_unique<Batch>()) {
     SDL_RendererInfo info{};
     software_ = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     const uint8_t whitePixel[4] = {255, 255, 255, 255};
@@ -85,7 +87,8 @@ std::shared_ptr<Texture> SdlRenderer::CreateTexture(std::string name, int width,
         }
         if (!reduced.empty()) rgba = reduced.data();
     }
-    SDL_Texture* handle = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, storedWidth, storedHeight);
+    SDL_Texture* handle =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, storedWidth, storedHeight);
     if (!handle) {
         Log::Error("could not create texture {} ({}x{}): {}", name, width, height, SDL_GetError());
         return std::make_shared<Texture>(std::move(name), width, height);

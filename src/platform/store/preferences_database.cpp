@@ -25,7 +25,8 @@ bool MeansDamage(int resultCode) {
 
 std::string_view ColumnText(sqlite3_stmt* statement, int column) {
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
-    return text ? std::string_view(text, static_cast<size_t>(sqlite3_column_bytes(statement, column))) : std::string_view{};
+    return text ? std::string_view(text, static_cast<size_t>(sqlite3_column_bytes(statement, column)))
+                : std::string_view{};
 }
 
 // SQLite's "PRAGMA quick_check" answers "ok" for a sound file; anything else names the damage.
@@ -62,8 +63,10 @@ PreferencesDatabase::Opened PreferencesDatabase::Open(const std::string& path) {
     sqlite3_busy_timeout(connection, kBusyTimeoutMs);
     // WAL keeps the last committed state whole when the process dies mid-write; NORMAL syncs at checkpoints,
     // so a power cut may lose the latest commits but never tears one.
-    if ((rc = sqlite3_exec(connection, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr)) != SQLITE_OK) return failed(rc);
-    if ((rc = sqlite3_exec(connection, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr)) != SQLITE_OK) return failed(rc);
+    if ((rc = sqlite3_exec(connection, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr)) != SQLITE_OK)
+        return failed(rc);
+    if ((rc = sqlite3_exec(connection, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr)) != SQLITE_OK)
+        return failed(rc);
     std::string verdict;
     if ((rc = QuickCheck(connection, verdict)) != SQLITE_OK) return failed(rc);
     if (verdict != "ok") {
@@ -108,7 +111,8 @@ bool PreferencesDatabase::Run(const Statement& statement) {
 
 bool PreferencesDatabase::ReadAll(std::vector<PreferencesStore::Entry>& out, int& resultCode) {
     sqlite3_stmt* raw = nullptr;
-    resultCode = sqlite3_prepare_v2(connection_, "SELECT key, kind, value FROM entries ORDER BY key", -1, &raw, nullptr);
+    resultCode =
+        sqlite3_prepare_v2(connection_, "SELECT key, kind, value FROM entries ORDER BY key", -1, &raw, nullptr);
     const Statement select(raw);
     if (resultCode != SQLITE_OK) return false;
     while ((resultCode = sqlite3_step(raw)) == SQLITE_ROW) {
@@ -122,14 +126,16 @@ bool PreferencesDatabase::ReadAll(std::vector<PreferencesStore::Entry>& out, int
             case kStoredFloat:
                 entry.kind = PreferencesStore::Kind::Float;
                 // SQLite stores a NaN as NULL.
-                entry.f = sqlite3_column_type(raw, 2) == SQLITE_NULL ? std::numeric_limits<float>::quiet_NaN()
-                                                                     : static_cast<float>(sqlite3_column_double(raw, 2));
+                entry.f = sqlite3_column_type(raw, 2) == SQLITE_NULL
+                              ? std::numeric_limits<float>::quiet_NaN()
+                              : static_cast<float>(sqlite3_column_double(raw, 2));
                 break;
             case kStoredString:
                 entry.kind = PreferencesStore::Kind::String;
                 entry.s = ColumnText(raw, 2);
                 break;
-            default: continue;  // a kind this program does not know: not an entry it can serve
+            default:
+                continue;  // a kind this program does not know: not an entry it can serve
         }
         out.push_back(std::move(entry));
     }

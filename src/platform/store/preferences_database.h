@@ -18,8 +18,8 @@ public:
     struct Opened {
         std::unique_ptr<PreferencesDatabase> database;  // null unless status is Ok
         Status status = Status::Unavailable;
-        std::string problem;                            // what went wrong, for the log
-        std::vector<PreferencesStore::Entry> entries;   // what the file holds, sorted by key
+        std::string problem;                           // what went wrong, for the log
+        std::vector<PreferencesStore::Entry> entries;  // what the file holds, sorted by key
     };
 
     // Opens or creates the file in WAL mode, checks its integrity and reads every entry.

@@ -48,9 +48,10 @@ std::unique_ptr<PreferencesStore> PreferencesStore::Open(const std::string& path
         std::error_code moveError;
         const std::string aside = MoveAside(path, moveError);
         if (aside.empty()) {
-            Log::Error("Preferences store {} is damaged ({}) and could not be moved aside ({}); preferences are kept in "
-                       "memory only",
-                       path, damage, moveError.message());
+            Log::Error(
+                "Preferences store {} is damaged ({}) and could not be moved aside ({}); preferences are kept in "
+                "memory only",
+                path, damage, moveError.message());
             return OpenInMemory();
         }
         opened = PreferencesDatabase::Open(path);
@@ -58,14 +59,16 @@ std::unique_ptr<PreferencesStore> PreferencesStore::Open(const std::string& path
             Log::Error("Preferences store {} was damaged ({}); moved it to {} and started a fresh store", path, damage,
                        aside);
         } else {
-            Log::Error("Preferences store {} was damaged ({}) and moved to {}; a fresh store could not be made ({}), so "
-                       "preferences are kept in memory only",
-                       path, damage, aside, opened.problem);
+            Log::Error(
+                "Preferences store {} was damaged ({}) and moved to {}; a fresh store could not be made ({}), so "
+                "preferences are kept in memory only",
+                path, damage, aside, opened.problem);
             return OpenInMemory();
         }
     } else if (opened.status != PreferencesDatabase::Status::Ok) {
-        Log::Error("Cannot open preferences store {} ({}); preferences are kept in memory only and will be lost at exit",
-                   path, opened.problem);
+        Log::Error(
+            "Cannot open preferences store {} ({}); preferences are kept in memory only and will be lost at exit", path,
+            opened.problem);
         return OpenInMemory();
     }
     return std::make_unique<PreferencesStore>(Passkey{}, path, std::move(opened.database), std::move(opened.entries));
@@ -154,8 +157,8 @@ bool PreferencesStore::BeginWrite() {
 
 void PreferencesStore::FailWrites(std::string_view what) {
     if (!resyncPending_)
-        Log::Error("Preferences store {} could not {} ({}); memory keeps the values and the next commit retries",
-                   path_, what, database_->LastError());
+        Log::Error("Preferences store {} could not {} ({}); memory keeps the values and the next commit retries", path_,
+                   what, database_->LastError());
     database_->Rollback();
     inTransaction_ = false;
     resyncPending_ = true;

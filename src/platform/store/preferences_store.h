@@ -34,7 +34,8 @@ public:
     // A store that lives only as long as the process.
     static std::unique_ptr<PreferencesStore> OpenInMemory();
 
-    PreferencesStore(Passkey, std::string path, std::unique_ptr<PreferencesDatabase> database, std::vector<Entry> entries);
+    PreferencesStore(Passkey, std::string path, std::unique_ptr<PreferencesDatabase> database,
+                     std::vector<Entry> entries);
     // Uncommitted writes are dropped, just as when the process dies.
     ~PreferencesStore();
     PreferencesStore(const PreferencesStore&) = delete;

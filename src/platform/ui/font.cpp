@@ -51,7 +51,10 @@ struct Font::Faces {
 };
 
 Font::Font(std::string path, int faceIndex, std::string family, bool bold)
-    : path_(std::move(path)), faceIndex_(faceIndex), family_(std::move(family)), bold_(bold),
+    : path_(std::move(path)),
+      faceIndex_(faceIndex),
+      family_(std::move(family)),
+      bold_(bold),
       faces_(std::make_unique<Faces>()) {}
 
 Font::~Font() = default;
@@ -100,8 +103,10 @@ Font::Coverage Font::Rasterize(std::string_view utf8, int size) const {
     out.height = argb->h;
     out.alpha.resize(static_cast<size_t>(out.width) * out.height);
     for (int y = 0; y < out.height; ++y) {
-        const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(argb->pixels) + y * argb->pitch);
-        for (int x = 0; x < out.width; ++x) out.alpha[static_cast<size_t>(y) * out.width + x] = static_cast<uint8_t>(row[x] >> 24);
+        const auto* row =
+            reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(argb->pixels) + y * argb->pitch);
+        for (int x = 0; x < out.width; ++x)
+            out.alpha[static_cast<size_t>(y) * out.width + x] = static_cast<uint8_t>(row[x] >> 24);
     }
     SDL_FreeSurface(argb);
     return out;
@@ -134,7 +139,8 @@ std::u32string DecodeUtf8(std::string_view s) {
 std::string EncodeUtf8(std::u32string_view text) {
     std::string out;
     for (char32_t c : text) {
-        if (c < 0x80) out += static_cast<char>(c);
+        if (c < 0x80)
+            out += static_cast<char>(c);
         else if (c < 0x800) {
             out += static_cast<char>(0xC0 | (c >> 6));
             out += static_cast<char>(0x80 | (c & 0x3F));

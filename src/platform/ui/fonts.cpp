@@ -21,9 +21,18 @@ struct LanguageScript {
     const char* code;
 };
 constexpr std::array<LanguageScript, 13> kLanguages{{
-    {"English", "en"},    {"German", "de"},   {"French", "fr"},     {"Spanish", "es"},
-    {"Italian", "it"},    {"Portuguese", "pt"}, {"Turkish", "tr"},  {"Croatian", "hr"},
-    {"Russian", "ru"},    {"Vietnamese", "vi"}, {"Japanese", "ja"}, {"Korean", "ko"},
+    {"English", "en"},
+    {"German", "de"},
+    {"French", "fr"},
+    {"Spanish", "es"},
+    {"Italian", "it"},
+    {"Portuguese", "pt"},
+    {"Turkish", "tr"},
+    {"Croatian", "hr"},
+    {"Russian", "ru"},
+    {"Vietnamese", "vi"},
+    {"Japanese", "ja"},
+    {"Korean", "ko"},
     {"ChineseTraditional", "zh-tw"},
 }};
 

@@ -37,7 +37,9 @@ struct TextCanvas {
     std::vector<Color> ink;
 
     TextCanvas(int width, int height)
-        : w(width), h(height), coverage(static_cast<size_t>(width) * height, 0),
+        : w(width),
+          h(height),
+          coverage(static_cast<size_t>(width) * height, 0),
           ink(static_cast<size_t>(width) * height, Color::white()) {}
 
     // Draws glyph coverage at (x, y) in a colour; where glyphs overlap the stronger one keeps its colour.
@@ -77,7 +79,8 @@ struct TextCanvas {
     std::vector<uint8_t> Shifted(int d) const {
         std::vector<uint8_t> out(coverage.size(), 0);
         for (int y = d; y < h; ++y)
-            for (int x = d; x < w; ++x) out[static_cast<size_t>(y) * w + x] = coverage[static_cast<size_t>(y - d) * w + (x - d)];
+            for (int x = d; x < w; ++x)
+                out[static_cast<size_t>(y) * w + x] = coverage[static_cast<size_t>(y - d) * w + (x - d)];
         return out;
     }
 
@@ -106,8 +109,8 @@ private:
 }  // namespace
 
 Label::Key Label::CurrentKey() const {
-    return {text, font, fontSize, spacingY, overflow, multiLine, width, height, color.r, color.g, color.b,
-            alignment, effect, effectColor, effectDistance};
+    return {text,    font,    fontSize, spacingY,  overflow, multiLine,   width,         height,
+            color.r, color.g, color.b,  alignment, effect,   effectColor, effectDistance};
 }
 
 Label::Alignment Label::ResolvedAlignment() const {
@@ -217,7 +220,7 @@ void Label::Rasterize() {
             i = j;
         }
     }
-    const std::vector<uint8_t> under = effect == Effect::Outline ? canvas.Spread(effectDistance)
+    const std::vector<uint8_t> under = effect == Effect::Outline  ? canvas.Spread(effectDistance)
                                        : effect == Effect::Shadow ? canvas.Shifted(margin_)
                                                                   : std::vector<uint8_t>(canvas.coverage.size(), 0);
     const std::vector<uint8_t> rgba = canvas.Compose(under, effectColor);

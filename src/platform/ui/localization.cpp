@@ -38,10 +38,14 @@ std::vector<std::vector<std::string>> SplitCsvRows(std::string_view csv) {
             continue;
         }
         any = true;
-        if (c == '"') quoted = true;
-        else if (c == ',') endField();
-        else if (c == '\n') endRow();
-        else if (c != '\r') field += c;
+        if (c == '"')
+            quoted = true;
+        else if (c == ',')
+            endField();
+        else if (c == '\n')
+            endRow();
+        else if (c != '\r')
+            field += c;
     }
     if (any || !field.empty() || !row.empty()) endRow();
     return rows;
@@ -87,7 +91,8 @@ bool Load(std::string_view csv) {
         if (r.empty() || r.front().empty()) continue;
         const std::string key = r.front();
         r.erase(r.begin());
-        if (!t.rows.emplace(key, std::move(r)).second) Log::Warning("localisation key {} appears twice; the first is kept", key);
+        if (!t.rows.emplace(key, std::move(r)).second)
+            Log::Warning("localisation key {} appears twice; the first is kept", key);
     }
     const int keep = ColumnOf(previous);
     t.column = keep >= 0 ? keep : (t.languages.empty() ? -1 : 0);

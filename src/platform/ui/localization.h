@@ -11,8 +11,8 @@ namespace wk {
 namespace Localization {
 // The language columns every table has, in this order after "KEY".
 inline constexpr std::array<std::string_view, 13> kLanguages{
-    "English", "German",   "French",   "Spanish",  "Italian", "Portuguese", "Turkish",
-    "Croatian", "Russian", "Vietnamese", "Japanese", "Korean", "ChineseTraditional"};
+    "English",  "German",  "French",     "Spanish",  "Italian", "Portuguese",        "Turkish",
+    "Croatian", "Russian", "Vietnamese", "Japanese", "Korean",  "ChineseTraditional"};
 
 // Loads a table in CSV (fields may be quoted, with "" for a quote and line breaks inside quotes): a header
 // "KEY,<language>,…" then one row per key. Replaces what was loaded; false (and a log line) when the header

@@ -31,7 +31,8 @@ bool ParseHexColor(std::u32string_view body, Color& out) {
 bool IsSpace(char32_t c) { return c == ' ' || c == '\t' || c == 0x3000; }
 
 bool IsClosingPunctuation(char32_t c) {
-    static constexpr std::u32string_view kClosing = U"。、，．・：；！？）」』】〉》〕｝ー々ぁぃぅぇぉっゃゅょァィゥェォッャュョ,.!?:;)]}%";
+    static constexpr std::u32string_view kClosing =
+        U"。、，．・：；！？）」』】〉》〕｝ー々ぁぃぅぇぉっゃゅょァィゥェォッャュョ,.!?:;)]}%";
     return kClosing.find(c) != std::u32string_view::npos;
 }
 

@@ -36,8 +36,8 @@ GameObject& CreateObject(Transform& parent, std::string name, Vector2 position) 
     return object;
 }
 
-Label& MakeLabel(Transform& parent, std::string name, Vector2 position, std::string_view text, int fontSize, Color color,
-                 Font* font) {
+Label& MakeLabel(Transform& parent, std::string name, Vector2 position, std::string_view text, int fontSize,
+                 Color color, Font* font) {
     Label& label = CreateObject(parent, std::move(name), position).AddComponent<Label>();
     label.text = std::string(text);
     label.fontSize = fontSize;

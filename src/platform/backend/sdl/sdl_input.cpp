@@ -48,12 +48,18 @@ FingerNumbers& Fingers() {
 
 std::optional<std::string> KeyName(SDL_Keycode key) {
     switch (key) {
-        case SDLK_ESCAPE: return "Escape";
-        case SDLK_AC_BACK: return "Back";
-        case SDLK_TAB: return "Tab";
-        case SDLK_RETURN: return "Return";
-        case SDLK_SPACE: return "Space";
-        default: break;
+        case SDLK_ESCAPE:
+            return "Escape";
+        case SDLK_AC_BACK:
+            return "Back";
+        case SDLK_TAB:
+            return "Tab";
+        case SDLK_RETURN:
+            return "Return";
+        case SDLK_SPACE:
+            return "Space";
+        default:
+            break;
     }
     if (key >= SDLK_0 && key <= SDLK_9) return std::string(1, static_cast<char>(key));
     if (key >= SDLK_a && key <= SDLK_z) return std::string(1, static_cast<char>(key - SDLK_a + 'A'));
@@ -111,21 +117,28 @@ bool TranslateSdlEvent(const SDL_Event& event, Vector2 windowSize, const WindowT
     switch (event.type) {
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
-        case SDL_MOUSEMOTION: return FromMouse(event, toCanvas, out);
+        case SDL_MOUSEMOTION:
+            return FromMouse(event, toCanvas, out);
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
-        case SDL_FINGERUP: return FromTouch(event, windowSize, toCanvas, out);
+        case SDL_FINGERUP:
+            return FromTouch(event, windowSize, toCanvas, out);
         case SDL_KEYDOWN:
-        case SDL_KEYUP: return FromKey(event, out);
+        case SDL_KEYUP:
+            return FromKey(event, out);
         case SDL_QUIT:
-        case SDL_APP_TERMINATING: return Signal(Kind::Quit, out);
-        case SDL_APP_WILLENTERBACKGROUND: return Signal(Kind::Background, out);
-        case SDL_APP_DIDENTERFOREGROUND: return Signal(Kind::Foreground, out);
+        case SDL_APP_TERMINATING:
+            return Signal(Kind::Quit, out);
+        case SDL_APP_WILLENTERBACKGROUND:
+            return Signal(Kind::Background, out);
+        case SDL_APP_DIDENTERFOREGROUND:
+            return Signal(Kind::Foreground, out);
         case SDL_WINDOWEVENT:
             if (event.window.event == SDL_WINDOWEVENT_MINIMIZED) return Signal(Kind::Background, out);
             if (event.window.event == SDL_WINDOWEVENT_RESTORED) return Signal(Kind::Foreground, out);
             return false;
-        default: return false;
+        default:
+            return false;
     }
 }
 

@@ -44,7 +44,8 @@ std::unique_ptr<SdlWindow> SdlWindow::Create(const WindowOptions& options) {
         Log::Error("cannot open a window: {}", SDL_GetError());
         return nullptr;
     }
-    w->sdlRenderer_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
+    w->sdlRenderer_ = SDL_CreateRenderer(
+        w->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
     if (!w->sdlRenderer_) {
         Log::Warning("no accelerated renderer ({}); drawing in software", SDL_GetError());
         w->sdlRenderer_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
@@ -53,7 +54,8 @@ std::unique_ptr<SdlWindow> SdlWindow::Create(const WindowOptions& options) {
         Log::Error("cannot create a renderer: {}", SDL_GetError());
         return nullptr;
     }
-    w->canvas_ = SDL_CreateTexture(w->sdlRenderer_, SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_TARGET, kCanvasW, kCanvasH);
+    w->canvas_ =
+        SDL_CreateTexture(w->sdlRenderer_, SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_TARGET, kCanvasW, kCanvasH);
     if (!w->canvas_) {
         Log::Error("cannot create the canvas: {}", SDL_GetError());
         return nullptr;
@@ -104,7 +106,8 @@ std::string SdlWindow::SaveScreenshot() {
     const std::filesystem::path dir = std::filesystem::path(options_.dataDir) / "screenshots";
     const std::string stamp = Device::FileTimeStamp();
     std::filesystem::path file = dir / ("wendelkin-" + stamp + ".png");
-    for (int n = 2; std::filesystem::exists(file); ++n) file = dir / ("wendelkin-" + stamp + "-" + std::to_string(n) + ".png");
+    for (int n = 2; std::filesystem::exists(file); ++n)
+        file = dir / ("wendelkin-" + stamp + "-" + std::to_string(n) + ".png");
     if (!CaptureScreenPng(file.string())) return "";
     Log::Info("screenshot saved: {}", file.string());
     return file.string();
@@ -136,27 +139,37 @@ AppFocusChange SdlWindow::HandleEvent(const SDL_Event& event) {
         return background ? AppFocusChange::WentToBackground : AppFocusChange::CameToForeground;
     };
     switch (event.type) {
-        case SDL_APP_WILLENTERBACKGROUND: return change(true);
-        case SDL_APP_DIDENTERFOREGROUND: return change(false);
+        case SDL_APP_WILLENTERBACKGROUND:
+            return change(true);
+        case SDL_APP_DIDENTERFOREGROUND:
+            return change(false);
         case SDL_WINDOWEVENT:
             switch (event.window.event) {
-                case SDL_WINDOWEVENT_SIZE_CHANGED: UiRoot::NotifyScreenChanged(); break;
+                case SDL_WINDOWEVENT_SIZE_CHANGED:
+                    UiRoot::NotifyScreenChanged();
+                    break;
                 case SDL_WINDOWEVENT_MINIMIZED:
-                case SDL_WINDOWEVENT_FOCUS_LOST: return change(true);
+                case SDL_WINDOWEVENT_FOCUS_LOST:
+                    return change(true);
                 case SDL_WINDOWEVENT_RESTORED:
-                case SDL_WINDOWEVENT_FOCUS_GAINED: return change(false);
-                default: break;
+                case SDL_WINDOWEVENT_FOCUS_GAINED:
+                    return change(false);
+                default:
+                    break;
             }
             break;
         case SDL_KEYDOWN: {
             if (event.key.repeat) break;
             const SDL_Keycode key = event.key.keysym.sym;
             const bool alt = (event.key.keysym.mod & KMOD_ALT) != 0;
-            if (key == SDLK_F11 || (alt && (key == SDLK_RETURN || key == SDLK_KP_ENTER))) SetFullscreen(!fullscreen_);
-            else if (key == SDLK_F12) SaveScreenshot();
+            if (key == SDLK_F11 || (alt && (key == SDLK_RETURN || key == SDLK_KP_ENTER)))
+                SetFullscreen(!fullscreen_);
+            else if (key == SDLK_F12)
+                SaveScreenshot();
             break;
         }
-        default: break;
+        default:
+            break;
     }
     return AppFocusChange::None;
 }
