@@ -13,7 +13,8 @@
 #include "platform/core/scene.h"
 #include "platform/ui/button.h"
 #include "play/game_manager.h"
-#include "play/view_seam.h"
+#include "field/sound_seam.h"
+#include "field/view_seam.h"
 
 namespace wk {
 

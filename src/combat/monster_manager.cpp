@@ -14,7 +14,8 @@
 #include "platform/physics/collider.h"
 #include "platform/physics/rigidbody.h"
 #include "play/game_manager.h"
-#include "play/view_seam.h"
+#include "field/sound_seam.h"
+#include "field/view_seam.h"
 
 namespace wk {
 

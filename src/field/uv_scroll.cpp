@@ -4,7 +4,7 @@
 
 #include "platform/core/time.h"
 #include "play/game_manager.h"
-#include "play/view_seam.h"
+#include "field/view_seam.h"
 
 namespace wk {
 

@@ -15,7 +15,8 @@
 #include "platform/device/device.h"
 #include "platform/input/input.h"
 #include "platform/render/camera.h"
-#include "play/view_seam.h"
+#include "field/sound_seam.h"
+#include "field/view_seam.h"
 
 namespace wk {
 

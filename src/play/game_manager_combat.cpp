@@ -11,7 +11,7 @@
 #include "platform/core/time.h"
 #include "platform/physics/rigidbody.h"
 #include "play/game_manager.h"
-#include "play/view_seam.h"
+#include "field/view_seam.h"
 
 namespace wk {
 

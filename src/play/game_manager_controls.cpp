@@ -7,7 +7,7 @@
 #include "platform/core/random.h"
 #include "platform/input/input.h"
 #include "play/game_manager.h"
-#include "play/view_seam.h"
+#include "field/view_seam.h"
 
 namespace wk {
 

@@ -9,7 +9,8 @@
 #include "platform/core/scene.h"
 #include "platform/core/time.h"
 #include "play/game_manager.h"
-#include "play/view_seam.h"
+#include "field/sound_seam.h"
+#include "field/view_seam.h"
 
 namespace wk {
 

@@ -9,7 +9,7 @@
 #include "platform/core/log.h"
 #include "platform/core/random.h"
 #include "play/game_manager.h"
-#include "play/view_seam.h"
+#include "field/view_seam.h"
 
 namespace wk {
 

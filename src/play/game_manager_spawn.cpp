@@ -12,7 +12,8 @@
 #include "platform/physics/rigidbody.h"
 #include "play/bonfire_manager.h"
 #include "play/game_manager.h"
-#include "play/view_seam.h"
+#include "field/sound_seam.h"
+#include "field/view_seam.h"
 
 namespace wk {
 

@@ -18,7 +18,7 @@
 #include "platform/render/camera.h"
 #include "platform/store/preferences_store.h"
 #include "play/game_manager.h"
-#include "play/view_seam.h"
+#include "field/view_seam.h"
 
 namespace wk::test {
 

@@ -1,7 +1,6 @@
-#include "play/view_seam.h"
+#include "field/view_seam.h"
 
 #include "platform/core/game_object.h"
-#include "platform/core/log.h"
 #include "platform/core/resources.h"
 #include "platform/render/animation.h"
 #include "platform/render/mesh_quad.h"
@@ -123,10 +122,6 @@ void View::SetAnchorContinuous(GameObject* o, bool continuous) {
     if (auto* s = Of(o)) s->anchorContinuous = continuous;
     if (auto* anchor = Get<Anchor>(o)) anchor->continuous = continuous;
 }
-
-void Sound::PlayEffect(std::string_view clip) { Log::Debug("sound effect {}", clip); }
-void Sound::PlayMusic(std::string_view clip) { Log::Debug("music {}", clip); }
-void Sound::StopMusic() { Log::Debug("music stopped"); }
 
 std::string Text::Get(std::string_view key) { return Localization::Get(key); }
 

@@ -1,6 +1,6 @@
 #pragma once
-// The few things the play code asks of the scene's pictures, texts, animations and sounds, gathered in
-// one place so the play logic does not depend on which components draw or play them.
+// The few things the game code asks of the scene's pictures, texts and animations, gathered in one place so
+// the game logic does not depend on which components draw them. Sounds go through field/sound_seam.h.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -59,13 +59,6 @@ bool IsPlaying(GameObject* object, std::string_view clip);
 // A screen anchor re-applied every frame (true) or once (false).
 void SetAnchorContinuous(GameObject* object, bool continuous);
 }  // namespace View
-
-namespace Sound {
-// One-shot effect, music track and ambience by clip name.
-void PlayEffect(std::string_view clip);
-void PlayMusic(std::string_view clip);
-void StopMusic();
-}  // namespace Sound
 
 namespace Text {
 // The text for a localisation key in the current language (the key itself when there is none).

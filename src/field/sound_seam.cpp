@@ -1,0 +1,29 @@
+#include "field/sound_seam.h"
+
+#include "platform/core/log.h"
+
+namespace wk {
+
+namespace {
+SoundPlayer* player = nullptr;
+}  // namespace
+
+void Sound::SetPlayer(SoundPlayer* p) { player = p; }
+SoundPlayer* Sound::Player() { return player; }
+
+void Sound::PlayEffect(std::string_view clip) {
+    if (player) return player->PlayEffect(clip);
+    Log::Debug("sound effect {}", clip);
+}
+
+void Sound::PlayMusic(std::string_view clip) {
+    if (player) return player->PlayMusic(clip);
+    Log::Debug("music {}", clip);
+}
+
+void Sound::StopMusic() {
+    if (player) return player->StopMusic();
+    Log::Debug("music stopped");
+}
+
+}  // namespace wk
