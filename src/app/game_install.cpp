@@ -5,6 +5,7 @@
 #include "app/csv_grid_command.h"
 #include "app/placeholder_scene.h"
 #include "app/prefs_command.h"
+#include "app/scenes.h"
 #include "app/showcase_scene.h"
 #include "data/encrypted_player_prefs.h"
 #include "frontend/boot_scene.h"
@@ -12,7 +13,6 @@
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/device/settings.h"
-#include "play/main_scene.h"
 
 namespace wk {
 
