@@ -46,7 +46,8 @@ void BuildHud(GameManager& game, ArtifactFinder& finder) {
     caption.depth = 2;
     for (int k = 1; k <= 3; ++k) {
         UiTexture& picture = Picture(strip.transform(), std::to_string(k), {120.f + 80.f * (k - 1), 0}, kHudPicture, 2);
-        UiSprite& flash = Ui::MakeSprite(picture.transform(), "Flash", {}, "SelectedBox", {kHudPicture + 16, kHudPicture + 16}, 48);
+        UiSprite& flash =
+            Ui::MakeSprite(picture.transform(), "Flash", {}, "SelectedBox", {kHudPicture + 16, kHudPicture + 16}, 48);
         flash.depth = 3;
         flash.gameObject().SetActive(false);
         picture.gameObject().SetActive(false);

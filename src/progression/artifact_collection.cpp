@@ -10,9 +10,7 @@ namespace {
 constexpr size_t kOldCollectionLength = 10;
 constexpr int32_t kAllMaxLevels = 100;
 
-bool IsEndless(int32_t num) {
-    return num >= ArtifactCollection::kFirstEndless && num <= ArtifactCollection::kCount;
-}
+bool IsEndless(int32_t num) { return num >= ArtifactCollection::kFirstEndless && num <= ArtifactCollection::kCount; }
 size_t LevelIndex(int32_t num) { return static_cast<size_t>(num - ArtifactCollection::kFirstEndless); }
 }  // namespace
 

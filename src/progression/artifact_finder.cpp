@@ -69,7 +69,8 @@ void ArtifactFinder::UpgradeArtifact(int32_t num) {
             Invoke("DisplayArtifactMessageForMaxLevel", kUpgradeNoticeAfter,
                    [this] { DisplayArtifactMessageForMaxLevel(); });
         } else if (level >= 2) {
-            Invoke("DisplayArtifactMessageForUpgrade", num == kLampMagic ? kLampUpgradeNoticeAfter : kUpgradeNoticeAfter,
+            Invoke("DisplayArtifactMessageForUpgrade",
+                   num == kLampMagic ? kLampUpgradeNoticeAfter : kUpgradeNoticeAfter,
                    [this] { DisplayArtifactMessageForUpgrade(); });
         }
     }

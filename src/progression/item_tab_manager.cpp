@@ -125,7 +125,8 @@ void ItemTabManager::SetDescription(GameObject* object) {
     const std::array<std::string_view, 2> labels{slot->option1Label, slot->option2Label};
     for (int which : {1, 2}) {
         const int32_t value = hero->GetOption(slot->slot, which);
-        if (value > 0) description += fmt::format("\n{} +{}%", Text::Get(labels[static_cast<size_t>(which - 1)]), value);
+        if (value > 0)
+            description += fmt::format("\n{} +{}%", Text::Get(labels[static_cast<size_t>(which - 1)]), value);
     }
 }
 

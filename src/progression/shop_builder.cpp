@@ -26,8 +26,7 @@ namespace wk {
 
 namespace {
 // Nine-slice borders of the kit's sprites, in texture pixels.
-constexpr float kPanelBorder = 48, kTabBorder = 32, kSmallButtonBorder = 36, kMediumButtonBorder = 40,
-                kSlotBorder = 40;
+constexpr float kPanelBorder = 48, kTabBorder = 32, kSmallButtonBorder = 36, kMediumButtonBorder = 40, kSlotBorder = 40;
 constexpr Color kInk{0.165f, 0.106f, 0.176f, 1.f};
 constexpr Color kGoldText{1.f, 0.85f, 0.45f, 1.f};
 constexpr Color kEmptyPip{0.36f, 0.33f, 0.38f, 1.f};
@@ -136,11 +135,13 @@ GameObject& ItemPanel(Transform& shop, ItemTabManager& tab) {
     const auto& slots = EquipmentSlots::All();
     for (size_t i = 0; i < slots.size(); ++i) {
         const EquipmentSlot& slot = slots[i];
-        Button& entry = Ui::MakeButton(p, std::string(slot.entry), {slotX[i], kSlotRow}, "slot", {kCell, kCell}, "",
-                                       [&tab, name = std::string(slot.name)] { tab.Select(name); }, kSlotBorder);
+        Button& entry = Ui::MakeButton(
+            p, std::string(slot.entry), {slotX[i], kSlotRow}, "slot", {kCell, kCell}, "",
+            [&tab, name = std::string(slot.name)] { tab.Select(name); }, kSlotBorder);
         entry.gameObject().GetComponent<UiSprite>()->depth = kPlateDepth;
         Picture(entry.transform(), "Texture", {}, kCell - 14);
-        Sprite(entry.transform(), "SelectedBox", {}, "SelectedBox", {kCell + 10, kCell + 10}, kFrameDepth, kPanelBorder);
+        Sprite(entry.transform(), "SelectedBox", {}, "SelectedBox", {kCell + 10, kCell + 10}, kFrameDepth,
+               kPanelBorder);
     }
     constexpr float kPictureRow = 86, kPictureX = 170, kBig = 176;
     for (const char* name : {"SelectedItem", "UpgradeItem"}) {
@@ -155,7 +156,9 @@ GameObject& ItemPanel(Transform& shop, ItemTabManager& tab) {
         caption.height = 34;
     }
     Sprite(p, "Arrow", {0, kPictureRow}, "icon_arrow_up", {72, 72}, kPictureDepth)
-        .gameObject().transform().SetLocalEulerAngles({0, 0, -90});
+        .gameObject()
+        .transform()
+        .SetLocalEulerAngles({0, 0, -90});
     Text(p, "Gain", {0, -66}, 32, kGoldText);
     GameObject& info = Ui::CreateObject(p, "ItemInfo", {0, -168});
     Sprite(info.transform(), "Plate", {}, "panel_dark", {kContentWidth, 124}, kPlateDepth, kPanelBorder);
@@ -263,8 +266,9 @@ void Tabs(Transform& shop, ShopManager& manager) {
                 {"MonsterTab", "monster", "TabMonster", &ShopManager::ClickMonsterTab, &ShopManager::objMonsterTab}};
     constexpr float kTabRow = 392, kTabStep = 162;
     for (int i = 0; i < 4; ++i) {
-        Button& tab = Ui::MakeButton(shop, tabs[i].name, {kTabStep * (i - 1.5f), kTabRow}, "tab", {156, 104}, "",
-                                     [&manager, click = tabs[i].click] { (manager.*click)(); }, kTabBorder);
+        Button& tab = Ui::MakeButton(
+            shop, tabs[i].name, {kTabStep * (i - 1.5f), kTabRow}, "tab", {156, 104}, "",
+            [&manager, click = tabs[i].click] { (manager.*click)(); }, kTabBorder);
         tab.gameObject().GetComponent<UiSprite>()->depth = kPlateDepth;
         Sprite(tab.transform(), "Icon", {0, 16}, fmt::format("icon_{}", tabs[i].icon), {48, 48}, kPictureDepth);
         Label& caption = Text(tab.transform(), "Label", {0, -26}, 24, Color::white(), tabs[i].key);

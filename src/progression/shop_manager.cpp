@@ -1,9 +1,9 @@
 // The shop's tabs, the character and potion panels, the purse and the refresh.
 #include "progression/shop_manager.h"
 
+#include <fmt/format.h>
 #include <array>
 #include <vector>
-#include <fmt/format.h>
 
 #include "combat/character_manager.h"
 #include "field/sound_seam.h"
@@ -116,8 +116,9 @@ void ShopManager::CharacterUpdate() {
         W::Show(W::Child(entry, "Money"), canRaise);
         const std::string stat = Text::Get(row.statKey);
         const int32_t now = row.statAt(*hero, a);
-        W::SetText(entry, "Gain", canRaise ? fmt::format("{} {}{} → {}{}", stat, now, row.unit, row.statAt(*hero, a + 1), row.unit)
-                                           : fmt::format("{} {}{}", stat, now, row.unit));
+        W::SetText(entry, "Gain",
+                   canRaise ? fmt::format("{} {}{} → {}{}", stat, now, row.unit, row.statAt(*hero, a + 1), row.unit)
+                            : fmt::format("{} {}{}", stat, now, row.unit));
         for (int32_t pip = 1; pip <= std::min(a, kSlotsPerMode); ++pip)
             W::SetTint(W::Child(entry, std::to_string(pip)), LvUpColor);
     }
@@ -152,7 +153,8 @@ void ShopManager::PotionUpdate() {
     const int32_t hpPrice = GetRequiredGemHPPotion(), manaPrice = GetRequiredGemManaPotion();
     W::SetText(objPotionPanel, "hpLabel/HPPotion/Label", std::to_string(hero->GetHPPotion()));
     W::SetText(objPotionPanel, "hpLabel/Money/Label", std::to_string(hpPrice));
-    W::SetTextColor(objPotionPanel, "hpLabel/Money/Label", hero->GetGem() < hpPrice ? unaffordableColor : affordableColor);
+    W::SetTextColor(objPotionPanel, "hpLabel/Money/Label",
+                    hero->GetGem() < hpPrice ? unaffordableColor : affordableColor);
     W::SetText(objPotionPanel, "manaLabel/ManaPotion/Label", std::to_string(hero->GetManaPotion()));
     W::SetText(objPotionPanel, "manaLabel/Money/Label", std::to_string(manaPrice));
     W::SetTextColor(objPotionPanel, "manaLabel/Money/Label",

@@ -118,8 +118,7 @@ void ShopManager::ShowMonsterPage(int page) {
     const int pages = std::max(1, (rows + kMonstersPerPage - 1) / kMonstersPerPage);
     monsterPage = std::clamp(page, 0, pages - 1);
     for (int row = 0; row < rows; ++row)
-        SetEntryPart(EntryId(static_cast<size_t>(row)), "",
-                     row / kMonstersPerPage == monsterPage);
+        SetEntryPart(EntryId(static_cast<size_t>(row)), "", row / kMonstersPerPage == monsterPage);
     if (auto* grid = gridMonster->GetComponent<Grid>()) grid->Reposition();
     View::SetText(labelMonsterPage, fmt::format("{} / {}", monsterPage + 1, pages));
 }
