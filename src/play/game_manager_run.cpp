@@ -142,7 +142,11 @@ void GameManager::GameOverSetData() {
     if (objGameover) objGameover->SetActive(true);
 }
 
-void GameManager::DisplayError(std::string_view text, float seconds) { PickupMessage({}, text, 0, seconds); }
+void GameManager::DisplayError(std::string_view text, float seconds) {
+    PickupMessage({}, text, 0, seconds);
+    // The road's message is under the shop panel; the open shop repeats it where the player looks.
+    if (objShop && objShop->activeSelf()) shop->ShowNotice(text, seconds);
+}
 
 std::string GameManager::PickupDialogue() { return Text::Get("Dialogue1"); }
 

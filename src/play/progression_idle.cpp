@@ -9,6 +9,7 @@ class IdleShop final : public ShopHooks {
 public:
     void RefreshShop() override {}
     void ChangePanelForEndless() override {}
+    void ShowNotice(std::string_view, float) override {}
 };
 
 class IdleArtifacts final : public ArtifactHooks {

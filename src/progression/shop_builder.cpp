@@ -26,7 +26,8 @@ namespace wk {
 
 namespace {
 // Nine-slice borders of the kit's sprites, in texture pixels.
-constexpr float kPanelBorder = 48, kTabBorder = 32, kSmallButtonBorder = 36, kMediumButtonBorder = 40, kSlotBorder = 40;
+constexpr float kPanelBorder = 48, kTabBorder = 32, kSmallButtonBorder = 36, kMediumButtonBorder = 40, kSlotBorder = 40,
+                kTooltipBorder = 40;
 constexpr Color kInk{0.165f, 0.106f, 0.176f, 1.f};
 constexpr Color kGoldText{1.f, 0.85f, 0.45f, 1.f};
 constexpr Color kEmptyPip{0.36f, 0.33f, 0.38f, 1.f};
@@ -161,7 +162,7 @@ GameObject& ItemPanel(Transform& shop, ItemTabManager& tab) {
         .SetLocalEulerAngles({0, 0, -90});
     Text(p, "Gain", {0, -66}, 32, kGoldText);
     GameObject& info = Ui::CreateObject(p, "ItemInfo", {0, -168});
-    Sprite(info.transform(), "Plate", {}, "panel_dark", {kContentWidth, 124}, kPlateDepth, kPanelBorder);
+    Sprite(info.transform(), "Plate", {}, "panel_dark", {kContentWidth, 136}, kPlateDepth, kPanelBorder);
     Label& infoText = Text(info.transform(), "Label", {}, 26);
     infoText.spacingY = 4;
     constexpr float kButtonRow = -308, kButtonX = 160;
@@ -305,6 +306,11 @@ void BuildShop(Scene& scene, GameManager& game) {
     manager.objPotionPanel = &PotionPanel(shop, manager);
     manager.objMonsterPanel = &MonsterPanel(shop, manager);
     game.objMonsterTab = manager.objMonsterTab;
+    GameObject& notice = Ui::CreateObject(shop, "Notice", {0, -398});
+    Sprite(notice.transform(), "Plate", {}, "tooltip", {520, 80}, kTextDepth, kTooltipBorder);
+    manager.labelNotice = &notice;
+    Text(notice.transform(), "Label", {}, 30, kGoldText).depth = kOverButtonDepth;
+    notice.SetActive(false);
 }
 
 }  // namespace wk

@@ -192,6 +192,13 @@ void ShopManager::RefreshShop() {
     PurseUpdate();
 }
 
+void ShopManager::ShowNotice(std::string_view text, float seconds) {
+    if (!labelNotice) return;
+    W::SetText(labelNotice, "Label", text);
+    labelNotice->SetActive(true);
+    Invoke("HideNotice", seconds, [this] { labelNotice->SetActive(false); });
+}
+
 void ShopManager::Pulse(GameObject* object) { View::PlayAnimation(object, kPulseClip); }
 
 }  // namespace wk

@@ -42,6 +42,8 @@ public:
     GameObject* labelGold = nullptr;
     GameObject* labelGem = nullptr;
     GameObject* labelMonsterPage = nullptr;
+    // The notice line over the shop's close button.
+    GameObject* labelNotice = nullptr;
     int tabType = kCharTab;
     int monsterPage = 0;
     Color activeColor{83 / 255.f, 167 / 255.f, 171 / 255.f, 1.f};
@@ -75,6 +77,7 @@ public:
     // Buys a health or a mana potion through the hero.
     void BuyPotion(bool health);
     void ChangePanelForEndless() override;
+    void ShowNotice(std::string_view text, float seconds) override;
 
     // --- Item lookups ---
     std::string FindItemTexture(int32_t id) const;
