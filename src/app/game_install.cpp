@@ -5,6 +5,7 @@
 #include "app/csv_grid_command.h"
 #include "app/placeholder_scene.h"
 #include "app/prefs_command.h"
+#include "app/scenes.h"
 #include "app/showcase_scene.h"
 #include "app/simulate_command.h"
 #include "data/encrypted_player_prefs.h"
@@ -13,7 +14,6 @@
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/device/settings.h"
-#include "play/main_scene.h"
 
 namespace wk {
 

@@ -28,9 +28,10 @@ void DecoManager::BreakByTouch() {
     DropCoin(kByTouch);
 }
 
-void DecoManager::DropCoin(int /*type*/) {
+void DecoManager::DropCoin(int type) {
     if (broken_ || road->HeroDead()) return;
     broken_ = true;
+    road->DecoBroken(decoType, type == kByTouch);
     DeactiveDeco();
 }
 

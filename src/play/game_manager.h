@@ -16,7 +16,9 @@
 #include "platform/core/component.h"
 #include "platform/core/math.h"
 #include "platform/core/object_ref.h"
+#include "play/artifact_hooks.h"
 #include "play/result_data.h"
+#include "play/shop_hooks.h"
 
 namespace wk {
 
@@ -83,9 +85,6 @@ public:
     bool isBadEnding = true;
     bool bAngelStone = true;
     std::string Grade = "Farmer";
-    std::string artifact = std::string(20, '0');
-    std::array<int32_t, 3> charArtifact{};
-    std::array<std::string, 20> artifactTexture;
     std::array<int32_t, 9> coin_count{};
     int32_t countDecoDrop = 1;
     int32_t killCount = 1;
@@ -179,6 +178,8 @@ public:
     GameState State() const override { return gameState; }
     bool HeroDead() const override;
     float GroundSpeed() const override;
+    // Kind 0 broken by touch counts towards the decoration deed; any other kind-0 or touch break resets it.
+    void DecoBroken(int32_t decoType, bool byTouch) override;
     bool IsEndless() const override { return isEndlessMode; }
     bool IsLevelupMode() const override { return isLevelupMode; }
     int SelectedChar() const override { return selectedChar; }
@@ -189,9 +190,9 @@ public:
     int32_t TutorialStart() const override { return tutorialStart; }
     int32_t TutorialTipPotion() const override { return tutorialTipPotion; }
     int32_t TutorialTipAir() const override { return tutorialTipAir; }
-    bool HasTechnicArtifact() const override { return bHaveTechnicArtifact; }
-    bool HasDeathArtifact() const override { return bHaveDeathArtifact; }
-    bool HasPotionArtifact() const override { return bHavePotionArtifact; }
+    bool HasTechnicArtifact() const override { return artifacts->HaveTechnicArtifact(); }
+    bool HasDeathArtifact() const override { return artifacts->HaveDeathArtifact(); }
+    bool HasPotionArtifact() const override { return artifacts->HavePotionArtifact(); }
     const std::vector<CharacterProperty>& CharacterRows() const override { return charArray; }
     void Later(std::string_view name, float seconds, std::function<void()> fn) override {
         Invoke(name, seconds, std::move(fn));
@@ -363,11 +364,9 @@ public:
     void PlayEffect(std::string_view name, const GameObject& at, float seconds, float angleZ = 0.f) override;
 
     // ==== Loot, score, results and artifacts used by combat (finished by the loot, score and artifact work) ====
-    bool bHaveTechnicArtifact = false;
-    bool bHaveDeathArtifact = false;
-    bool bHavePotionArtifact = false;
-    bool bHaveChestArtifact = false;
-    bool bHaveSkyArtifact = false;
+    // The shop and the artifact collection, plugged in by their builders.
+    ShopHooks* shop = &ShopHooks::Idle();
+    ArtifactHooks* artifacts = &ArtifactHooks::Idle();
     int32_t countAppearChest = 0;
     bool isEndingStarted = false;
     // Gold thrown at a local position of the loot parent, after the gold bonus.

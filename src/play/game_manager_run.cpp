@@ -56,7 +56,10 @@ void GameManager::LoadData() {
     resultData.killTotal = Saved::Get(Saved::kKillTotal, resultData.killTotal);
     resultData.saveKingdom = Saved::Get(Saved::kSaveKingdom, resultData.saveKingdom);
     artifactAbility = ArtifactAbility{};
+    artifacts->LoadCharArtifact(artifactAbility);
     CharacterManager* hero = CharacterManager::instance;
+    // Endless heroes raise their attributes on the Endless character panel, new run or resumed.
+    if (isEndlessMode) shop->ChangePanelForEndless();
     if (state == GameManager::kNewRun) {
         varDistance = 0;
         DistanceProceed(0);
@@ -139,7 +142,11 @@ void GameManager::GameOverSetData() {
     if (objGameover) objGameover->SetActive(true);
 }
 
-void GameManager::DisplayError(std::string_view text, float seconds) { PickupMessage({}, text, 0, seconds); }
+void GameManager::DisplayError(std::string_view text, float seconds) {
+    PickupMessage({}, text, 0, seconds);
+    // The road's message is under the shop panel; the open shop repeats it where the player looks.
+    if (objShop && objShop->activeSelf()) shop->ShowNotice(text, seconds);
+}
 
 std::string GameManager::PickupDialogue() { return Text::Get("Dialogue1"); }
 
@@ -151,10 +158,10 @@ void GameManager::LoadOption() {
     optionWeather = Saved::Get(Saved::kOptionWeather, optionWeather);
 }
 
-void GameManager::LoadArtifact() {}
+void GameManager::LoadArtifact() { artifacts->LoadArtifact(); }
 void GameManager::LoadTutorial() {}
-void GameManager::RefreshShop() {}
-void GameManager::GetArtifactForEndless() {}
+void GameManager::RefreshShop() { shop->RefreshShop(); }
+void GameManager::GetArtifactForEndless() { artifacts->GetArtifactForEndless(); }
 void GameManager::ActiveTutorialTipPotion() {}
 void GameManager::ActiveTutorialStartPanel() {}
 

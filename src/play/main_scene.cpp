@@ -505,7 +505,6 @@ void BuildPanels(Transform& ui, Transform& m, GameManager& g) {
     GameObject& shop = PanelShell(ui, "Shop", kPanelDepth + 5, {700, 1100}, "Shop");
     MediumButton(shop.transform(), "CloseButton", {0, -470}, "red", "Close", [&g] { g.CloseShop(); });
     g.objShop = &shop;
-    g.objMonsterTab = &Ui::CreateObject(shop.transform(), "MonsterTab", {0, 420});
 
     GameObject& gotoMenu = PanelShell(ui, "GotoMenu", kDialogDepth, {560, 300}, "Main Menu?");
     MediumButton(gotoMenu.transform(), "Accept", {-125, -40}, "green", "Yes", {});
@@ -543,7 +542,5 @@ void BuildMainScene(Scene& s) {
     BuildInterface(s, g, *hero);
     BuildCombatParts(s, g, *hero);
 }
-
-void RegisterMainScene() { Scene::Register(std::string(kMainSceneName), BuildMainScene); }
 
 }  // namespace wk
