@@ -8,9 +8,12 @@
 #include "app/showcase_scene.h"
 #include "data/encrypted_player_prefs.h"
 #include "frontend/boot_scene.h"
+#include "frontend/menu_scene.h"
+#include "frontend/play_scene_fitting.h"
 #include "platform/backend/app_host.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
+#include "platform/core/scene.h"
 #include "platform/device/settings.h"
 #include "play/main_scene.h"
 
@@ -24,7 +27,12 @@ void InstallGame(Engine& /*engine*/) {
     RegisterBootScene();
     RegisterPlaceholderScene();
     RegisterShowcaseScene();
-    RegisterMainScene();
+    RegisterMenuScene();
+    // The play scene with the front end's options panel and weather fitted in.
+    Scene::Register(std::string(kMainSceneName), [](Scene& scene) {
+        BuildMainScene(scene);
+        FitFrontendIntoPlayScene(scene);
+    });
 }
 
 int RunTool(const std::string& tool, const std::vector<std::string>& args, const HostOptions& options) {

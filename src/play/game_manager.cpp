@@ -6,6 +6,8 @@
 #include "combat/character_manager.h"
 #include "data/saved_state_catalogue.h"
 #include "field/land_manager.h"
+#include "field/sound_seam.h"
+#include "field/view_seam.h"
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
@@ -15,8 +17,6 @@
 #include "platform/device/device.h"
 #include "platform/input/input.h"
 #include "platform/render/camera.h"
-#include "field/sound_seam.h"
-#include "field/view_seam.h"
 
 namespace wk {
 
@@ -160,18 +160,24 @@ void GameManager::DisablePause() {
     Time::SetTimeScale(1);
 }
 
-bool GameManager::IsOptionOpen() const { return Showing(objOptionWindow); }
+bool GameManager::IsOptionOpen() const { return optionsWindow ? optionsWindow->IsOpend() : Showing(objOptionWindow); }
 
 void GameManager::OpenOption() {
     if (gameState != GameState::PLAY && gameState != GameState::GETARTIFACT) return;
     Show(objMainUI, false);
-    Show(objOptionWindow, true);
+    if (optionsWindow)
+        optionsWindow->OpenOption();
+    else
+        Show(objOptionWindow, true);
     gameState = GameState::PAUSE;
     Time::SetTimeScale(0);
 }
 
 void GameManager::CloseOption() {
-    Show(objOptionWindow, false);
+    if (optionsWindow)
+        optionsWindow->CloseOption();
+    else
+        Show(objOptionWindow, false);
     Show(objMainUI, true);
     if (Showing(objPause)) Show(objPause, false);
     gameState = GameState::PLAY;

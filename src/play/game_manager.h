@@ -13,6 +13,7 @@
 #include "platform/core/component.h"
 #include "platform/core/math.h"
 #include "play/artifact_ability.h"
+#include "play/options_window.h"
 #include "play/result_data.h"
 
 namespace wk {
@@ -156,6 +157,8 @@ public:
     GameObject* objFireballButton = nullptr;
     GameObject* objTipTooltip = nullptr;
     GameObject* objOptionWindow = nullptr;
+    // The options panel that keeps the settings; the scene's builder wires it (none: the window only shows).
+    OptionsWindow* optionsWindow = nullptr;
     GameObject* objWarning = nullptr;
     GameObject* labelShop = nullptr;
     GameObject* coinLabel = nullptr;
@@ -232,6 +235,10 @@ public:
 
     // --- Scenery and spawning ---
     void PickupMap();
+    // Shows the falling weather of this map (and starts the rain sound); nothing without weather.
+    void OnWeather();
+    // Hides it again (and stops the rain sound).
+    void OffWeather();
     void PickupTile();
     void PickupDeco();
     void PickupMonster();
