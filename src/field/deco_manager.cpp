@@ -3,6 +3,7 @@
 #include "combat/character_manager.h"
 #include "field/pool_return.h"
 #include "field/road_motion.h"
+#include "field/sound_seam.h"
 #include "platform/core/game_object.h"
 #include "platform/core/scene.h"
 #include "play/game_manager.h"
@@ -49,6 +50,7 @@ void DecoManager::DropCoin(int /*type*/) {
     const CharacterManager* hero = CharacterManager::instance;
     if (broken_ || (hero && hero->charState == CharState::DEAD)) return;
     broken_ = true;
+    Sound::PlayEffect("sfx_se_pot_break_01");
     DeactiveDeco();
 }
 
