@@ -297,6 +297,7 @@ void MainMenuManager::OpenArtifactPanel() {
         Transform* texture = cell ? cell->transform().Find("Texture") : nullptr;
         if (!texture) continue;
         const bool owned = isHaveArtifact(n - 1);
+        if (Transform* lock = cell->transform().Find("Lock")) lock->gameObject().SetActive(!owned);
         const bool worn = std::find(charArtifact.begin(), charArtifact.end(), n) != charArtifact.end();
         texture->gameObject().SetActive(owned && !worn);
         if (owned && n >= kFirstLevelledArtifact)
