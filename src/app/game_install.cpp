@@ -10,6 +10,7 @@
 #include "app/simulate_command.h"
 #include "data/encrypted_player_prefs.h"
 #include "frontend/boot_scene.h"
+#include "frontend/menu_scene.h"
 #include "platform/backend/app_host.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
@@ -25,6 +26,7 @@ void InstallGame(Engine& /*engine*/) {
     RegisterBootScene();
     RegisterPlaceholderScene();
     RegisterShowcaseScene();
+    RegisterMenuScene();
     RegisterMainScene();
 }
 

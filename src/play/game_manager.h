@@ -17,6 +17,7 @@
 #include "platform/core/math.h"
 #include "platform/core/object_ref.h"
 #include "play/artifact_hooks.h"
+#include "play/options_window.h"
 #include "play/result_data.h"
 #include "play/shop_hooks.h"
 
@@ -156,6 +157,8 @@ public:
     GameObject* objFireballButton = nullptr;
     GameObject* objTipTooltip = nullptr;
     GameObject* objOptionWindow = nullptr;
+    // The options panel that keeps the settings; the scene's builder wires it (none: the window only shows).
+    OptionsWindow* optionsWindow = nullptr;
     GameObject* objWarning = nullptr;
     GameObject* labelShop = nullptr;
     GameObject* coinLabel = nullptr;
@@ -257,6 +260,10 @@ public:
 
     // --- Scenery and spawning ---
     void PickupMap();
+    // Shows the falling weather of this map (and starts the rain sound); nothing without weather.
+    void OnWeather();
+    // Hides it again (and stops the rain sound).
+    void OffWeather();
     void PickupTile();
     void PickupDeco();
     void PickupMonster();
