@@ -6,7 +6,7 @@
 
 namespace wk {
 namespace {
-constexpr std::string_view kTools[] = {"prefs", "csv-grid", "simulate"};
+constexpr std::string_view kTools[] = {"prefs", "csv-grid", "service", "simulate"};
 
 template <class T>
 bool ParseNumber(std::string_view text, T& out) {
@@ -108,6 +108,7 @@ void PrintUsage(std::ostream& out) {
     out << "usage: wendelkin [options]\n"
            "       wendelkin prefs list|get|set|verify|raw ... [--data-dir DIR]\n"
            "       wendelkin csv-grid FILE [--json]\n"
+           "       wendelkin service list [--data-dir DIR]\n"
            "options:\n"
            "  --headless               no window and no sound; frames of exactly 1/60 s\n"
            "  --frames N               stop after N frames (headless default: 600)\n"

@@ -5,6 +5,9 @@
 #include "app/csv_grid_command.h"
 #include "app/placeholder_scene.h"
 #include "app/prefs_command.h"
+#include "app/service_command.h"
+#include "app/service_screens_scene.h"
+#include "app/services_install.h"
 #include "app/showcase_scene.h"
 #include "data/encrypted_player_prefs.h"
 #include "frontend/boot_scene.h"
@@ -16,7 +19,7 @@
 
 namespace wk {
 
-void InstallGame(Engine& /*engine*/) {
+void InstallGame(Engine& engine) {
     // The store's secrets come from the settings; every scene reads and writes through them.
     if (!EncryptedPlayerPrefs::KeysInstalled() &&
         !EncryptedPlayerPrefs::InstallKeys(Settings::String("store.privateKey"), Settings::StringList("store.keys")))
@@ -25,11 +28,14 @@ void InstallGame(Engine& /*engine*/) {
     RegisterPlaceholderScene();
     RegisterShowcaseScene();
     RegisterMainScene();
+    RegisterServiceScreensScene();
+    InstallGamesService(engine);
 }
 
 int RunTool(const std::string& tool, const std::vector<std::string>& args, const HostOptions& options) {
     if (tool == "prefs") return RunPrefsCommand(args, ResolveDataDir(options), ResolveAssetDir(options));
     if (tool == "csv-grid") return RunCsvGridCommand(args, std::cout, std::cerr);
+    if (tool == "service") return RunServiceCommand(args, ResolveDataDir(options), ResolveAssetDir(options));
     std::cerr << "wendelkin: " << tool << " is not available in this build\n";
     return 2;
 }

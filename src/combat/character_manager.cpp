@@ -4,8 +4,11 @@
 #include <algorithm>
 
 #include "data/saved_state_catalogue.h"
+#include "field/achievement_seam.h"
 #include "field/land_manager.h"
 #include "field/map_manager.h"
+#include "field/sound_seam.h"
+#include "field/view_seam.h"
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
@@ -13,8 +16,6 @@
 #include "platform/core/time.h"
 #include "platform/device/device.h"
 #include "play/game_manager.h"
-#include "field/sound_seam.h"
-#include "field/view_seam.h"
 
 namespace wk {
 
@@ -635,7 +636,7 @@ void CharacterManager::DeathProcess() {
     Sound::StopMusic();
     Sound::PlayEffect("sfx_bgm_game_over_01");
     Sound::PlayEffect("sfx_se_pc_dead_effect_01");
-    if (bPacifist) Log::Info("pacifist death");
+    if (bPacifist) Achievement::PacifistDeath();
     // The dead hero stands still: the road stops and the death animation plays.
     CheckState();
 }

@@ -4,8 +4,11 @@
 #include <algorithm>
 
 #include "combat/character_manager.h"
+#include "field/achievement_seam.h"
 #include "field/pool_return.h"
 #include "field/road_motion.h"
+#include "field/sound_seam.h"
+#include "field/view_seam.h"
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
@@ -14,8 +17,6 @@
 #include "platform/physics/collider.h"
 #include "platform/physics/rigidbody.h"
 #include "play/game_manager.h"
-#include "field/sound_seam.h"
-#include "field/view_seam.h"
 
 namespace wk {
 
@@ -352,8 +353,8 @@ void MonsterManager::DeathProcess(int /*foodType*/, int attackType) {
     }
     ApplyJewelProtectection();
     ApplyRingHealth();
-    if (Size() == kDragonScale) Log::Debug("achievement counter: dragon killed");
-    if (attackType == kAttackSkill || attackType == kAttackFreeSkill) Log::Debug("achievement counter: death by skill");
+    if (Size() == kDragonScale) Achievement::DragonKilled();
+    if (attackType == kAttackSkill || attackType == kAttackFreeSkill) Achievement::KilledBySkill();
     DeactiveMonster();
 }
 
@@ -457,7 +458,7 @@ void MonsterManager::DisplayKillCombo(int type) {
     const int64_t factor = isElite ? kEliteKillFactor : mon_name == kBossName ? kBossKillFactor : 1;
     g->AddScore(Saturate(count * perCount * factor), transform().localPosition());
     if (count > g->GetMaxKill()) g->SetMaxKill(count);
-    Log::Debug("achievement progress: kill combo {}", count);
+    Achievement::KillCombo(count);
 }
 
 void MonsterManager::DisappearKillCount() {

@@ -4,12 +4,13 @@
 #include "combat/character_manager.h"
 #include "data/saved_state_catalogue.h"
 #include "data/table_loaders.h"
+#include "field/achievement_seam.h"
+#include "field/view_seam.h"
 #include "platform/core/fatal_error.h"
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
 #include "play/game_manager.h"
-#include "field/view_seam.h"
 
 namespace wk {
 
@@ -132,6 +133,7 @@ bool GameManager::SpendGem(int32_t amount) {
 void GameManager::AddDeath() {
     ++resultData.deathCount;
     Saved::Set(Saved::kDeathCount, resultData.deathCount);
+    Achievement::DeathCounted(resultData.deathCount);
 }
 
 void GameManager::GameOverSetData() {
