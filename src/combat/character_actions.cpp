@@ -6,16 +6,16 @@
 #include "combat/character_manager.h"
 #include "combat/monster_manager.h"
 #include "data/saved_state_catalogue.h"
-#include "field/achievement_seam.h"
 #include "field/deco_manager.h"
-#include "field/sound_seam.h"
-#include "field/view_seam.h"
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
 #include "platform/core/scene.h"
 #include "platform/ui/button.h"
 #include "play/game_manager.h"
+#include "field/sound_seam.h"
+#include "field/view_seam.h"
+#include "field/achievement_seam.h"
 
 namespace wk {
 

@@ -4,11 +4,8 @@
 #include <algorithm>
 
 #include "data/saved_state_catalogue.h"
-#include "field/achievement_seam.h"
 #include "field/land_manager.h"
 #include "field/map_manager.h"
-#include "field/sound_seam.h"
-#include "field/view_seam.h"
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
@@ -16,6 +13,9 @@
 #include "platform/core/time.h"
 #include "platform/device/device.h"
 #include "play/game_manager.h"
+#include "field/sound_seam.h"
+#include "field/view_seam.h"
+#include "field/achievement_seam.h"
 
 namespace wk {
 

@@ -4,11 +4,8 @@
 #include <algorithm>
 
 #include "combat/character_manager.h"
-#include "field/achievement_seam.h"
 #include "field/pool_return.h"
 #include "field/road_motion.h"
-#include "field/sound_seam.h"
-#include "field/view_seam.h"
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
@@ -17,6 +14,9 @@
 #include "platform/physics/collider.h"
 #include "platform/physics/rigidbody.h"
 #include "play/game_manager.h"
+#include "field/sound_seam.h"
+#include "field/view_seam.h"
+#include "field/achievement_seam.h"
 
 namespace wk {
 

@@ -4,15 +4,15 @@
 #include "combat/character_manager.h"
 #include "combat/effect_pools.h"
 #include "combat/monster_manager.h"
-#include "field/achievement_seam.h"
 #include "field/deco_manager.h"
-#include "field/view_seam.h"
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
 #include "platform/core/time.h"
 #include "platform/physics/rigidbody.h"
 #include "play/game_manager.h"
+#include "field/view_seam.h"
+#include "field/achievement_seam.h"
 
 namespace wk {
 

@@ -4,13 +4,13 @@
 #include "combat/character_manager.h"
 #include "data/saved_state_catalogue.h"
 #include "data/table_loaders.h"
-#include "field/achievement_seam.h"
-#include "field/view_seam.h"
 #include "platform/core/fatal_error.h"
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
 #include "play/game_manager.h"
+#include "field/view_seam.h"
+#include "field/achievement_seam.h"
 
 namespace wk {
 
