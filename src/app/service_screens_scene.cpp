@@ -1,6 +1,7 @@
 #include "app/service_screens_scene.h"
 
 #include <string>
+#include <utility>
 
 #include "data/saved_state_catalogue.h"
 #include "platform/core/game_object.h"
@@ -20,6 +21,12 @@ namespace wk {
 namespace {
 constexpr Color kBackdrop{0.13f, 0.09f, 0.15f, 1.f};
 constexpr float kMessageSeconds = 1.5f;
+
+// A load reloads the scene, as the menu does: its outcome is shown again by the fresh scene.
+std::string& MessageAfterReload() {
+    static std::string text;
+    return text;
+}
 
 // Shows the cloud outcome for a moment, as the menu's message label does.
 class CloudMessage final : public ComponentT<CloudMessage> {
@@ -60,6 +67,7 @@ void Build(Scene& s) {
     message.AddComponent<CloudMessage>().label =
         &ServiceUi::Text(message.transform(), "Label", {}, "", 30, Color::white(), false, 500);
     message.SetActive(false);
+    if (!MessageAfterReload().empty()) message.GetComponent<CloudMessage>()->Show(std::exchange(MessageAfterReload(), {}));
 
     ServiceUi::PillButton(ui, "Ranking", {-125, 80}, "gold", false, "ServiceRanking",
                           [] { SocialManager::Instance().ClickRanking(Saved::Get(Saved::kGameMode)); });
@@ -75,7 +83,9 @@ void Build(Scene& s) {
     cloud.onCloudSaveState = [](bool ok) { ShowMessage(CloudManager::SaveStateText(ok)); };
     cloud.onCloudLoadState = [](bool ok) {
         ShowMessage(CloudManager::LoadStateText(ok));
-        if (ok) CurrentScene().LoadScene(kServiceScreensSceneName);
+        if (!ok) return;
+        MessageAfterReload() = CloudManager::LoadStateText(ok);
+        CurrentScene().LoadScene(kServiceScreensSceneName);
     };
 }
 }  // namespace
