@@ -8,9 +8,11 @@
 #include "platform/core/resources.h"
 #include "platform/core/scene.h"
 #include "platform/core/time.h"
+#include "platform/device/device.h"
 #include "platform/render/camera.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/ui/label.h"
+#include "platform/ui/localization.h"
 #include "platform/ui/ui_builder.h"
 #include "platform/ui/ui_sprite.h"
 #include "services/cloud_manager.h"
@@ -50,6 +52,8 @@ void ShowMessage(const std::string& text) {
 }
 
 void Build(Scene& s) {
+    // Played alone, the scene takes the device's language as the boot scene would.
+    Localization::SetLanguage(Device::SystemLanguage());
     GameObject& cameraObject = s.CreateObject("Main Camera");
     Camera& camera = cameraObject.AddComponent<Camera>();
     camera.clearBackground = true;
@@ -67,7 +71,8 @@ void Build(Scene& s) {
     message.AddComponent<CloudMessage>().label =
         &ServiceUi::Text(message.transform(), "Label", {}, "", 30, Color::white(), false, 500);
     message.SetActive(false);
-    if (!MessageAfterReload().empty()) message.GetComponent<CloudMessage>()->Show(std::exchange(MessageAfterReload(), {}));
+    if (!MessageAfterReload().empty())
+        message.GetComponent<CloudMessage>()->Show(std::exchange(MessageAfterReload(), {}));
 
     ServiceUi::PillButton(ui, "Ranking", {-125, 80}, "gold", false, "ServiceRanking",
                           [] { SocialManager::Instance().ClickRanking(Saved::Get(Saved::kGameMode)); });
