@@ -8,7 +8,7 @@
 
 namespace wk {
 namespace {
-constexpr std::string_view kTools[] = {"prefs", "csv-grid", "simulate"};
+constexpr std::string_view kTools[] = {"prefs", "csv-grid", "service", "simulate"};
 
 template <class T>
 bool ParseNumber(std::string_view text, T& out) {
@@ -115,6 +115,7 @@ void PrintUsage(std::ostream& out) {
            "       wendelkin csv-grid FILE [--json]\n"
            "       wendelkin simulate [--mode Story|Endless] [--runs N] [--seed S] [--skill novice|average|expert]\n"
            "                [--json FILE] [--minutes M] [--workers W]\n"
+           "       wendelkin service list [--data-dir DIR]\n"
            "options:\n"
            "  --headless               no window and no sound; frames of exactly 1/60 s\n"
            "  --frames N               stop after N frames (headless default: 600)\n"

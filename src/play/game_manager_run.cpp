@@ -4,6 +4,7 @@
 #include "combat/character_manager.h"
 #include "data/saved_state_catalogue.h"
 #include "data/table_loaders.h"
+#include "field/achievement_seam.h"
 #include "field/view_seam.h"
 #include "platform/core/fatal_error.h"
 #include "platform/core/game_object.h"
@@ -135,6 +136,7 @@ bool GameManager::SpendGem(int32_t amount) {
 void GameManager::AddDeath() {
     ++resultData.deathCount;
     Saved::Set(Saved::kDeathCount, resultData.deathCount);
+    Achievement::DeathCounted(resultData.deathCount);
 }
 
 void GameManager::GameOverSetData() {
