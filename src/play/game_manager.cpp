@@ -62,6 +62,7 @@ void GameManager::OnDestroy() {
 
 void GameManager::Start() {
     LoadMode();
+    SetLanguage();
     SetDataMode();
     LoadOption();
     if (!ParseTables()) return;
