@@ -11,6 +11,7 @@
 #include <tuple>
 
 #include "combat/character_manager.h"
+#include "frontend/boot_scene.h"
 #include "platform/ui/fonts.h"
 #include "platform/ui/label.h"
 #include "platform/ui/language_choice.h"
@@ -43,6 +44,7 @@ struct Stop {
 
 const std::vector<Stop>& Stops() {
     static const std::vector<Stop> stops = {
+        {"boot", kBootSceneName, {}, nullptr},
         {"play", kMainSceneName, {}, nullptr},
         {"pause", kMainSceneName, {}, [](const std::string&) { Game().ActivePause(); }},
         {"options", kMainSceneName, {}, [](const std::string&) { Game().OpenOption(); }},
@@ -70,6 +72,7 @@ protected:
     void SetUp() override {
         DrawnMainSceneTest::SetUp();
         ASSERT_TRUE(Localization::LoadFromAssets());
+        RegisterBootScene();
         Device::SetLanguageOverride(Language::SystemNameOf(GetParam()));
     }
     ~LabelWalkTest() override {
