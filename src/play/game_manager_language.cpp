@@ -63,19 +63,6 @@ constexpr ListedLabel kLabels[] = {
     {&GameManager::objWarning, ""},
 };
 
-Label* LabelAt(GameObject* root, std::string_view path) {
-    if (!root) return nullptr;
-    if (path.empty()) return root->GetComponent<Label>();
-    Transform* t = root->transform().Find(path);
-    return t ? t->gameObject().GetComponent<Label>() : nullptr;
-}
-
-void GiveFont(Label* label, Font* font, int size) {
-    if (!label) return;
-    label->font = font;
-    if (size > 0) label->fontSize = size;
-}
-
 }  // namespace
 
 void GameManager::SetLanguage() {
@@ -87,20 +74,20 @@ void GameManager::SetLanguage() {
 void GameManager::LocalizeProceed() {
     const bool resize = Localization::language() != kEnglish;
     for (const ListedLabel& listed : kLabels)
-        GiveFont(LabelAt(this->*listed.root, listed.path), pickupFont, resize ? listed.localizedSize : 0);
+        Language::GiveFont(this->*listed.root, listed.path, pickupFont, resize ? listed.localizedSize : 0);
     if (CharacterManager* hero = CharacterManager::instance)
-        GiveFont(LabelAt(hero->objCharacterDialogue, "text"), pickupFont, 0);
+        Language::GiveFont(hero->objCharacterDialogue, "text", pickupFont);
 
     if (isEndlessMode && labelPatns)
         if (auto* localize = labelPatns->GetComponent<Localize>()) localize->SetKey(kGlovesKey);
 
     // The artifact HUD follows its caption, however wide the language writes it.
     GameObject* hud = gameObject().scene().Find("Artifact");
-    Label* caption = LabelAt(hud, "Label");
-    GiveFont(caption, pickupFont, resize ? 30 : 0);
-    if (!caption) return;
-    Transform* first = hud->transform().Find("1");
-    if (!first) return;
+    Language::GiveFont(hud, "Label", pickupFont, resize ? 30 : 0);
+    Transform* captionAt = hud ? hud->transform().Find("Label") : nullptr;
+    Label* caption = captionAt ? captionAt->gameObject().GetComponent<Label>() : nullptr;
+    Transform* first = hud ? hud->transform().Find("1") : nullptr;
+    if (!caption || !first) return;
     const Vector3 at = first->localPosition();
     const float x = caption->printedWidth() + kArtifactGap;
     for (int i = 0; i < 3; ++i)

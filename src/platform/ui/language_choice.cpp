@@ -2,7 +2,9 @@
 
 #include <array>
 
+#include "platform/core/game_object.h"
 #include "platform/ui/fonts.h"
+#include "platform/ui/label.h"
 #include "platform/ui/localization.h"
 
 namespace wk::Language {
@@ -70,6 +72,15 @@ Choice Choose(std::string_view systemName, const SceneFonts& fonts) {
     Localization::SetLanguage(choice.language);
     Fonts::SetCurrent(choice.font);
     return choice;
+}
+
+void GiveFont(GameObject* root, std::string_view path, Font* font, int size) {
+    if (!root) return;
+    Transform* at = path.empty() ? &root->transform() : root->transform().Find(path);
+    Label* label = at ? at->gameObject().GetComponent<Label>() : nullptr;
+    if (!label) return;
+    label->font = font;
+    if (size > 0) label->fontSize = size;
 }
 
 std::string SystemNameOf(std::string_view name) {

@@ -7,6 +7,7 @@
 namespace wk {
 
 class Font;
+class GameObject;
 
 namespace Language {
 
@@ -45,6 +46,10 @@ struct Choice {
 // Sets the localisation language and the scene's language font for a system language name; an unmapped
 // name gives English with the Latin font.
 Choice Choose(std::string_view systemName, const SceneFonts& fonts);
+
+// Gives the label at `path` below `root` ("" for the root itself) the font and, when `size` is above 0, that
+// size; a missing root, path or label is skipped, so a list may name screens a scene does not have yet.
+void GiveFont(GameObject* root, std::string_view path, Font* font, int size = 0);
 
 // The system language name that chooses a language given by its localisation name ("Croatian" gives
 // "SerboCroatian"); any other name is returned as it is.
