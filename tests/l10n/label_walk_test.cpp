@@ -34,18 +34,22 @@ std::vector<std::string> Numbered(std::string_view stem, int count) {
     return keys;
 }
 
-// One screen to walk: a scene as it starts, then `open` once, or once per key with the key.
+// One screen to walk: a scene as it starts, then `open` once, or once per key with the key. `mode` is the
+// saved game mode the scene starts in ("" Story).
 struct Stop {
     std::string_view name;
     std::string_view scene;
     std::vector<std::string> keys;
     std::function<void(const std::string& key)> open;
+    std::string_view mode = "";
 };
 
 const std::vector<Stop>& Stops() {
     static const std::vector<Stop> stops = {
         {"boot", kBootSceneName, {}, nullptr},
         {"play", kMainSceneName, {}, nullptr},
+        {"endless", kMainSceneName, {}, nullptr, GameManager::kEndlessMode},
+        {"boss-warning", kMainSceneName, {}, [](const std::string&) { Show(Game().objWarning); }},
         {"pause", kMainSceneName, {}, [](const std::string&) { Game().ActivePause(); }},
         {"options", kMainSceneName, {}, [](const std::string&) { Game().OpenOption(); }},
         {"shop", kMainSceneName, {}, [](const std::string&) { Game().OpenShop(); }},
@@ -83,6 +87,7 @@ protected:
 
     // Faults of the stop, each once; pictures of it go to $WENDELKIN_WALK_SHOTS when that names a folder.
     std::set<std::tuple<std::string, std::string, std::string>> Walk(const Stop& stop) {
+        Saved::Set(Saved::kGameMode, std::string(stop.mode));
         scene().LoadScene(stop.scene);
         Step(2);
         std::set<std::tuple<std::string, std::string, std::string>> faults;
