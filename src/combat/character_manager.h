@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "combat/combat_host.h"
 #include "data/saved_key.h"
 #include "data/table_records.h"
 #include "platform/core/component.h"
@@ -24,6 +25,8 @@ enum class EquipSlot { Weapon, Armor, Helmet, Pants, Shield, Shoes, Gloves };
 class CharacterManager final : public ComponentT<CharacterManager> {
 public:
     static CharacterManager* instance;
+    // The run the hero fights in, set by the scene's builder.
+    CombatHost* host = &CombatHost::Idle();
 
     // The hero object's name and tag, which monsters and damage numbers look for.
     static constexpr std::string_view kObjectName = "Character";

@@ -6,6 +6,8 @@
 #include "combat/character_manager.h"
 #include "data/saved_state_catalogue.h"
 #include "field/land_manager.h"
+#include "field/sound_seam.h"
+#include "field/view_seam.h"
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
@@ -15,8 +17,6 @@
 #include "platform/device/device.h"
 #include "platform/input/input.h"
 #include "platform/render/camera.h"
-#include "field/sound_seam.h"
-#include "field/view_seam.h"
 
 namespace wk {
 

@@ -7,11 +7,11 @@
 
 #include "combat/character_manager.h"
 #include "data/saved_state_catalogue.h"
+#include "field/view_seam.h"
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
 #include "platform/physics/rigidbody.h"
 #include "play/game_manager.h"
-#include "field/view_seam.h"
 
 namespace wk {
 

@@ -4,16 +4,16 @@
 
 #include "combat/fireball_manager.h"
 #include "combat/monster_manager.h"
+#include "field/bonfire_manager.h"
 #include "field/deco_manager.h"
+#include "field/sound_seam.h"
 #include "field/treasure_manager.h"
+#include "field/view_seam.h"
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
 #include "platform/physics/rigidbody.h"
-#include "play/bonfire_manager.h"
 #include "play/game_manager.h"
-#include "field/sound_seam.h"
-#include "field/view_seam.h"
 
 namespace wk {
 

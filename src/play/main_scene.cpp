@@ -289,6 +289,7 @@ void BuildPlayArea(Scene& s, GameManager& g, CharacterManager*& heroOut) {
     // leapfrog always cover the view.
     GameObject& map = WorldObject(s, "MapManager", root, {kViewCentreX, 0, 0});
     auto& mapManager = map.AddComponent<MapManager>();
+    mapManager.road = &g;
     for (int i = 0; i < 2; ++i) {
         GameObject& panel = WorldObject(s, i == 0 ? "Map1" : "Map2", &map.transform(), {i * kMapWidth, kMapCentreY, 5},
                                         {kMapWidth, kMapHeight, 1});
@@ -301,6 +302,7 @@ void BuildPlayArea(Scene& s, GameManager& g, CharacterManager*& heroOut) {
 
     GameObject& land = WorldObject(s, "LandManager", root, {kViewCentreX, 0, 0});
     auto& landManager = land.AddComponent<LandManager>();
+    landManager.road = &g;
     for (int i = 0; i < 2; ++i) {
         GameObject& tile =
             WorldObject(s, i == 0 ? "Land1" : "Land2", &land.transform(), {i * LandManager::kTileWidth, kGroundTop, 4});
@@ -362,6 +364,7 @@ void BuildPlayArea(Scene& s, GameManager& g, CharacterManager*& heroOut) {
     dialogue.SetActive(false);
 
     auto& hero = heroObject.AddComponent<CharacterManager>();
+    hero.host = &g;
     hero.charState = CharState::READY;
     hero.objWeapon = &weapon;
     hero.objShield = &shield;
