@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "platform/audio/clip_probe.h"
+#include "platform/audio/wav_header.h"
 #include "platform/core/log.h"
 
 namespace wk {
@@ -23,6 +24,10 @@ AudioClip::AudioClip(std::string name, float length, std::unique_ptr<MixerSound>
 
 std::unique_ptr<AudioClip> AudioClip::Decode(std::span<const std::uint8_t> bytes, const std::filesystem::path& file,
                                              std::string name, Mixer& mixer) {
+    if (const auto problem = WavHeaderProblem(bytes)) {
+        Log::Warning("audio: {} is a damaged WAV ({}); not played", file.string(), *problem);
+        return nullptr;
+    }
     // The length comes from the file itself on every mixer, so a silent run times its sounds like a real one.
     const auto length = ProbeClipLength(bytes);
     if (!length) {
