@@ -299,17 +299,18 @@ int RunPrefsCommand(const std::vector<std::string>& args, const std::string& dat
         return kPrefsUsageError;
     }
     const std::string storePath = InFolder(request.dataDir.value_or(dataDir), "prefs.sqlite");
-    // Reading never moves, repairs or replaces the save: what is wrong with it is reported instead.
-    std::unique_ptr<PreferencesStore> opened;
+    // The tool never moves, repairs or replaces a save: what is wrong with it is reported instead, and a write
+    // goes only into a save that reads.
+    std::string problem;
+    std::unique_ptr<PreferencesStore> opened = PreferencesStore::OpenReadOnly(storePath, problem);
+    if (!opened) {
+        err << "prefs: cannot read the save " << storePath << ": " << problem << "; it was left as it is"
+            << (request.Writes() ? " and nothing was written" : "") << '\n';
+        return kPrefsCheckFailed;
+    }
     if (request.Writes()) {
+        opened.reset();
         opened = PreferencesStore::Open(storePath);
-    } else {
-        std::string problem;
-        opened = PreferencesStore::OpenReadOnly(storePath, problem);
-        if (!opened) {
-            err << "prefs: cannot read the save " << storePath << ": " << problem << "; it was left as it is\n";
-            return kPrefsCheckFailed;
-        }
     }
     const InstalledStore store(std::move(opened));
     if (!request.IsRaw() && CompareStoreKeys() == StoreKeysMatch::Foreign) {
