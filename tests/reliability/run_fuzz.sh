@@ -4,7 +4,8 @@
 #   run_fuzz.sh TARGET SECONDS CORPUS ARTIFACTS
 set -euo pipefail
 target=$1 seconds=$2 corpus=$3 artifacts=$4
-if ! "$target" -help=1 2>&1 | grep -q "libFuzzer"; then
+help=$("$target" -help=1 2>&1 || true)
+if [[ "$help" != *libFuzzer* ]]; then
   exec "$target" "$corpus"
 fi
 mkdir -p "$artifacts"
