@@ -102,9 +102,11 @@ TEST(DamagedPictures, HeaderSizeIsCheckedBeforeAnyDecoding) {
     const auto huge = PngHeader(65536, 65536);
     std::ofstream(root.File("giant.png"), std::ios::binary)
         .write(reinterpret_cast<const char*>(huge.data()), static_cast<std::streamsize>(huge.size()));
+    std::filesystem::create_directory(root.File("folder.png"));
     LogCapture log;
     EXPECT_EQ(Resources::LoadTexture("giant"), nullptr);
     EXPECT_TRUE(log.Contains("giant.png is not used: 65536 x 65536 pixels, over the limit"));
+    EXPECT_EQ(Resources::LoadTexture("folder"), nullptr);  // a folder opens as a file of absurd size
     Resources::SetRoot(".");
 }
 

@@ -12,6 +12,11 @@ std::optional<std::vector<std::uint8_t>> AudioClip::ReadFile(const std::filesyst
     SDL_RWops* rw = SDL_RWFromFile(file.string().c_str(), "rb");
     if (!rw) return std::nullopt;
     const Sint64 size = SDL_RWsize(rw);
+    // A folder opens as a file of absurd size, and a huge file would fill memory: neither is a sound.
+    if (size > static_cast<Sint64>(kMaxFileBytes)) {
+        SDL_RWclose(rw);
+        return std::nullopt;
+    }
     std::vector<std::uint8_t> bytes(size > 0 ? static_cast<size_t>(size) : 0);
     const size_t read = bytes.empty() ? 0 : SDL_RWread(rw, bytes.data(), 1, bytes.size());
     SDL_RWclose(rw);

@@ -36,11 +36,19 @@ std::string StemOf(std::string_view path) {
     return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
 }
 
+// A 4096 x 4096 picture stored without compression is 64 MB.
+constexpr size_t kMaxFileBytes = size_t{64} << 20;
+
 std::optional<std::vector<uint8_t>> ReadFile(const std::string& path) {
     SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
     if (!file) return std::nullopt;
     std::vector<uint8_t> bytes;
     const Sint64 size = SDL_RWsize(file);
+    // A folder opens as a file of absurd size; no picture or text the game reads comes near the limit.
+    if (size > static_cast<Sint64>(kMaxFileBytes)) {
+        SDL_RWclose(file);
+        return std::nullopt;
+    }
     if (size > 0) {
         bytes.resize(static_cast<size_t>(size));
         if (SDL_RWread(file, bytes.data(), bytes.size(), 1) != 1) bytes.clear();
