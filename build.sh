@@ -2,6 +2,7 @@
 # One entry point for a fresh Debian 12 machine: installs what is missing, builds, then plays or tests.
 #   ./build.sh play [game options]   build (release) and start the game in a window
 #   ./build.sh test                  build (release) and run every test
+#   ./build.sh clang                 build with Clang (warnings as errors) and run every test
 #   ./build.sh asan                  build with AddressSanitizer + UBSan and run every test
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -34,6 +35,7 @@ install_missing
 case "$mode" in
   play) build release; exec ./build/release/src/wendelkin "$@" ;;
   test) build release; ctest --preset release -j "$(nproc)" "$@" ;;
+  clang) build clang; ctest --preset clang -j "$(nproc)" "$@" ;;
   asan) build asan; ctest --preset asan -j "$(nproc)" "$@" ;;
-  *) echo "usage: $0 play|test|asan" >&2; exit 2 ;;
+  *) echo "usage: $0 play|test|clang|asan" >&2; exit 2 ;;
 esac

@@ -106,6 +106,11 @@ Renderer* renderer() { return S().renderer; }
 
 bool TexturesNeedPixels() { return S().renderer && S().renderer->drawsPixels(); }
 
+std::shared_ptr<Texture> TextureFromPng(std::string name, const std::vector<uint8_t>& png) {
+    if (png.empty()) return nullptr;
+    return TexturesNeedPixels() ? DecodePng(png, std::move(name)) : SizeOnlyFromPng(png, std::move(name));
+}
+
 std::shared_ptr<Texture> CreateTexture(std::string name, int width, int height, const uint8_t* rgba) {
     if (S().renderer) return S().renderer->CreateTexture(std::move(name), width, height, rgba);
     return std::make_shared<Texture>(std::move(name), width, height);

@@ -39,6 +39,9 @@ std::optional<std::string> LoadText(std::string_view path);
 
 // A texture from RGBA pixels through the current renderer (or size-only without one); not cached.
 std::shared_ptr<Texture> CreateTexture(std::string name, int width, int height, const uint8_t* rgba);
+// A texture of PNG bytes (saved-game covers and other pictures that do not come from files), not cached;
+// nullptr when the bytes are not a picture.
+std::shared_ptr<Texture> TextureFromPng(std::string name, const std::vector<uint8_t>& png);
 // Whether textures made now need pixels (false when no renderer draws them).
 bool TexturesNeedPixels();
 // Forgets every cached texture and every "missing" note.

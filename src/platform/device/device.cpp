@@ -144,6 +144,19 @@ bool OpenURL(std::string_view url) {
     return true;
 }
 
+bool Share(std::string_view title, std::string_view /*subject*/, std::string_view text) {
+    if (!urlsAllowed) {
+        Log::Info("would share {}", title);
+        return true;
+    }
+    const std::string owned(text);
+    if (SDL_SetClipboardText(owned.c_str()) != 0) {
+        Log::Warning("could not share {}: {}", title, SDL_GetError());
+        return false;
+    }
+    return true;
+}
+
 void KeepScreenAwake(bool awake) {
     if (awake)
         SDL_DisableScreenSaver();
