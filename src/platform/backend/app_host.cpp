@@ -77,7 +77,7 @@ public:
     void Run(Engine& engine, int64_t frame, bool atEnd) {
         auto due = [&](const FrameFile& f) { return Due(f, frame, atEnd); };
         for (const auto& shot : options_.screenshots)
-            if (due(shot) && !screen_.CaptureScreenPng(shot.path)) Log::Error("could not write {}", shot.path);
+            if (due(shot)) screen_.CaptureScreenPng(shot.path);  // a failed capture logs its own line
         for (const auto& dump : options_.sceneDumps)
             if (due(dump) && !WriteFile(dump.path, DumpSceneJson(engine.scene())))
                 Log::Error("could not write {}", dump.path);
