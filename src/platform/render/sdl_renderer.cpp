@@ -131,6 +131,11 @@ void SdlRenderer::Submit(const Quad& quad) {
         for (int k : {0, i, i + 1}) batch_->indices.push_back(base + k);
 }
 
+SDL_Texture* SdlRenderer::NativeTexture(const Texture& texture) {
+    const auto* sdl = dynamic_cast<const SdlTexture*>(&texture);
+    return sdl ? sdl->handle() : nullptr;
+}
+
 void SdlRenderer::Forget(SDL_Texture* texture) {
     if (batch_->texture != texture) return;
     Flush();

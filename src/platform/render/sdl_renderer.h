@@ -27,6 +27,8 @@ public:
 
     // Draws what is queued with a texture before that texture is freed.
     void Forget(SDL_Texture* texture);
+    // The SDL texture behind a texture this renderer made; nullptr for any other.
+    static SDL_Texture* NativeTexture(const Texture& texture);
 
 protected:
     void Submit(const Quad& quad) override;
