@@ -127,7 +127,7 @@ void SdlRenderer::Submit(const Quad& quad) {
         const SDL_FPoint uv{std::clamp(v.uv.x, insetU, 1.f - insetU), std::clamp(v.uv.y, insetV, 1.f - insetV)};
         batch_->vertices.push_back({{v.position.x, v.position.y}, color, uv});
     }
-    for (int i = 1; i + 1 < static_cast<int>(polygon.size()); ++i)
+    for (int i = 1; i + 1 < polygon.size(); ++i)
         for (int k : {0, i, i + 1}) batch_->indices.push_back(base + k);
 }
 
