@@ -15,8 +15,8 @@ namespace {
 
 class SdlTexture final : public Texture {
 public:
-    SdlTexture(std::string name, int w, int h, SDL_Texture* handle, std::shared_ptr<SdlRenderer*> owner)
-        : Texture(std::move(name), w, h), handle_(handle), owner_(std::move(owner)) {}
+    SdlTexture(std::string name, int w, int h, SDL_Texture* handle, bool opaque, std::shared_ptr<SdlRenderer*> owner)
+        : Texture(std::move(name), w, h), handle_(handle), opaque_(opaque), owner_(std::move(owner)) {}
     ~SdlTexture() override {
         if (!*owner_) return;
         // A texture replaced mid-frame may still have quads waiting in the batch.
@@ -24,9 +24,12 @@ public:
         SDL_DestroyTexture(handle_);
     }
     SDL_Texture* handle() const { return handle_; }
+    // Every pixel fully covers what is below it.
+    bool opaque() const { return opaque_; }
 
 private:
     SDL_Texture* handle_;
+    bool opaque_;
     std::shared_ptr<SdlRenderer*> owner_;
 };
 
@@ -47,12 +50,20 @@ std::vector<uint8_t> HalveRgba(const uint8_t* rgba, int width, int height) {
     return out;
 }
 
+bool EveryPixelOpaque(const uint8_t* rgba, int width, int height) {
+    const size_t bytes = static_cast<size_t>(width) * height * 4;
+    for (size_t i = 3; i < bytes; i += 4)
+        if (rgba[i] != 255) return false;
+    return true;
+}
+
 unsigned char ToByte(float v) { return static_cast<unsigned char>(std::clamp(v, 0.f, 1.f) * 255.f + 0.5f); }
 
 }  // namespace
 
 struct SdlRenderer::Batch {
     SDL_Texture* texture = nullptr;
+    SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
     std::vector<SDL_Vertex> vertices;
     std::vector<int> indices;
 };
@@ -88,15 +99,21 @@ std::shared_ptr<Texture> SdlRenderer::CreateTexture(std::string name, int width,
         if (!reduced.empty()) rgba = reduced.data();
     }
     SDL_Texture* handle =
-        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, storedWidth, storedHeight);
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, storedWidth, storedHeight);
     if (!handle) {
         Log::Error("could not create texture {} ({}x{}): {}", name, width, height, SDL_GetError());
         return std::make_shared<Texture>(std::move(name), width, height);
     }
-    if (rgba && width > 0 && height > 0) SDL_UpdateTexture(handle, nullptr, rgba, storedWidth * 4);
+    if (rgba && width > 0 && height > 0) {
+        std::vector<uint8_t> argb(static_cast<size_t>(storedWidth) * storedHeight * 4);
+        SDL_ConvertPixels(storedWidth, storedHeight, SDL_PIXELFORMAT_RGBA32, rgba, storedWidth * 4,
+                          SDL_PIXELFORMAT_ARGB8888, argb.data(), storedWidth * 4);
+        SDL_UpdateTexture(handle, nullptr, argb.data(), storedWidth * 4);
+    }
     SDL_SetTextureBlendMode(handle, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(handle, SDL_ScaleModeLinear);
-    return std::make_shared<SdlTexture>(std::move(name), width, height, handle, self_);
+    const bool opaque = rgba && EveryPixelOpaque(rgba, storedWidth, storedHeight);
+    return std::make_shared<SdlTexture>(std::move(name), width, height, handle, opaque, self_);
 }
 
 void SdlRenderer::Clear(Color color) {
@@ -109,9 +126,13 @@ void SdlRenderer::Submit(const Quad& quad) {
     // A texture made while no SDL renderer existed has no GPU copy: nothing to draw.
     const auto* texture = dynamic_cast<const SdlTexture*>(quad.texture);
     if (!texture) return;
-    if (texture->handle() != batch_->texture) {
+    // An opaque picture drawn at full alpha covers what is below: copying it skips the blend per pixel.
+    const SDL_Color color{ToByte(quad.color.r), ToByte(quad.color.g), ToByte(quad.color.b), ToByte(quad.color.a)};
+    const SDL_BlendMode blend = texture->opaque() && color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+    if (texture->handle() != batch_->texture || blend != batch_->blend) {
         Flush();
         batch_->texture = texture->handle();
+        batch_->blend = blend;
     }
     // SDL's software rasteriser reads past its buffers for triangles that reach outside the target, so only
     // the part on the canvas is sent.
@@ -122,7 +143,6 @@ void SdlRenderer::Submit(const Quad& quad) {
     const float insetU = 0.5f / static_cast<float>(std::max(texture->width(), 1));
     const float insetV = 0.5f / static_cast<float>(std::max(texture->height(), 1));
     const int base = static_cast<int>(batch_->vertices.size());
-    const SDL_Color color{ToByte(quad.color.r), ToByte(quad.color.g), ToByte(quad.color.b), ToByte(quad.color.a)};
     for (const ClippedVertex& v : polygon) {
         const SDL_FPoint uv{std::clamp(v.uv.x, insetU, 1.f - insetU), std::clamp(v.uv.y, insetV, 1.f - insetV)};
         batch_->vertices.push_back({{v.position.x, v.position.y}, color, uv});
@@ -145,6 +165,7 @@ void SdlRenderer::Forget(SDL_Texture* texture) {
 void SdlRenderer::Flush() {
     Batch& b = *batch_;
     if (b.vertices.empty()) return;
+    if (b.texture) SDL_SetTextureBlendMode(b.texture, b.blend);
     if (SDL_RenderGeometry(renderer_, b.texture, b.vertices.data(), static_cast<int>(b.vertices.size()),
                            b.indices.data(), static_cast<int>(b.indices.size())) != 0)
         Log::Error("SDL_RenderGeometry failed: {}", SDL_GetError());
