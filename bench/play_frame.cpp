@@ -47,8 +47,11 @@ namespace {
 std::atomic<long long> allocations{0};
 }  // namespace
 
+#include <execinfo.h>
+bool tracing = false;
 void* operator new(size_t size) {
     allocations.fetch_add(1, std::memory_order_relaxed);
+    if (tracing) { tracing = false; void* bt[12]; int n = backtrace(bt, 12); backtrace_symbols_fd(bt, n, 2); fprintf(stderr, "----\n"); tracing = true; }
     if (void* p = std::malloc(size ? size : 1)) return p;
     throw std::bad_alloc();
 }
@@ -174,7 +177,9 @@ int MeasureLogic(benchmark::State& state) {
     for (int f = 1; f <= kRunFrames; ++f) {
         const long long before = allocations.load();
         const auto t0 = Clock::now();
+        tracing = f >= 3000 && f < 3010;
         run.engine->Frame(1.f / 60.f);
+        tracing = false;
         times.push_back(Ms(Clock::now() - t0));
         allocs.push_back(static_cast<double>(allocations.load() - before));
         load.push_back(ActiveRenderables());

@@ -17,8 +17,8 @@ bool WantsPress(const GameObject& object) {
 }  // namespace
 
 GameObject* WorldPressSource::HitTest(Vector2 canvas) {
-    const std::vector<Camera*> cameras = Camera::allCameras();  // rising depth
-    for (auto camera = cameras.rbegin(); camera != cameras.rend(); ++camera)
+    Camera::AllCameras(cameras_);  // rising depth
+    for (auto camera = cameras_.rbegin(); camera != cameras_.rend(); ++camera)
         for (Collider* c : Physics::OverlapPointAll((*camera)->ScreenToWorldPoint(canvas).xy(), (*camera)->cullingMask))
             if (WantsPress(c->gameObject())) return &c->gameObject();
     return nullptr;

@@ -58,7 +58,8 @@ private:
     void RebuildFixtures(Body& body);
     void PushMotion(Body& body);
     void PullMotion(Body& body);
-    std::vector<TriggerPairs::Pair> OverlappingTriggerPairs();
+    // Fills overlapping_ with the trigger pairs whose boxes overlap now.
+    void FindOverlappingTriggerPairs();
     void DeliverEnters(const std::vector<TriggerPairs::Pair>& entered);
     Collider* FindCollider(uint64_t serial) const;
 
@@ -68,6 +69,9 @@ private:
     std::vector<Collider*> colliders_;           // in serial order
     uint64_t nextSerial_ = 1;
     TriggerPairs triggerPairs_;
+    // Kept between steps so a step allocates nothing once they have grown.
+    std::vector<TriggerPairs::Pair> overlapping_;
+    std::vector<TriggerPairs::Pair> entered_;
 };
 
 }  // namespace wk

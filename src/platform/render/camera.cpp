@@ -34,9 +34,14 @@ Camera* Camera::main() {
 }
 
 std::vector<Camera*> Camera::allCameras() {
-    std::vector<Camera*> sorted = Enabled();
-    std::stable_sort(sorted.begin(), sorted.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
+    std::vector<Camera*> sorted;
+    AllCameras(sorted);
     return sorted;
+}
+
+void Camera::AllCameras(std::vector<Camera*>& out) {
+    out.assign(Enabled().begin(), Enabled().end());
+    std::stable_sort(out.begin(), out.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
 }
 
 Camera* Camera::ForLayer(int layer) {
