@@ -59,6 +59,9 @@ public:
     // Makes every write since the last commit durable as one transaction: after a crash the file holds
     // either all of them or none. Cheap when nothing was written.
     void Commit();
+    // Writes the committed log into the file itself, now (going to the background, quitting); mid-play the
+    // log is checkpointed off the frame. Nothing to do for an in-memory store.
+    void Checkpoint();
 
     // Every entry, sorted by key.
     std::vector<Entry> Entries() const;
