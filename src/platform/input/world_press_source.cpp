@@ -18,9 +18,11 @@ bool WantsPress(const GameObject& object) {
 
 GameObject* WorldPressSource::HitTest(Vector2 canvas) {
     Camera::AllCameras(cameras_);  // rising depth
-    for (auto camera = cameras_.rbegin(); camera != cameras_.rend(); ++camera)
-        for (Collider* c : Physics::OverlapPointAll((*camera)->ScreenToWorldPoint(canvas).xy(), (*camera)->cullingMask))
+    for (auto camera = cameras_.rbegin(); camera != cameras_.rend(); ++camera) {
+        Physics::OverlapPointAll((*camera)->ScreenToWorldPoint(canvas).xy(), (*camera)->cullingMask, hits_);
+        for (Collider* c : hits_)
             if (WantsPress(c->gameObject())) return &c->gameObject();
+    }
     return nullptr;
 }
 

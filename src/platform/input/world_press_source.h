@@ -8,6 +8,7 @@
 namespace wk {
 
 class Camera;
+class Collider;
 
 class WorldPressSource final : public PressHitSource {
 public:
@@ -17,6 +18,7 @@ public:
 
 private:
     std::vector<Camera*> cameras_;
+    std::vector<Collider*> hits_;
 };
 
 }  // namespace wk

@@ -342,13 +342,10 @@ void PhysicsWorld::DeliverEnters(const std::vector<TriggerPairs::Pair>& entered)
 
 // --- queries ----------------------------------------------------------------------------------------------
 
-std::vector<Collider*> PhysicsWorld::CollidersAt(b2Vec2 point, unsigned layerMask) {
+void PhysicsWorld::CollidersAt(b2Vec2 point, unsigned layerMask, std::vector<Collider*>& out) {
     SyncBodies();
-    struct Hit {
-        Collider* collider;
-        float z;
-    };
-    std::vector<Hit> hits;
+    std::vector<Hit>& hits = hits_;
+    hits.clear();
     b2AABB box;
     box.lowerBound = box.upperBound = point;
     Query(world_, box, [&](const b2Fixture& f) {
@@ -358,10 +355,8 @@ std::vector<Collider*> PhysicsWorld::CollidersAt(b2Vec2 point, unsigned layerMas
     std::sort(hits.begin(), hits.end(), [](const Hit& a, const Hit& b) {
         return a.z != b.z ? a.z < b.z : a.collider->serial_ > b.collider->serial_;
     });
-    std::vector<Collider*> out;
-    out.reserve(hits.size());
+    out.clear();
     for (const Hit& h : hits) out.push_back(h.collider);
-    return out;
 }
 
 }  // namespace wk

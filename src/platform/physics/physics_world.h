@@ -43,8 +43,8 @@ public:
 
     // One fixed step: sync from the transforms, simulate, write back, then deliver the trigger enters.
     void Step(float dt);
-    // Colliders whose shape contains the world point, on layers in the mask, topmost first.
-    std::vector<Collider*> CollidersAt(b2Vec2 point, unsigned layerMask);
+    // Colliders whose shape contains the world point, on layers in the mask, topmost first, written into `out`.
+    void CollidersAt(b2Vec2 point, unsigned layerMask, std::vector<Collider*>& out);
 
     // One object's body and what it was built from (defined in the source).
     struct Body;
@@ -69,6 +69,11 @@ private:
     std::vector<Collider*> colliders_;           // in serial order
     uint64_t nextSerial_ = 1;
     TriggerPairs triggerPairs_;
+    struct Hit {
+        Collider* collider;
+        float z;
+    };
+    std::vector<Hit> hits_;
     // Kept between steps so a step allocates nothing once they have grown.
     std::vector<TriggerPairs::Pair> overlapping_;
     std::vector<TriggerPairs::Pair> entered_;

@@ -41,7 +41,9 @@ std::vector<Camera*> Camera::allCameras() {
 
 void Camera::AllCameras(std::vector<Camera*>& out) {
     out.assign(Enabled().begin(), Enabled().end());
-    std::stable_sort(out.begin(), out.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
+    // Insertion sort: stable like std::stable_sort, without the scratch buffer that one allocates.
+    for (size_t i = 1; i < out.size(); ++i)
+        for (size_t j = i; j > 0 && out[j]->depth < out[j - 1]->depth; --j) std::swap(out[j], out[j - 1]);
 }
 
 Camera* Camera::ForLayer(int layer) {
