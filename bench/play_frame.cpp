@@ -79,7 +79,7 @@ public:
     bool drawsPixels() const override { return true; }
     const wk::Texture& white() const override { return inner_.white(); }
     void Clear(wk::Color color) override {
-        clears.push_back(color);
+        if (recording) clears.push_back(color);
         inner_.Clear(color);
     }
     void Flush() override { inner_.Flush(); }
