@@ -35,45 +35,74 @@ std::string StemOf(std::string_view path) {
     return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
 }
 
-std::optional<std::vector<uint8_t>> ReadFile(const std::string& path) {
+// The file's bytes, or at most its first `limit` bytes.
+std::optional<std::vector<uint8_t>> ReadFile(const std::string& path, size_t limit = SIZE_MAX) {
     SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
     if (!file) return std::nullopt;
     std::vector<uint8_t> bytes;
     const Sint64 size = SDL_RWsize(file);
     if (size > 0) {
-        bytes.resize(static_cast<size_t>(size));
+        bytes.resize(std::min(static_cast<size_t>(size), limit));
         if (SDL_RWread(file, bytes.data(), bytes.size(), 1) != 1) bytes.clear();
     }
     SDL_RWclose(file);
     return bytes;
 }
 
-// The size in a PNG header, for renderers that never look at pixels.
-std::shared_ptr<Texture> SizeOnlyFromPng(const std::vector<uint8_t>& bytes, std::string name) {
+constexpr size_t kPngHeaderBytes = 24;
+
+struct PictureSize {
+    int width, height;
+};
+
+// The size in a PNG header.
+std::optional<PictureSize> PngSize(const std::vector<uint8_t>& bytes) {
     static constexpr std::array<uint8_t, 8> kSignature{0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
-    if (bytes.size() < 24 || !std::equal(kSignature.begin(), kSignature.end(), bytes.begin())) return nullptr;
+    if (bytes.size() < kPngHeaderBytes || !std::equal(kSignature.begin(), kSignature.end(), bytes.begin()))
+        return std::nullopt;
     auto be32 = [&](size_t at) {
         return static_cast<int>(uint32_t(bytes[at]) << 24 | uint32_t(bytes[at + 1]) << 16 |
                                 uint32_t(bytes[at + 2]) << 8 | uint32_t(bytes[at + 3]));
     };
-    return CreateTexture(std::move(name), be32(16), be32(20), nullptr);
+    return PictureSize{be32(16), be32(20)};
 }
 
-std::shared_ptr<Texture> DecodePng(const std::vector<uint8_t>& bytes, std::string name) {
-    SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+// A texture of the header's size, for renderers that never look at pixels.
+std::shared_ptr<Texture> SizeOnlyFromPng(const std::vector<uint8_t>& header, std::string name) {
+    const auto size = PngSize(header);
+    return size ? CreateTexture(std::move(name), size->width, size->height, nullptr) : nullptr;
+}
+
+// The file's pixels as packed RGBA when it decodes to exactly width x height; empty otherwise.
+std::vector<uint8_t> DecodePng(const std::string& file, int width, int height) {
+    const auto bytes = ReadFile(file);
+    if (!bytes) return {};
+    SDL_RWops* stream = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
     SDL_Surface* loaded = IMG_Load_RW(stream, 1);
-    if (!loaded) return nullptr;
+    if (!loaded) return {};
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(loaded);
-    if (!rgba) return nullptr;
-    // Rows may be padded; the renderer takes packed rows.
-    std::vector<uint8_t> packed(static_cast<size_t>(rgba->w) * rgba->h * 4);
-    for (int y = 0; y < rgba->h; ++y)
-        std::copy_n(static_cast<const uint8_t*>(rgba->pixels) + static_cast<size_t>(y) * rgba->pitch,
-                    static_cast<size_t>(rgba->w) * 4, packed.data() + static_cast<size_t>(y) * rgba->w * 4);
-    auto texture = CreateTexture(std::move(name), rgba->w, rgba->h, packed.data());
+    if (!rgba) return {};
+    std::vector<uint8_t> packed;
+    if (rgba->w == width && rgba->h == height) {
+        // Rows may be padded; the renderer takes packed rows.
+        packed.resize(static_cast<size_t>(rgba->w) * rgba->h * 4);
+        for (int y = 0; y < rgba->h; ++y)
+            std::copy_n(static_cast<const uint8_t*>(rgba->pixels) + static_cast<size_t>(y) * rgba->pitch,
+                        static_cast<size_t>(rgba->w) * 4, packed.data() + static_cast<size_t>(y) * rgba->w * 4);
+    }
     SDL_FreeSurface(rgba);
-    return texture;
+    return packed;
+}
+
+// A picture known by its header now and decoded when first drawn: loading a scene reads headers only.
+std::shared_ptr<Texture> OnDemandFromPng(const std::vector<uint8_t>& header, const std::string& file,
+                                         std::string name) {
+    const auto size = PngSize(header);
+    if (!size) return nullptr;
+    const int width = size->width, height = size->height;
+    return S().renderer->CreateTextureOnDemand(std::move(name), width, height,
+                                               [file, width, height] { return DecodePng(file, width, height); });
 }
 
 }  // namespace
@@ -103,8 +132,9 @@ std::shared_ptr<Texture> LoadTexture(std::string_view path) {
     if (auto it = cache.find(path); it != cache.end()) return it->second;
     const std::string file = FullPath(path) + ".png";
     std::shared_ptr<Texture> texture;
-    if (auto bytes = ReadFile(file)) {
-        texture = TexturesNeedPixels() ? DecodePng(*bytes, StemOf(path)) : SizeOnlyFromPng(*bytes, StemOf(path));
+    if (auto header = ReadFile(file, kPngHeaderBytes)) {
+        texture = TexturesNeedPixels() ? OnDemandFromPng(*header, file, StemOf(path))
+                                       : SizeOnlyFromPng(*header, StemOf(path));
         if (!texture) Log::Warning("texture {} is not a readable PNG", file);
     } else {
         Log::Warning("texture missing: {}", path);

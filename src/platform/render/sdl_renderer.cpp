@@ -15,22 +15,39 @@ namespace {
 
 class SdlTexture final : public Texture {
 public:
-    SdlTexture(std::string name, int w, int h, SDL_Texture* handle, bool opaque, std::shared_ptr<SdlRenderer*> owner)
-        : Texture(std::move(name), w, h), handle_(handle), opaque_(opaque), owner_(std::move(owner)) {}
+    SdlTexture(std::string name, int w, int h, SdlRenderer::Handle handle, std::shared_ptr<SdlRenderer*> owner,
+               Renderer::PixelSource source = {})
+        : Texture(std::move(name), w, h), handle_(handle), owner_(std::move(owner)), source_(std::move(source)) {}
     ~SdlTexture() override {
-        if (!*owner_) return;
+        if (!*owner_ || !handle_.texture) return;
         // A texture replaced mid-frame may still have quads waiting in the batch.
-        (*owner_)->Forget(handle_);
-        SDL_DestroyTexture(handle_);
+        (*owner_)->Forget(handle_.texture);
+        SDL_DestroyTexture(handle_.texture);
     }
-    SDL_Texture* handle() const { return handle_; }
+    // The SDL texture, its pixels fetched and uploaded on the first call for a picture made on demand; nullptr
+    // when they could not be had.
+    SDL_Texture* handle() const {
+        if (source_) Realize();
+        return handle_.texture;
+    }
     // Every pixel fully covers what is below it.
-    bool opaque() const { return opaque_; }
+    bool opaque() const { return handle_.opaque; }
 
 private:
-    SDL_Texture* handle_;
-    bool opaque_;
+    void Realize() const {
+        const std::vector<uint8_t> rgba = source_();
+        source_ = nullptr;  // asked once: a picture that cannot be read stays undrawn
+        if (!*owner_) return;
+        if (rgba.size() != static_cast<size_t>(width()) * height() * 4) {
+            Log::Warning("picture {} could not be read when first drawn", name());
+            return;
+        }
+        handle_ = (*owner_)->MakeHandle(name(), width(), height(), rgba.data());
+    }
+
+    mutable SdlRenderer::Handle handle_;
     std::shared_ptr<SdlRenderer*> owner_;
+    mutable Renderer::PixelSource source_;
 };
 
 // A picture at half its size, each pixel the mean of a 2x2 block (odd edges repeat their last pixel).
@@ -84,6 +101,17 @@ SdlRenderer::~SdlRenderer() {
 }
 
 std::shared_ptr<Texture> SdlRenderer::CreateTexture(std::string name, int width, int height, const uint8_t* rgba) {
+    const Handle handle = MakeHandle(name, width, height, rgba);
+    if (!handle.texture) return std::make_shared<Texture>(std::move(name), width, height);
+    return std::make_shared<SdlTexture>(std::move(name), width, height, handle, self_);
+}
+
+std::shared_ptr<Texture> SdlRenderer::CreateTextureOnDemand(std::string name, int width, int height,
+                                                            PixelSource source) {
+    return std::make_shared<SdlTexture>(std::move(name), width, height, Handle{}, self_, std::move(source));
+}
+
+SdlRenderer::Handle SdlRenderer::MakeHandle(const std::string& name, int width, int height, const uint8_t* rgba) {
     // SDL's software rasteriser reads out of bounds when it shrinks very large textures, so on it pictures are
     // kept at most kSoftwareTextureLimit on a side. The texture keeps its full logical size: UVs do not change.
     std::vector<uint8_t> reduced;
@@ -102,7 +130,7 @@ std::shared_ptr<Texture> SdlRenderer::CreateTexture(std::string name, int width,
         SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, storedWidth, storedHeight);
     if (!handle) {
         Log::Error("could not create texture {} ({}x{}): {}", name, width, height, SDL_GetError());
-        return std::make_shared<Texture>(std::move(name), width, height);
+        return {};
     }
     if (rgba && width > 0 && height > 0) {
         std::vector<uint8_t> argb(static_cast<size_t>(storedWidth) * storedHeight * 4);
@@ -112,8 +140,7 @@ std::shared_ptr<Texture> SdlRenderer::CreateTexture(std::string name, int width,
     }
     SDL_SetTextureBlendMode(handle, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(handle, SDL_ScaleModeLinear);
-    const bool opaque = rgba && EveryPixelOpaque(rgba, storedWidth, storedHeight);
-    return std::make_shared<SdlTexture>(std::move(name), width, height, handle, opaque, self_);
+    return {handle, rgba && EveryPixelOpaque(rgba, storedWidth, storedHeight)};
 }
 
 void SdlRenderer::Clear(Color color) {
@@ -125,7 +152,7 @@ void SdlRenderer::Clear(Color color) {
 void SdlRenderer::Submit(const Quad& quad) {
     // A texture made while no SDL renderer existed has no GPU copy: nothing to draw.
     const auto* texture = dynamic_cast<const SdlTexture*>(quad.texture);
-    if (!texture) return;
+    if (!texture || !texture->handle()) return;
     // An opaque picture drawn at full alpha covers what is below: copying it skips the blend per pixel.
     const SDL_Color color{ToByte(quad.color.r), ToByte(quad.color.g), ToByte(quad.color.b), ToByte(quad.color.a)};
     const SDL_BlendMode blend = texture->opaque() && color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
