@@ -76,6 +76,9 @@ public:
     std::shared_ptr<wk::Texture> CreateTexture(std::string name, int w, int h, const uint8_t* rgba) override {
         return inner_.CreateTexture(std::move(name), w, h, rgba);
     }
+    std::shared_ptr<wk::Texture> CreateTextureOnDemand(std::string name, int w, int h, PixelSource source) override {
+        return inner_.CreateTextureOnDemand(std::move(name), w, h, std::move(source));
+    }
     bool drawsPixels() const override { return true; }
     const wk::Texture& white() const override { return inner_.white(); }
     void Clear(wk::Color color) override {
@@ -149,9 +152,12 @@ struct PlayRun {
         engine->AddSystem(std::make_unique<wk::PreferencesCommitSystem>());
         engine->AddSystem(std::make_unique<wk::AudioSystem>(wk::AudioOutput::Silent)).SetAssetRoot(WENDELKIN_ASSET_DIR);
         wk::InstallGame(*engine);
+        const auto t0 = Clock::now();
         engine->scene().LoadScene(wk::kMainSceneName);
         engine->scene().EndFrame();
+        buildMs = Ms(Clock::now() - t0);
     }
+    double buildMs = 0;  // building the play scene, as a scene load at the end of a frame does
     ~PlayRun() {
         engine.reset();
         wk::PlayerPrefs::Install(nullptr);
@@ -279,6 +285,50 @@ void BM_PlayFrame(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_PlayFrame)->Unit(benchmark::kSecond)->Iterations(1);
+
+// From asking for the play scene to its first frame on screen: the build, then one frame drawn (every picture it
+// shows decoded on the way), as when the menu or the loading screen hands over.
+void BM_SceneToPlayable(benchmark::State& state) {
+    std::vector<double> total, builds;
+    for (auto _ : state) {
+        PlayRun run;
+        run.render->drawing = true;
+        const auto t0 = Clock::now();
+        run.engine->Frame(1.f / 60.f);
+        total.push_back(run.buildMs + Ms(Clock::now() - t0));
+        builds.push_back(run.buildMs);
+    }
+    state.counters["build_median_ms"] = Percentile(builds, 0.5);
+    state.counters["playable_min_ms"] = Percentile(total, 0);
+    state.counters["playable_median_ms"] = Percentile(total, 0.5);
+    state.counters["playable_max_ms"] = Percentile(total, 1);
+    state.counters["playable_median_vs_target_100ms"] = Percentile(total, 0.5) / 100.0;
+}
+BENCHMARK(BM_SceneToPlayable)->Unit(benchmark::kMillisecond)->Iterations(7);
+
+// The first minute of the script with every frame drawn, as a window shows it: whole frames, logic and drawing,
+// pictures decoded the first time they appear included.
+void BM_DrawnMinute(benchmark::State& state) {
+    constexpr int kFrames = 60 * 60;
+    constexpr double kBudgetMs = 1000.0 / 60.0;
+    for (auto _ : state) {
+        PlayRun run;
+        run.render->drawing = true;
+        std::vector<double> frames;
+        for (int f = 1; f <= kFrames; ++f) {
+            const auto t0 = Clock::now();
+            run.engine->Frame(1.f / 60.f);
+            frames.push_back(Ms(Clock::now() - t0));
+        }
+        state.counters["frame_p50_ms"] = Percentile(frames, 0.5);
+        state.counters["frame_p99_ms"] = Percentile(frames, 0.99);
+        state.counters["frame_max_ms"] = Percentile(frames, 1);
+        state.counters["frames_over_budget"] =
+            static_cast<double>(std::count_if(frames.begin(), frames.end(), [](double ms) { return ms > kBudgetMs; }));
+        state.counters["frame_p99_share_of_budget"] = Percentile(frames, 0.99) / kBudgetMs;
+    }
+}
+BENCHMARK(BM_DrawnMinute)->Unit(benchmark::kSecond)->Iterations(1);
 
 }  // namespace
 
