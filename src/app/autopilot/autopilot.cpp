@@ -22,6 +22,8 @@ constexpr float kCrowdRadius = 100.f;
 constexpr int kCrowdSize = 3;
 // A thumb does not press one button more often than this.
 constexpr int kButtonCooldownFrames = 30;
+// The report's time series: a sample every half minute.
+constexpr int64_t kSampleFrames = 30 * 60;
 
 const std::array<AutopilotSkill, 3> kSkills{{
     {"novice", 30, 40.f, 25, 24, false, 0.2f},
@@ -121,6 +123,9 @@ void Autopilot::Observe(GameManager& game, CharacterManager& hero) {
     }
     lastHitTime_ = game.timeHit;
     report_.kills = game.resultData.killTotal;
+    if (frame_ % kSampleFrames == 0)
+        report_.samples.push_back(
+            {report_.seconds, level, report_.goldEarned, static_cast<int32_t>(report_.deaths.size())});
 
     // Monsters newly in the air are knock-ups; ones back on the ground are forgotten.
     if (!game.stagePool) return;
