@@ -246,6 +246,7 @@ void DrawPlain(SDL_Renderer* sdl, const std::vector<wk::Quad>& quads, const std:
             (q.uvs[0].x > q.uvs[1].x ? SDL_FLIP_HORIZONTAL : 0) | (q.uvs[0].y > q.uvs[3].y ? SDL_FLIP_VERTICAL : 0);
         SDL_SetTextureColorMod(t, byte(q.color.r), byte(q.color.g), byte(q.color.b));
         SDL_SetTextureAlphaMod(t, byte(q.color.a));
+        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);  // a plain program blends every sprite
         SDL_RenderCopyExF(sdl, t, &src, &dst, angle, nullptr, static_cast<SDL_RendererFlip>(flip));
     }
     SDL_RenderPresent(sdl);
