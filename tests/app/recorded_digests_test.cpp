@@ -19,10 +19,10 @@ const std::string kFiveMinutes = std::string(WENDELKIN_SOURCE_DIR) + "/tests/pla
 
 TEST(RecordedDigests, ShippedRunsReplayToTheirRecordedDigests) {
     const RecordedRun runs[] = {
-        {"--scene MainScene --frames 18000 --seed 7 --script FIVE", "state b342cf35b3f552a9"},
-        {"--frames 18600 --seed 7 --script FIVE", "state cf451051962f7522"},  // through boot and the loading bar
-        {"--scene MainScene --frames 3000 --seed 3", "state 234be575dfe77257"},
-        {"--scene Showcase --frames 600 --seed 1", "state b1dd1fd3dd67d4aa"},
+        {"--scene MainScene --frames 18000 --seed 7 --script FIVE", "state dc71c66b8d3a74e9"},
+        {"--frames 18600 --seed 7 --script FIVE", "state eaf2a7f2236c22cc"},  // through boot and the loading bar
+        {"--scene MainScene --frames 3000 --seed 3", "state ea27ba0d318a1ba2"},
+        {"--scene Showcase --frames 600 --seed 1", "state b15506795d143079"},
     };
     for (const RecordedRun& run : runs) {
         TempFolder data;

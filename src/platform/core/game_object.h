@@ -27,6 +27,8 @@ public:
     Transform& transform() { return transform_; }
     const Transform& transform() const { return transform_; }
     Scene& scene() const { return *scene_; }
+    // Expires when the object is freed; held by references that must outlive a frame (ObjectRef).
+    std::weak_ptr<const void> lifeToken() const { return life_; }
 
     bool activeSelf() const { return activeSelf_; }
     // This object and every parent above it are active (kept up to date as objects are shown, hidden, moved).
@@ -80,6 +82,7 @@ private:
     bool activeInHierarchy_ = true;
     bool dontDestroyOnLoad_ = false;
     bool pendingDestroy_ = false;
+    std::shared_ptr<const int> life_ = std::make_shared<const int>(0);
 };
 
 }  // namespace wk
