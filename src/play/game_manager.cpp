@@ -57,6 +57,7 @@ void GameManager::OnDestroy() {
 
 void GameManager::Start() {
     LoadMode();
+    SetLanguage();
     SetDataMode();
     LoadOption();
     if (!ParseTables()) return;

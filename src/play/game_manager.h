@@ -16,6 +16,7 @@
 #include "platform/core/component.h"
 #include "platform/core/math.h"
 #include "platform/core/object_ref.h"
+#include "platform/ui/language_choice.h"
 #include "play/artifact_hooks.h"
 #include "play/options_window.h"
 #include "play/result_data.h"
@@ -24,6 +25,7 @@
 namespace wk {
 
 class EffectPools;
+class Font;
 class GameObject;
 class Transform;
 
@@ -163,6 +165,18 @@ public:
     GameObject* labelShop = nullptr;
     GameObject* coinLabel = nullptr;
     GameObject* labelScore = nullptr;
+
+    // --- Language and fonts ---
+    // The six script fonts (the installed ones unless the scene sets them) and the one of this scene's language.
+    Language::SceneFonts fonts;
+    Font* pickupFont = nullptr;
+    // The shop's sixth item slot title, which reads "glovesLabel" in Endless.
+    GameObject* labelPatns = nullptr;
+    // Takes the language from the device (or --lang) and gives the scene's labels its font.
+    void SetLanguage();
+    // Gives every listed label `pickupFont`, with the sizes other languages than English need, and lays the
+    // artifact HUD out after its caption.
+    void LocalizeProceed();
 
     // --- Lifetime ---
     void Awake() override;

@@ -29,6 +29,7 @@
 #include "platform/render/render_system.h"
 #include "platform/store/preferences_commit_system.h"
 #include "platform/store/preferences_store.h"
+#include "platform/ui/language_choice.h"
 #include "platform/ui/localization.h"
 #include "platform/ui/ui_press_source.h"
 
@@ -152,7 +153,8 @@ int RunHost(const HostOptions& options, const std::string& defaultScene,
     const std::string assetDir = ResolveAssetDir(options);
     if (!Settings::LoadFromText(ReadFile(std::filesystem::path(assetDir) / "settings.json")))
         Log::Warning("no readable settings in {}", assetDir);
-    if (!options.language.empty()) Device::SetLanguageOverride(options.language);
+    // --lang takes a system language name or the name of a localisation column ("Croatian").
+    if (!options.language.empty()) Device::SetLanguageOverride(Language::SystemNameOf(options.language));
     if (!options.clock.empty()) {
         const auto clock = Device::ParseClock(options.clock);
         if (!clock) {
