@@ -127,7 +127,10 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
             o.fullscreen = true;
         else if (a == "--print-state")
             o.printState = true;
-        else if (a == "--autopilot") {
+        else if (a == "--replay") {
+            if (!value(v)) return fail("--replay needs a replay file");
+            o.replayPath = v;
+        } else if (a == "--autopilot") {
             if (!value(v) || !AutopilotSkill::Named(v)) return fail("--autopilot needs novice, average or expert");
             cl.autopilot = v;
         } else if (a == "--frames") {
@@ -184,6 +187,7 @@ void PrintUsage(std::ostream& out) {
            "  --screenshot FILE[@F]    save a PNG at frame F (default: the last frame); repeatable\n"
            "  --dump-scene FILE@F      write the scene tree as JSON at frame F; repeatable\n"
            "  --print-state            print 'state DIGEST' of the scene and the store at exit\n"
+           "  --replay FILE            play a replay back (its store, seed and input) and check how it ends\n"
            "  --autopilot SKILL        the autopilot plays (novice, average or expert), through input events only\n"
            "  --data-dir DIR           where saves live\n"
            "  --assets DIR             where the game's content lives\n"

@@ -126,6 +126,16 @@ int vibrationCount() { return vibrations; }
 
 void SetUrlOpeningAllowed(bool allowed) { urlsAllowed = allowed; }
 
+namespace {
+std::string& Folder() {
+    static std::string folder = ".";
+    return folder;
+}
+}  // namespace
+
+const std::string& SaveFolder() { return Folder(); }
+void SetSaveFolder(std::string folder) { Folder() = folder.empty() ? "." : std::move(folder); }
+
 bool OpenURL(std::string_view url) {
     const bool web = url.starts_with("https://") || url.starts_with("http://");
     if (!web) {
