@@ -71,9 +71,9 @@ void MainMenuManager::Start() {
     lerpedColor = originColor;
     ApplyTitleColour();
     mapTexture = BackgroundPath(Random::Range(1, kBackgroundCount + 1));
-    for (GameObject* tile : {objMap1, objMap2})
-        if (UiTexture* picture = tile ? tile->GetComponent<UiTexture>() : nullptr)
-            if (auto texture = Resources::LoadTexture(mapTexture)) picture->mainTexture = std::move(texture);
+    if (auto texture = Resources::LoadTexture(mapTexture))
+        for (GameObject* tile : {objMap1, objMap2})
+            if (UiTexture* picture = tile ? tile->GetComponent<UiTexture>() : nullptr) picture->mainTexture = texture;
     LoadGameState();
     LoadArtifact();
     UpdateArtifact();
@@ -118,7 +118,14 @@ void MainMenuManager::UpdateArtifact() {
             if (auto* label = level->gameObject().GetComponent<Label>())
                 label->text = n >= kFirstLevelledArtifact ? LevelText(GetArtifactLevel(n)) : "";
     }
-    if (auto* grid = gridArtifact->gameObject().GetComponent<Grid>()) grid->Reposition();
+    if (auto* grid = gridArtifact->gameObject().GetComponent<Grid>()) {
+        // The strip stands centred under the count: its first cell moves left by half the first line.
+        const int perLine = grid->maxPerLine > 0 ? std::min(grid->maxPerLine, GetCountArtifact()) : GetCountArtifact();
+        Vector3 at = gridArtifact->localPosition();
+        at.x = -static_cast<float>(std::max(perLine - 1, 0)) * grid->cellWidth / 2;
+        gridArtifact->SetLocalPosition(at);
+        grid->Reposition();
+    }
 }
 
 void MainMenuManager::UpdateHighscore() {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "field/map_manager.h"
+#include "field/sound_seam.h"
 #include "frontend/main_menu_manager.h"
 #include "frontend/menu_kit.h"
 #include "frontend/option_manager.h"
@@ -38,7 +39,10 @@ constexpr int kAndroidVersionCode = 1;
 constexpr float kBackgroundDrift = 28.f;
 
 // Layout in canvas px from the centre, y up. Everything the thumb needs is in the lower half.
-constexpr float kTitleY = 476, kHighscoreY = 372, kCollectionY = 300, kStripY = 250;
+constexpr float kTitleY = 476, kHighscoreY = 372, kCollectionY = 306, kStripY = 252;
+// The collection strip under the count: up to two lines of ten.
+constexpr float kStripCell = 56;
+constexpr int kStripPerLine = 10;
 constexpr float kHeroFeetY = -150, kHeroX = 150, kHeroSize = 330;
 constexpr float kNewGameY = -238, kContinueY = -362, kRoundRowY = -486, kVersionY = -618;
 constexpr Vector2 kMainButton{420, 112};
@@ -48,9 +52,20 @@ constexpr float kRoundButton = 104;
 constexpr int kMenuDepth = 10, kPanelDepth = 50, kStoryDepth = 60, kOptionsDepth = 70, kDialogDepth = 80,
               kMessageDepth = 90, kFaderDepth = 100;
 
+// The press sound of the buttons whose handlers have none of their own (panels, dialogs, back).
+constexpr std::string_view kTapSound = "sfx_se_ui_shop_tab_touch_01";
+
 template <class F>
 std::function<void()> Call(F f) {
     return [f] {
+        if (MainMenuManager::instance) (MainMenuManager::instance->*f)();
+    };
+}
+
+template <class F>
+std::function<void()> Tapped(F f) {
+    return [f] {
+        Sound::PlayEffect(kTapSound);
         if (MainMenuManager::instance) (MainMenuManager::instance->*f)();
     };
 }
@@ -62,9 +77,13 @@ void Background(Transform& ui, MainMenuManager& m) {
     for (int i = 0; i < 2; ++i) {
         GameObject& tile =
             Ui::CreateObject(scroller.transform(), i == 0 ? "Map1" : "Map2", {Camera::kCanvasWidth * i, 0});
-        tile.transform().SetLocalScale({Camera::kCanvasWidth, Camera::kCanvasHeight, 1});
+        // Turned over (and the picture with it): SDL's software rasteriser reads outside its buffers for a UI quad
+        // cut at the screen's edge when it keeps the UI's own turn; the play scene's quads turn the other way.
+        tile.transform().SetLocalScale({Camera::kCanvasWidth, -1, 1});
         UiTexture& picture = tile.AddComponent<UiTexture>();
-        picture.width = picture.height = 1;
+        picture.width = 1;
+        picture.height = Camera::kCanvasHeight;
+        picture.uvRect = {0, 1, 1, 0};
         picture.depth = 0;
         picture.mainTexture = Resources::LoadTexture(MainMenuManager::BackgroundPath(1));
         (i == 0 ? map.Map1 : map.Map2) = &tile;
@@ -107,15 +126,16 @@ void TitleScreen(Transform& ui, MainMenuManager& m) {
     Ui::MakeSprite(ui, "CollectionIcon", {-40, kCollectionY}, "icon_artifact", {40, 40}).depth = 4;
     Label& count = MenuKit::Plain(ui, "ArtifactsNum", {-12, kCollectionY}, "0/20", 28);
     count.pivot = {0, 0.5f};
-    GameObject& strip = Ui::CreateObject(ui, "ArtifactStrip", {-9.5f * 34, kStripY});
+    GameObject& strip = Ui::CreateObject(ui, "ArtifactStrip", {0, kStripY});
     auto& grid = strip.AddComponent<Grid>();
-    grid.cellWidth = grid.cellHeight = 34;
+    grid.cellWidth = grid.cellHeight = kStripCell;
+    grid.maxPerLine = kStripPerLine;
     m.gridArtifact = &strip.transform();
     GameObject& entry = Ui::CreateObject(ui, "ArtifactEntry", {0, kStripY});
     UiTexture& icon = entry.AddComponent<UiTexture>();
-    icon.width = icon.height = 32;
+    icon.width = icon.height = kStripCell - 4;
     icon.depth = 4;
-    MenuKit::Plain(entry.transform(), "Label", {0, -20}, "", 14);
+    MenuKit::Plain(entry.transform(), "Label", {0, -kStripCell / 2 + 6}, "", 16).depth = 5;
     entry.SetActive(false);
     m.objArtifactEntry = &entry;
 
@@ -190,7 +210,7 @@ void ModePanel(Transform& ui, MainMenuManager& m) {
                  {"EndlessMode", "violet", "MenuEndless", "MenuEndlessInfo", -40, &MainMenuManager::EndlessNewGame}};
     for (const auto& mode : modes) {
         MenuKit::PillButton(p, mode.name, {0, mode.y}, mode.colour, Size::Large, {440, 112}, mode.key,
-                            Call(mode.handler));
+                            Tapped(mode.handler));
         Label& info = MenuKit::Text(p, std::string(mode.name) + "Info", {0, mode.y - 92}, mode.infoKey, 26,
                                     MenuKit::kParchmentInk);
         info.effect = Label::Effect::None;
@@ -198,7 +218,7 @@ void ModePanel(Transform& ui, MainMenuManager& m) {
         info.width = 520;
         info.height = 64;
     }
-    PanelButton(p, "CloseButton", {0, -270}, "red", "MenuBack", Call(&MainMenuManager::CloseMode));
+    PanelButton(p, "CloseButton", {0, -270}, "red", "MenuBack", Tapped(&MainMenuManager::CloseMode));
     m.objModePanel = &panel;
 }
 
@@ -229,7 +249,7 @@ void CharacterPanel(Transform& ui, MainMenuManager& m) {
         name.width = 240;
         name.height = 56;
     }
-    PanelButton(p, "CloseButton", {0, -320}, "red", "MenuBack", Call(&MainMenuManager::CloseSelectCharacter));
+    PanelButton(p, "CloseButton", {0, -320}, "red", "MenuBack", Tapped(&MainMenuManager::CloseSelectCharacter));
     m.objCharacterPanel = &panel;
 }
 
@@ -277,8 +297,8 @@ void ArtifactPanel(Transform& ui, MainMenuManager& m) {
         MenuKit::Plain(picture.transform(), "Label", {0, -44}, "", 20).depth = 4;
         picture.gameObject().SetActive(false);
     }
-    PanelButton(p, "Cancel", {-140, -450}, "red", "MenuCancel", Call(&MainMenuManager::EquipArtifactCancel));
-    PanelButton(p, "OK", {140, -450}, "green", "MenuStart", Call(&MainMenuManager::EquipArtifactOK));
+    PanelButton(p, "Cancel", {-140, -450}, "red", "MenuCancel", Tapped(&MainMenuManager::EquipArtifactCancel));
+    PanelButton(p, "OK", {140, -450}, "green", "MenuStart", Tapped(&MainMenuManager::EquipArtifactOK));
     m.objArtifactPanel = &panel;
 }
 
@@ -307,7 +327,8 @@ void OptionsPanel(Transform& ui, Scene& s, MainMenuManager& m) {
     auto& options = s.CreateObject("OptionManager").AddComponent<OptionManager>();
     options.objOptionPanel = &panel;
     BuildOptionRows(panel.transform(), options);
-    PanelButton(panel.transform(), "CloseButton", {0, -300}, "red", "OptionClose", Call(&MainMenuManager::CloseOption));
+    PanelButton(panel.transform(), "CloseButton", {0, -300}, "red", "OptionClose",
+                Tapped(&MainMenuManager::CloseOption));
     m.objOptionPanel = &panel;
 }
 
@@ -347,10 +368,10 @@ void BuildMenuScene(Scene& s) {
     m.objPrologue = &TapPage(ui, "Prologue", "MenuPrologue");
     m.objCredit = &TapPage(ui, "Credits", "MenuCreditText");
     OptionsPanel(ui, s, m);
-    m.objDialogNew = &Dialog(ui, "newGame", "MenuNewGameConfirm", Call(&MainMenuManager::ActiveSelectMode),
-                             Call(&MainMenuManager::CancelNewGame));
-    m.objDialogExit = &Dialog(ui, "exitGame", "MenuExitConfirm", Call(&MainMenuManager::AcceptExit),
-                              Call(&MainMenuManager::CancelExit));
+    m.objDialogNew = &Dialog(ui, "newGame", "MenuNewGameConfirm", Tapped(&MainMenuManager::ActiveSelectMode),
+                             Tapped(&MainMenuManager::CancelNewGame));
+    m.objDialogExit = &Dialog(ui, "exitGame", "MenuExitConfirm", Tapped(&MainMenuManager::AcceptExit),
+                              Tapped(&MainMenuManager::CancelExit));
     Overlays(ui, m);
 }
 
