@@ -33,6 +33,7 @@ constexpr std::string_view kPlayScene = "MainScene";
 constexpr std::string_view kTitleMusic = "sfx_bgm_title_01";
 constexpr std::string_view kSelectSound = "sfx_se_ui_main_menu_select_01";
 constexpr std::string_view kArtifactChosenSound = "sfx_se_ui_shop_item_select_01";
+// Also the press sound of the options button.
 constexpr std::string_view kSlotEmptiedSound = "sfx_se_ui_shop_tab_touch_01";
 constexpr std::string_view kStory = "Story", kEndless = "Endless";
 constexpr int32_t kKnight = 1, kSorceress = 2;
@@ -392,6 +393,7 @@ void MainMenuManager::ClickCredit() {
 
 void MainMenuManager::OpenOption() {
     if (!CanUseMenu() || !OptionManager::instance) return;
+    Sound::PlayEffect(kSlotEmptiedSound);
     Show(objMenu, false);
     OptionManager::instance->OpenOption();
 }

@@ -83,7 +83,8 @@ void Background(Transform& ui, MainMenuManager& m) {
         UiTexture& picture = tile.AddComponent<UiTexture>();
         picture.width = 1;
         picture.height = Camera::kCanvasHeight;
-        picture.uvRect = {0, 1, 1, 0};
+        // The second tile shows the picture mirrored, so the seams always join matching edges.
+        picture.uvRect = i == 0 ? Rect{0, 1, 1, 0} : Rect{1, 1, 0, 0};
         picture.depth = 0;
         picture.mainTexture = Resources::LoadTexture(MainMenuManager::BackgroundPath(1));
         (i == 0 ? map.Map1 : map.Map2) = &tile;
@@ -93,8 +94,8 @@ void Background(Transform& ui, MainMenuManager& m) {
 
 // A hero standing on the meadow, breathing.
 void Hero(Transform& parent, std::string name, std::string_view picture, float x, bool faceLeft, float breath,
-          float size, int depth) {
-    GameObject& hero = Ui::CreateObject(parent, std::move(name), {x, kHeroFeetY});
+          float size, int depth, float feetY = kHeroFeetY) {
+    GameObject& hero = Ui::CreateObject(parent, std::move(name), {x, feetY});
     UiTexture& body = hero.AddComponent<UiTexture>();
     body.mainTexture = Resources::LoadTexture(picture);
     body.width = body.height = size;
@@ -303,17 +304,19 @@ void ArtifactPanel(Transform& ui, MainMenuManager& m) {
 }
 
 // A full-screen page that a tap anywhere leaves (the prologue starts the run, the credits go back).
-GameObject& TapPage(Transform& ui, const char* name, const char* textKey) {
-    GameObject& page = MenuKit::Panel(ui, name, kStoryDepth, {640, 940}, "");
+GameObject& TapPage(Transform& ui, const char* name, const char* titleKey, const char* textKey) {
+    GameObject& page = MenuKit::Panel(ui, name, kStoryDepth, {640, 980}, titleKey);
     Transform* backdrop = page.transform().Find("Backdrop");
     backdrop->gameObject().AddComponent<Button>().onClick = Call(&MainMenuManager::OnClick);
     backdrop->gameObject().GetComponent<Button>()->pressedScale = 1;
-    Label& text = MenuKit::Text(page.transform(), "Label", {0, 60}, textKey, 32, MenuKit::kParchmentInk);
+    Label& text = MenuKit::Text(page.transform(), "Text", {0, 190}, textKey, 34, MenuKit::kParchmentInk);
     text.effect = Label::Effect::None;
     text.overflow = Label::Overflow::ShrinkContent;
     text.width = 540;
-    text.height = 700;
-    Label& touch = MenuKit::Text(page.transform(), "Touch", {0, -400}, "MenuTouch", 30, MenuKit::kGoldText);
+    text.height = 420;
+    Hero(page.transform(), "Knight", "texture/character/Knight M_1", -120, false, 1.4f, 240, 2, -350);
+    Hero(page.transform(), "Sorceress", "texture/character/Sorcerer_1", 120, true, 1.7f, 240, 2, -350);
+    Label& touch = MenuKit::Text(page.transform(), "Touch", {0, -420}, "MenuTouch", 30, MenuKit::kGoldText);
     AnimationClip blink("Blink", WrapMode::Loop);
     blink.Alpha(0, 1).Alpha(0.7f, 0.25f, Ease::InOut).Alpha(1.4f, 1, Ease::InOut);
     Animation& animation = touch.gameObject().AddComponent<Animation>();
@@ -365,8 +368,8 @@ void BuildMenuScene(Scene& s) {
     ModePanel(ui, m);
     CharacterPanel(ui, m);
     ArtifactPanel(ui, m);
-    m.objPrologue = &TapPage(ui, "Prologue", "MenuPrologue");
-    m.objCredit = &TapPage(ui, "Credits", "MenuCreditText");
+    m.objPrologue = &TapPage(ui, "Prologue", "MenuStory", "MenuPrologue");
+    m.objCredit = &TapPage(ui, "Credits", "MenuCredit", "MenuCreditText");
     OptionsPanel(ui, s, m);
     m.objDialogNew = &Dialog(ui, "newGame", "MenuNewGameConfirm", Tapped(&MainMenuManager::ActiveSelectMode),
                              Tapped(&MainMenuManager::CancelNewGame));
