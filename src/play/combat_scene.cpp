@@ -6,6 +6,7 @@
 #include "combat/press_relay.h"
 #include "combat/skill_manager.h"
 #include "combat/touch_listener.h"
+#include "field/bonfire_manager.h"
 #include "field/deco_manager.h"
 #include "field/treasure_manager.h"
 #include "platform/core/game_object.h"
@@ -16,8 +17,8 @@
 #include "platform/render/sprite_renderer.h"
 #include "platform/ui/button.h"
 #include "platform/ui/label.h"
+#include "platform/ui/localize.h"
 #include "platform/ui/ui_builder.h"
-#include "play/bonfire_manager.h"
 #include "play/game_manager.h"
 
 namespace wk {
@@ -86,6 +87,7 @@ void BuildCombatParts(Scene& scene, GameManager& game, CharacterManager& hero) {
     // --- The road's templates ---
     if (GameObject* monster = game.objMonster) {
         EquipMonster(*monster);
+        monster->GetComponent<MonsterManager>()->SetHost(game);
         if (auto* picture = monster->GetComponent<SpriteRenderer>()) picture->flipX = picture->flipY = true;
         if (Transform* bar = monster->transform().Find("miniHpUI")) {
             Vector3 p = bar->localPosition();
@@ -94,21 +96,21 @@ void BuildCombatParts(Scene& scene, GameManager& game, CharacterManager& hero) {
         }
     }
     if (GameObject* deco = game.objDeco) {
-        deco->AddComponent<DecoManager>();
+        deco->AddComponent<DecoManager>().road = &game;
         TurnTowardsHero(*deco);
         AddTrigger(*deco);
     }
     if (GameObject* chest = game.objTreasure) {
-        chest->AddComponent<TreasureManager>();
+        chest->AddComponent<TreasureManager>().road = &game;
         TurnTowardsHero(*chest);
         AddTrigger(*chest);
     }
     if (GameObject* bonfire = game.objBonfire) {
-        bonfire->AddComponent<BonfireManager>();
+        bonfire->AddComponent<BonfireManager>().road = &game;
         TurnTowardsHero(*bonfire);
     }
     if (GameObject* fireball = game.objFireball) {
-        fireball->AddComponent<FireballManager>();
+        fireball->AddComponent<FireballManager>().road = &game;
         TurnTowardsHero(*fireball);  // its own left axis now points up the road
         AddTrigger(*fireball);
     }
@@ -136,7 +138,7 @@ void BuildCombatParts(Scene& scene, GameManager& game, CharacterManager& hero) {
         game.killLabel = &ComboLabel(panel.transform(), "KillLabel", {0, -30}, kKillFontSize, kKillColour).gameObject();
         game.objWarning =
             &ComboLabel(panel.transform(), "Warning", {0, -140}, kWarningFontSize, {1, 0.2f, 0.2f, 1}).gameObject();
-        game.objWarning->GetComponent<Label>()->text = "WARNING";
+        game.objWarning->AddComponent<Localize>("Warning");
     }
 }
 

@@ -4,6 +4,7 @@
 #include "combat/character_manager.h"
 #include "combat/effect_pools.h"
 #include "combat/monster_manager.h"
+#include "field/achievement_seam.h"
 #include "field/deco_manager.h"
 #include "field/view_seam.h"
 #include "platform/core/game_object.h"
@@ -102,7 +103,7 @@ void GameManager::DisplayHitCombo() {
     }
     Show(hitLabel, true);
     Invoke("DisappearHitCount", kComboLabelSeconds, [this] { DisappearHitCount(); });
-    Log::Debug("achievement progress: air combo {}", tempHitCount);
+    Achievement::HitCombo(tempHitCount);
 }
 
 void GameManager::DisappearHitCount() {
@@ -167,7 +168,7 @@ std::vector<GameObject*>& GameManager::GetExplosionTargetMonster(GameObject* cen
 void GameManager::PlayEffect(std::string_view name, const GameObject& at, float seconds, float angleZ) {
     if (!objectPool) return;
     if (!effectPools) effectPools = std::make_shared<EffectPools>(objectPool);
-    effectPools->Play(*this, name, at, seconds, angleZ);
+    effectPools->Play(name, at, seconds, angleZ);
 }
 
 }  // namespace wk
