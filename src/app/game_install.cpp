@@ -5,17 +5,18 @@
 #include "app/csv_grid_command.h"
 #include "app/placeholder_scene.h"
 #include "app/prefs_command.h"
+#include "app/scenes.h"
 #include "app/service_command.h"
 #include "app/service_screens_scene.h"
 #include "app/services_install.h"
 #include "app/showcase_scene.h"
+#include "app/simulate_command.h"
 #include "data/encrypted_player_prefs.h"
 #include "frontend/boot_scene.h"
 #include "platform/backend/app_host.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/device/settings.h"
-#include "play/main_scene.h"
 
 namespace wk {
 
@@ -36,6 +37,7 @@ int RunTool(const std::string& tool, const std::vector<std::string>& args, const
     if (tool == "prefs") return RunPrefsCommand(args, ResolveDataDir(options), ResolveAssetDir(options));
     if (tool == "csv-grid") return RunCsvGridCommand(args, std::cout, std::cerr);
     if (tool == "service") return RunServiceCommand(args, ResolveDataDir(options), ResolveAssetDir(options));
+    if (tool == "simulate") return RunSimulateCommand(args, options, std::cout, std::cerr);
     std::cerr << "wendelkin: " << tool << " is not available in this build\n";
     return 2;
 }

@@ -4,18 +4,19 @@
 #include <algorithm>
 
 #include "combat/character_manager.h"
+#include "combat/combat_host.h"
 #include "combat/monster_manager.h"
 #include "data/saved_state_catalogue.h"
+#include "field/achievement_seam.h"
+#include "field/chance.h"
 #include "field/deco_manager.h"
+#include "field/sound_seam.h"
+#include "field/view_seam.h"
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
 #include "platform/core/scene.h"
 #include "platform/ui/button.h"
-#include "play/game_manager.h"
-#include "field/sound_seam.h"
-#include "field/view_seam.h"
-#include "field/achievement_seam.h"
 
 namespace wk {
 
@@ -35,10 +36,8 @@ constexpr float kProtectSoundOff = 4.f, kProtectEnds = 5.f;
 // Mana comes back one point per (100 − bonus) thousandths of a second.
 constexpr float kManaWaitUnit = 0.1f * 0.01f;
 
-GameManager* Game() { return GameManager::instance; }
-GameState State() { return Game() ? Game()->gameState : GameState::PLAY; }
-bool InStates(std::initializer_list<GameState> states) {
-    return std::find(states.begin(), states.end(), State()) != states.end();
+bool InStates(const CombatHost& host, std::initializer_list<GameState> states) {
+    return std::find(states.begin(), states.end(), host.State()) != states.end();
 }
 
 // Hits every monster of a target list with the blow and breaks every decoration in it; true when a monster
@@ -60,28 +59,27 @@ bool StrikeTargets(const std::vector<GameObject*>& targets, int monsterBlow) {
 // --- Potions and healing ---
 
 void CharacterManager::ClickHPPotion() {
-    if (charState == CharState::DEAD || InStates({GameState::SHOP, GameState::PAUSE, GameState::BREAKTIME})) return;
-    GameManager* game = Game();
+    if (charState == CharState::DEAD || InStates(*host, {GameState::SHOP, GameState::PAUSE, GameState::BREAKTIME}))
+        return;
     const bool full = curHp >= hpMax;
-    if (game && !game->bHavePotionArtifact && full) {
+    if (!host->HasPotionArtifact() && full) {
         GameObject* weather = gameObject().scene().Find("WeatherPanel");
         Transform* rain = weather ? weather->transform().Find("Rainfall") : nullptr;
-        if (rain && rain->gameObject().activeSelf()) game->CheckPotionArtifact();
+        if (rain && rain->gameObject().activeSelf()) host->CheckPotionArtifact();
     }
     if (full) {
-        if (game) game->PickupMessage({}, Text::Get("FullHP"), 0, kNoticeSeconds);
+        host->PickupMessage({}, Text::Get("FullHP"), 0, kNoticeSeconds);
         return;
     }
     if (hpPotionCount >= 1) {
         AddHPPotion(-1);
-        if (static_cast<float>(curHp) <= static_cast<float>(hpMax) * kDangerShare && game) {
-            game->AddScore(kDangerHealScore, transform().localPosition());
+        if (static_cast<float>(curHp) <= static_cast<float>(hpMax) * kDangerShare) {
+            host->AddScore(kDangerHealScore, transform().localPosition());
             Achievement::DangerHeal();
         }
         int32_t percent = kPotionHeal;
-        if (game && game->artifactAbility.hpRecoveRate == kPotionArtifactRate &&
-            GameManager::IsChance(kPotionArtifactChance)) {
-            game->PlayEffectUseArtifact(kPotionArtifact);
+        if (host->GetArtifactAbility().hpRecoveRate == kPotionArtifactRate && IsChance(kPotionArtifactChance)) {
+            host->PlayEffectUseArtifact(kPotionArtifact);
             percent = kFullHeal;
         }
         HealHP(percent);
@@ -90,17 +88,17 @@ void CharacterManager::ClickHPPotion() {
 }
 
 void CharacterManager::ClickManaPotion() {
-    if (charState == CharState::DEAD || InStates({GameState::SHOP, GameState::PAUSE, GameState::BREAKTIME})) return;
-    GameManager* game = Game();
+    if (charState == CharState::DEAD || InStates(*host, {GameState::SHOP, GameState::PAUSE, GameState::BREAKTIME}))
+        return;
     if (curMp >= mpMax) {
-        if (game) game->PickupMessage({}, Text::Get("FullMP"), 0, kNoticeSeconds);
+        host->PickupMessage({}, Text::Get("FullMP"), 0, kNoticeSeconds);
         return;
     }
     if (manaPotionCount >= 1) {
         AddManaPotion(-1);
         int32_t percent = kPotionHeal;
-        if (game && GameManager::IsChance(game->artifactAbility.chanceManaPotionRecover)) {
-            game->PlayEffectUseArtifact(kManaPotionArtifact);
+        if (IsChance(host->GetArtifactAbility().chanceManaPotionRecover)) {
+            host->PlayEffectUseArtifact(kManaPotionArtifact);
             percent = kFullHeal;
         }
         HealMana(percent);
@@ -113,7 +111,7 @@ void CharacterManager::HealHP(int32_t percent) {
     curHp = static_cast<int32_t>(std::min<int64_t>(int64_t{curHp} + gain, hpMax));
     UpdateHpBar();
     Saved::Set(Saved::kCurHp, curHp);
-    if (Game()) Game()->PlayEffect("FX_Heal", gameObject(), kHealEffectSeconds);
+    host->PlayEffect("FX_Heal", gameObject(), kHealEffectSeconds);
     Sound::PlayEffect("sfx_se_use_potion_01");
 }
 
@@ -122,26 +120,24 @@ void CharacterManager::HealMana(int32_t percent) {
     curMp = static_cast<int32_t>(std::min<int64_t>(int64_t{curMp} + gain, mpMax));
     if (curMp >= mpCost) SetSkillButton(true);
     UpdateMpBar();
-    if (Game()) Game()->PlayEffect("FX_Heal", gameObject(), kHealEffectSeconds);
+    host->PlayEffect("FX_Heal", gameObject(), kHealEffectSeconds);
     Sound::PlayEffect("sfx_se_use_potion_01");
 }
 
 void CharacterManager::BuyHPPotion() {
-    GameManager* game = Game();
-    if (!game || !game->SpendGem(game->GetRequiredGemHPPotion())) return;
+    if (!host->SpendGem(host->GetRequiredGemHPPotion())) return;
     Sound::PlayEffect("sfx_se_ui_spend_gem_01");
     AddHPPotion(1);
     Saved::Set(Saved::kHpPotion, hpPotionCount);
-    game->RefreshShop();
+    host->RefreshShop();
 }
 
 void CharacterManager::BuyManaPotion() {
-    GameManager* game = Game();
-    if (!game || !game->SpendGem(game->GetRequiredGemManaPotion())) return;
+    if (!host->SpendGem(host->GetRequiredGemManaPotion())) return;
     Sound::PlayEffect("sfx_se_ui_spend_gem_01");
     AddManaPotion(1);
     Saved::Set(Saved::kManaPotion, manaPotionCount);
-    game->RefreshShop();
+    host->RefreshShop();
 }
 
 // --- Mana ---
@@ -157,7 +153,7 @@ bool CharacterManager::UsedMana() {
 
 Task CharacterManager::ManaCharge() {
     isManaCharge = true;
-    const int32_t bonus = Game() ? Game()->artifactAbility.manaRecoverRate : 0;
+    const int32_t bonus = host->GetArtifactAbility().manaRecoverRate;
     const float wait = static_cast<float>(100 - bonus) * kManaWaitUnit;
     while (true) {
         // A wait of nothing still lets a frame pass.
@@ -191,13 +187,12 @@ bool CharacterManager::SkillButtonEnabled() const { return skillButtonEnabled_; 
 // --- Skill and explosion strikes ---
 
 void CharacterManager::SkillAttack(int type) {
-    if (charState == CharState::DEAD || InStates({GameState::SHOP, GameState::PAUSE, GameState::BREAKTIME})) return;
-    GameManager* game = Game();
-    if (!game) return;
+    if (charState == CharState::DEAD || InStates(*host, {GameState::SHOP, GameState::PAUSE, GameState::BREAKTIME}))
+        return;
     // A copy: a monster dying under the strike may ask for targets of its own.
-    const std::vector<GameObject*> targets = game->GetSkillTargetMonster();
+    const std::vector<GameObject*> targets = host->GetSkillTargetMonster();
     if (targets.empty()) {
-        if (type == kPaidSkill) game->PickupMessage({}, Text::Get("NoEnemy"), 0, kNoticeSeconds);
+        if (type == kPaidSkill) host->PickupMessage({}, Text::Get("NoEnemy"), 0, kNoticeSeconds);
         return;
     }
     if (type == kPaidSkill && !UsedMana()) return;
@@ -208,18 +203,15 @@ void CharacterManager::SkillAttack(int type) {
 }
 
 void CharacterManager::PlayEffectLightning(const GameObject& at) {
-    GameManager* game = Game();
-    if (!game) return;
-    game->Vibrate();
-    game->Shake(kShakeIntensity, kShakeDecay);
-    game->PlayEffect("FX_Lightning", at, kLightningSeconds);
+    host->Vibrate();
+    host->Shake(kShakeIntensity, kShakeDecay);
+    host->PlayEffect("FX_Lightning", at, kLightningSeconds);
 }
 
 void CharacterManager::ExplosionAttack(GameObject* exploding) {
-    if (charState == CharState::DEAD || InStates({GameState::SHOP, GameState::PAUSE})) return;
-    GameManager* game = Game();
-    if (!game || !exploding) return;
-    const std::vector<GameObject*> targets = game->GetExplosionTargetMonster(exploding);
+    if (charState == CharState::DEAD || InStates(*host, {GameState::SHOP, GameState::PAUSE})) return;
+    if (!exploding) return;
+    const std::vector<GameObject*> targets = host->GetExplosionTargetMonster(exploding);
     StrikeTargets(targets, kAttackExplosion);
 }
 

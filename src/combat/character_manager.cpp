@@ -3,19 +3,20 @@
 #include <fmt/format.h>
 #include <algorithm>
 
+#include "combat/combat_host.h"
 #include "data/saved_state_catalogue.h"
+#include "field/achievement_seam.h"
+#include "field/chance.h"
 #include "field/land_manager.h"
 #include "field/map_manager.h"
+#include "field/sound_seam.h"
+#include "field/view_seam.h"
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
 #include "platform/core/scene.h"
 #include "platform/core/time.h"
 #include "platform/device/device.h"
-#include "play/game_manager.h"
-#include "field/sound_seam.h"
-#include "field/view_seam.h"
-#include "field/achievement_seam.h"
 
 namespace wk {
 
@@ -75,10 +76,6 @@ constexpr int32_t kSpeed1x = 7, kSpeed2x = 10, kSpeed3x = 15;
 constexpr float kRatio1x = 1.f, kRatio2x = 1.4285715f, kRatio3x = 2.142857f;
 constexpr float kMapSpeedUnit = 0.1f;
 
-GameManager* Game() { return GameManager::instance; }
-bool IsEndless() { return Game() && Game()->isEndlessMode; }
-GameState State() { return Game() ? Game()->gameState : GameState::PLAY; }
-
 }  // namespace
 
 void CharacterManager::Awake() { instance = this; }
@@ -90,8 +87,8 @@ void CharacterManager::OnDestroy() {
 void CharacterManager::Start() {
     Log::Info("hero starts in state {}", static_cast<int>(charState));
     LoadCharacterResource();
-    const bool newRun = Saved::Get(Saved::kGameState, GameManager::kNewRun) == GameManager::kNewRun;
-    if (newRun || (Game() && Game()->isLevelupMode)) SaveItemAll();
+    const bool newRun = Saved::Get(Saved::kGameState, Saved::kNewRun) == Saved::kNewRun;
+    if (newRun || (host->IsLevelupMode())) SaveItemAll();
     def = GetDef();
     speed = Saved::Get(Saved::kSpeed, speed);
     if (speed == kSpeed2x)
@@ -108,9 +105,9 @@ void CharacterManager::Start() {
 void CharacterManager::Update() {
     if (objMiniHpBar && objMiniHpBar->activeSelf() && Time::time() - displayTime > kMiniBarSeconds)
         objMiniHpBar->SetActive(false);
-    if (Game() && Game()->objShop && Game()->objShop->activeSelf()) return;
+    if (host->IsShopShown()) return;
     if (charState == CharState::READY) PlayAni();
-    if (Game() && Game()->selectedChar == kSorceress && charState == CharState::MOVE &&
+    if (host->SelectedChar() == kSorceress && charState == CharState::MOVE &&
         Time::time() - fireballTime > kFireballInterval)
         SkillAttack2();
 }
@@ -120,7 +117,7 @@ void CharacterManager::Update() {
 void CharacterManager::Init() { str = dex = intel = end = 0; }
 
 void CharacterManager::ItemInit() {
-    const bool sorceress = Game() && Game()->selectedChar == kSorceress;
+    const bool sorceress = host->SelectedChar() == kSorceress;
     armorID = sorceress ? kSorceressStoryArmor : kStoryArmor;
     helmetID = sorceress ? kSorceressStoryHelmet : kStoryHelmet;
     pantsID = kStoryPants;
@@ -137,7 +134,7 @@ void CharacterManager::ItemInit() {
 }
 
 void CharacterManager::InitEndlessMode() {
-    const bool sorceress = Game() && Game()->selectedChar == kSorceress;
+    const bool sorceress = host->SelectedChar() == kSorceress;
     armorID = sorceress ? kSorceressEndlessArmor : kEndlessArmor;
     helmetID = sorceress ? kSorceressEndlessHelmet : kEndlessHelmet;
     shieldID = kEndlessShield;
@@ -188,28 +185,32 @@ void CharacterManager::LoadData() {
     UpdateKeyUI();
     UpdateHPPotionUI();
     UpdateManaPotionUI();
-    if (Saved::Get(Saved::kGameState, GameManager::kNewRun) == GameManager::kNewRun)
-        Saved::Set(Saved::kGameState, GameManager::kContinueRun);
+    if (Saved::Get(Saved::kGameState, Saved::kNewRun) == Saved::kNewRun)
+        Saved::Set(Saved::kGameState, Saved::kContinueRun);
 }
 
-int32_t CharacterManager::SkillAttackFormula() const {
-    const int32_t s = IsEndless() ? glovesOption2 : pantsOption2;
-    const int32_t bonus = Game() ? Game()->artifactAbility.skillAttackRate : 0;
-    return WithPercent(Row(intel).m_atk, int64_t{bonus} + helmetOption1 + s);
+int32_t CharacterManager::SkillAtkAt(int32_t intelligence) const {
+    const int32_t s = host->IsEndless() ? glovesOption2 : pantsOption2;
+    const int32_t bonus = host->GetArtifactAbility().skillAttackRate;
+    return WithPercent(Row(intelligence).m_atk, int64_t{bonus} + helmetOption1 + s);
 }
 
-int32_t CharacterManager::HpMaxFormula() const {
-    const int32_t bonus = Game() ? Game()->artifactAbility.hpMaxRate : 0;
-    return WithPercent(Row(end).hp, int64_t{bonus} + armorOption1 + shoesOption1);
+int32_t CharacterManager::HpMaxAt(int32_t endurance) const {
+    const int32_t bonus = host->GetArtifactAbility().hpMaxRate;
+    return WithPercent(Row(endurance).hp, int64_t{bonus} + armorOption1 + shoesOption1);
 }
+
+int32_t CharacterManager::SkillAttackFormula() const { return SkillAtkAt(intel); }
+
+int32_t CharacterManager::HpMaxFormula() const { return HpMaxAt(end); }
 
 int32_t CharacterManager::RateCriticalFormula() const {
-    const int32_t bonus = Game() ? Game()->artifactAbility.criticalRate : 0;
+    const int32_t bonus = host->GetArtifactAbility().criticalRate;
     return dex + weaponOption2 + shieldOption1 + bonus + 5;
 }
 
 int32_t CharacterManager::MpMaxFormula() const {
-    const int32_t bonus = Game() ? Game()->artifactAbility.manaMaxRate : 0;
+    const int32_t bonus = host->GetArtifactAbility().manaMaxRate;
     return armorOption2 + shieldOption2 + bonus + 100;
 }
 
@@ -222,10 +223,10 @@ void CharacterManager::ApplyData() {
     mpMax = MpMaxFormula();
     // A saved HP of 0 or of the table's bare value means a full hero, whatever the bonuses now make of it.
     const int32_t saved = Saved::Get(Saved::kCurHp, 0);
-    const bool resumed = Saved::Get(Saved::kGameState, GameManager::kNewRun) == GameManager::kContinueRun;
+    const bool resumed = Saved::Get(Saved::kGameState, Saved::kNewRun) == Saved::kContinueRun;
     curHp = (saved != 0 && resumed && saved != Row(end).hp) ? saved : hpMax;
     curMp = mpMax;
-    if (IsEndless()) {
+    if (host->IsEndless()) {
         UpdateHpBar();
         UpdateMpBar();
     }
@@ -241,7 +242,7 @@ void CharacterManager::ApplyOption() {
     curMp = mpMax;
     Saved::Set(Saved::kCurHp, curHp);
     Saved::Set(Saved::kCurMp, curMp);
-    if (IsEndless()) {
+    if (host->IsEndless()) {
         UpdateHpBar();
         UpdateMpBar();
     }
@@ -275,7 +276,6 @@ void CharacterManager::LoadItemOption() {
 }
 
 void CharacterManager::FixItemID() {
-    if (!Game()) return;
     struct Shift {
         int32_t CharacterManager::*id;
         int32_t type;
@@ -288,7 +288,7 @@ void CharacterManager::FixItemID() {
     // Only a shift that lands on an item of the slot's type is taken, so an unknown id does not drift.
     for (const Shift& s : kShifts) {
         int32_t& id = this->*s.id;
-        if (Game()->FindItem(id).type != s.type && Game()->FindItem(id + s.by).type == s.type) id += s.by;
+        if (host->FindItem(id).type != s.type && host->FindItem(id + s.by).type == s.type) id += s.by;
     }
 }
 
@@ -308,26 +308,26 @@ void CharacterManager::LoadCharacterResource() {
 
 const CharacterProperty& CharacterManager::Row(int32_t attribute) const {
     static const CharacterProperty kNoRow{};
-    if (!Game() || Game()->charArray.empty()) return kNoRow;
-    const auto& rows = Game()->charArray;
+    if (host->CharacterRows().empty()) return kNoRow;
+    const auto& rows = host->CharacterRows();
     const auto index = std::clamp<int64_t>(attribute, 0, static_cast<int64_t>(rows.size()) - 1);
     return rows[static_cast<size_t>(index)];
 }
 
 int32_t CharacterManager::GetMaxLevel() {
-    maxLevel = IsEndless() ? kEndlessMaxLevel : kStoryMaxLevel;
+    maxLevel = host->IsEndless() ? kEndlessMaxLevel : kStoryMaxLevel;
     return maxLevel;
 }
 
-bool CharacterManager::Buy(int32_t price) { return Game() && Game()->SpendGem(price); }
+bool CharacterManager::Buy(int32_t price) { return host->SpendGem(price); }
 
 void CharacterManager::UpStr() {
     if (!Buy(Row(str + 1).strMoney)) return;
     ++str;
     SaveCharacter(Saved::kStr, str);
     normalAtk = Row(str).p_atk;
-    Game()->RefreshShop();
-    Game()->AddGradeCount();
+    host->RefreshShop();
+    host->AddGradeCount();
     Sound::PlayEffect("sfx_se_ui_spend_gem_01");
 }
 
@@ -336,8 +336,8 @@ void CharacterManager::UpDex() {
     ++dex;
     SaveCharacter(Saved::kDex, dex);
     rateCritical = RateCriticalFormula();
-    Game()->RefreshShop();
-    Game()->AddGradeCount();
+    host->RefreshShop();
+    host->AddGradeCount();
     Sound::PlayEffect("sfx_se_ui_spend_gem_01");
 }
 
@@ -346,8 +346,8 @@ void CharacterManager::UpInt() {
     ++intel;
     SaveCharacter(Saved::kInt, intel);
     skillAtk = SkillAttackFormula();
-    Game()->RefreshShop();
-    Game()->AddGradeCount();
+    host->RefreshShop();
+    host->AddGradeCount();
     Sound::PlayEffect("sfx_se_ui_spend_gem_01");
 }
 
@@ -357,15 +357,15 @@ void CharacterManager::UpEnd() {
     SaveCharacter(Saved::kEnd, end);
     const int32_t oldMax = hpMax;
     hpMax = HpMaxFormula();
-    if (IsEndless()) {
+    if (host->IsEndless()) {
         // Keeps the same share of HP; the product of two HP values needs 64 bits.
         curHp = oldMax <= 0 ? hpMax : static_cast<int32_t>(int64_t{hpMax} * curHp / oldMax);
         UpdateHpBar();
     } else {
         curHp = hpMax;
     }
-    Game()->RefreshShop();
-    Game()->AddGradeCount();
+    host->RefreshShop();
+    host->AddGradeCount();
     Sound::PlayEffect("sfx_se_ui_spend_gem_01");
 }
 
@@ -376,23 +376,22 @@ int32_t CharacterManager::GetNormalAtk() const {
 }
 
 int32_t CharacterManager::GetMinNoramlAtk() const {
-    const int32_t melee = Game() ? Game()->artifactAbility.meleeAttackRate : 0;
-    const int32_t bonus = Game() ? Game()->FindItem(weaponID).data1 : 0;
+    const int32_t melee = host->GetArtifactAbility().meleeAttackRate;
+    const int32_t bonus = host->FindItem(weaponID).data1;
     return WithPercent(int64_t{normalAtk} + bonus, melee);
 }
 
 int32_t CharacterManager::GetMaxNormalAtk() const {
-    const int32_t melee = Game() ? Game()->artifactAbility.meleeAttackRate : 0;
-    const int32_t bonus = Game() ? Game()->FindItem(weaponID).data2 : 0;
+    const int32_t melee = host->GetArtifactAbility().meleeAttackRate;
+    const int32_t bonus = host->FindItem(weaponID).data2;
     return WithPercent(int64_t{normalAtk} + bonus, melee);
 }
 
 int32_t CharacterManager::GetDef() const {
-    if (!Game()) return 0;
-    const GameManager& g = *Game();
+    const CombatHost& g = *host;
     const int64_t sum = int64_t{g.FindItem(armorID).data1} + g.FindItem(helmetID).data1 + g.FindItem(pantsID).data1 +
                         g.FindItem(shoesID).data1 + g.FindItem(shieldID).data1;
-    return WithPercent(sum, g.artifactAbility.defenceRate);
+    return WithPercent(sum, g.GetArtifactAbility().defenceRate);
 }
 
 // --- Counters ---
@@ -404,7 +403,7 @@ void CharacterManager::AddCurHP(int32_t amount) {
 void CharacterManager::AddKey(int32_t n) {
     keyCount = static_cast<int32_t>(std::clamp<int64_t>(int64_t{keyCount} + n, 0, kMaxKeys));
     UpdateKeyUI();
-    if (State() != GameState::GAMEOVER) Saved::Set(Saved::kKey, keyCount);
+    if (host->State() != GameState::GAMEOVER) Saved::Set(Saved::kKey, keyCount);
 }
 
 void CharacterManager::AddGem(int32_t n) {
@@ -417,15 +416,15 @@ void CharacterManager::AddGem(int32_t n) {
 void CharacterManager::AddHPPotion(int32_t n) {
     hpPotionCount += n;
     UpdateHPPotionUI();
-    if (Game()) Game()->RefreshShop();
-    if (State() != GameState::GAMEOVER) Saved::Set(Saved::kHpPotion, hpPotionCount);
+    host->RefreshShop();
+    if (host->State() != GameState::GAMEOVER) Saved::Set(Saved::kHpPotion, hpPotionCount);
 }
 
 void CharacterManager::AddManaPotion(int32_t n) {
     manaPotionCount += n;
     UpdateManaPotionUI();
-    if (Game()) Game()->RefreshShop();
-    if (State() != GameState::GAMEOVER) Saved::Set(Saved::kManaPotion, manaPotionCount);
+    host->RefreshShop();
+    if (host->State() != GameState::GAMEOVER) Saved::Set(Saved::kManaPotion, manaPotionCount);
 }
 
 void CharacterManager::UpdateKeyUI() { View::SetText(keyLabel, std::to_string(keyCount)); }
@@ -444,13 +443,9 @@ void CharacterManager::SetSlotID(EquipSlot slot, int32_t itemID) {
     if (slot == EquipSlot::Shield) EquipShield(itemID);
 }
 
-void CharacterManager::EquipWeapon(int32_t id) {
-    if (Game()) View::SetMainTexture(objWeapon, Game()->FindItem(id).itemTexturePath);
-}
+void CharacterManager::EquipWeapon(int32_t id) { View::SetMainTexture(objWeapon, host->FindItem(id).itemTexturePath); }
 
-void CharacterManager::EquipShield(int32_t id) {
-    if (Game()) View::SetMainTexture(objShield, Game()->FindItem(id).itemTexturePath);
-}
+void CharacterManager::EquipShield(int32_t id) { View::SetMainTexture(objShield, host->FindItem(id).itemTexturePath); }
 
 int32_t CharacterManager::GetOption(EquipSlot slot, int which) const {
     return this->*(which == 1 ? Info(slot).option1 : Info(slot).option2);
@@ -469,12 +464,12 @@ void CharacterManager::InitSlotOption(EquipSlot slot) {
 }
 
 void CharacterManager::AddSlotOption(EquipSlot slot, int32_t itemID) {
-    const ITEM item = Game() ? Game()->FindItem(itemID) : ITEM{};
+    const ITEM item = host->FindItem(itemID);
     SetOption(slot, 1, Random::Range(item.data3, item.data4 + 1));
     SetOption(slot, 2, Random::Range(item.data5, item.data6 + 1));
     for (int which : {1, 2}) Saved::Set(OptionKey(slot, which), GetOption(slot, which));
     ApplyOption();
-    if (Game()) Game()->DisplayError(Text::Get("CompleteAdd"), 1.f);
+    host->DisplayError(Text::Get("CompleteAdd"), 1.f);
 }
 
 // --- State and animation ---
@@ -486,19 +481,18 @@ void CharacterManager::Move() {
 }
 
 void CharacterManager::CheckState() {
-    GameManager* game = Game();
     switch (charState) {
         case CharState::MOVE:
             View::PlayAnimation(&gameObject(), "hero_move");
-            if (game && !game->IsScroll()) game->SetScroll(true);
+            if (!host->IsScroll()) host->SetScroll(true);
             break;
         case CharState::READY:
             View::StopAnimation(&gameObject(), "hero_move");
-            if (game && game->IsScroll()) game->SetScroll(false);
+            if (host->IsScroll()) host->SetScroll(false);
             break;
         case CharState::DEAD:
             View::StopAnimation(&gameObject(), "hero_move");
-            if (game && game->IsScroll()) game->SetScroll(false);
+            if (host->IsScroll()) host->SetScroll(false);
             View::PlayAnimation(&gameObject(), "hero_die");
             break;
         case CharState::HIT:
@@ -521,7 +515,7 @@ void CharacterManager::PlayAni() {
 // --- Walking and speed ---
 
 void CharacterManager::ClickGoStop() {
-    const GameState s = State();
+    const GameState s = host->State();
     if (s == GameState::SHOP || s == GameState::PAUSE || charState == CharState::DEAD) return;
     // Standing still this way leaves the road scrolling, as the game has always done.
     if (charState == CharState::MOVE)
@@ -531,7 +525,7 @@ void CharacterManager::ClickGoStop() {
 }
 
 void CharacterManager::OnPressGo() {
-    if (State() != GameState::SHOP && charState == CharState::READY) Move();
+    if (host->State() != GameState::SHOP && charState == CharState::READY) Move();
 }
 
 void CharacterManager::SetSpeed(int32_t x, float ratio) {
@@ -540,12 +534,12 @@ void CharacterManager::SetSpeed(int32_t x, float ratio) {
         if (auto* lm = land->GetComponent<LandManager>()) lm->SetSpeed(static_cast<float>(x) / 10.f);
     if (GameObject* map = scene.Find("MapManager"))
         if (auto* mm = map->GetComponent<MapManager>()) mm->SetSpeed(ratio * kMapSpeedUnit);
-    if (Game()) Game()->UpdateSpeed();
+    host->UpdateSpeed();
 }
 
 void CharacterManager::SelectSpeedButton(std::string_view buttonName) {
     Saved::Set(Saved::kSpeed, speed);
-    GameObject* mainUI = Game() ? Game()->objMainUI : nullptr;
+    GameObject* mainUI = host->MainUI();
     Transform* panel = mainUI ? mainUI->transform().Find("SpeedPanel") : nullptr;
     if (!panel) return;
     for (std::string_view name : {"1xButton", "2xButton", "3xButton"})
@@ -572,11 +566,11 @@ void CharacterManager::ClickSpeed3x() {
 }
 
 void CharacterManager::SkillAttack2() {
-    const GameState s = State();
+    const GameState s = host->State();
     if (charState != CharState::MOVE || s == GameState::SHOP || s == GameState::PAUSE || s == GameState::BREAKTIME)
         return;
     fireballTime = Time::time();
-    if (Game()) Game()->PickupFireball();
+    host->PickupFireball();
     Sound::PlayEffect(fmt::format("sfx_se_fireball_0{}", Random::Range(1, 4)));
 }
 
@@ -611,7 +605,7 @@ void CharacterManager::Hitted(int32_t monAtk) {
     const int32_t r = bound <= 1 ? 1 : Random::Range(1, bound);
     Sound::PlayEffect(fmt::format("sfx_se_normal_hit_0{}", Random::Range(1, 4)));
     const int32_t damage = r + std::max(0, monAtk - d);
-    if (Game()) Game()->PickupDamage(damage, &gameObject(), false);
+    host->PickupDamage(damage, &gameObject(), false);
     // Absorption of 100 % or more takes nothing, and never heals.
     const int64_t kept = int64_t{100} - helmetOption2 - shoesOption2;
     const auto loss = static_cast<int32_t>(std::max(0.0, static_cast<double>(kept * damage) / 100.0));
@@ -621,18 +615,16 @@ void CharacterManager::Hitted(int32_t monAtk) {
     displayTime = Time::time();
     UpdateHpBar();
     if (curHp <= 0) DeathProcess();
-    if (curHp < kPotionHintBelowHp && curHp != 0 && Game() && Game()->tutorialTipPotion == 0)
-        Game()->ActiveTutorialTipPotion();
+    if (curHp < kPotionHintBelowHp && curHp != 0 && host->TutorialTipPotion() == 0) host->ActiveTutorialTipPotion();
 }
 
 void CharacterManager::DeathProcess() {
     if (charState == CharState::DEAD) return;
-    GameManager* game = Game();
-    if (game && game->gameState == GameState::SHOP) game->CloseShop();
+    if (host->State() == GameState::SHOP) host->CloseShop();
     charState = CharState::DEAD;
-    if (game) game->AddDeath();
+    host->AddDeath();
     if (objMiniHpBar) objMiniHpBar->SetActive(false);
-    if (game) game->GameOverSetData();
+    host->GameOverSetData();
     Sound::StopMusic();
     Sound::PlayEffect("sfx_bgm_game_over_01");
     Sound::PlayEffect("sfx_se_pc_dead_effect_01");
@@ -646,14 +638,14 @@ void CharacterManager::DeathProcess() {
 void CharacterManager::PlayJumpEffect() { Log::Debug("jump effect at {}", transform().localPosition().x - 45.f); }
 
 void CharacterManager::ActiveTutorialStart() {
-    if (Game() && Game()->tutorialStart == 0) Game()->ActiveTutorialStartPanel();
+    if (host->TutorialStart() == 0) host->ActiveTutorialStartPanel();
 }
 
 void CharacterManager::ActiveDialogue() {
-    if (!Game() || Game()->tutorialStart == 0 || !objCharacterDialogue) return;
+    if (host->TutorialStart() == 0 || !objCharacterDialogue) return;
     objCharacterDialogue->SetActive(true);
     if (Transform* text = objCharacterDialogue->transform().Find("text"))
-        View::SetText(&text->gameObject(), Game()->PickupDialogue());
+        View::SetText(&text->gameObject(), host->PickupDialogue());
     Invoke("DeactiveDialogue", kDialogueSeconds, [this] { DeactiveDialogue(); });
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "combat/combat_host.h"
 #include "data/saved_key.h"
 #include "data/table_records.h"
 #include "platform/core/component.h"
@@ -24,6 +25,8 @@ enum class EquipSlot { Weapon, Armor, Helmet, Pants, Shield, Shoes, Gloves };
 class CharacterManager final : public ComponentT<CharacterManager> {
 public:
     static CharacterManager* instance;
+    // The run the hero fights in, set by the scene's builder.
+    CombatHost* host = &CombatHost::Idle();
 
     // The hero object's name and tag, which monsters and damage numbers look for.
     static constexpr std::string_view kObjectName = "Character";
@@ -138,6 +141,9 @@ public:
     int32_t GetMinNoramlAtk() const;
     int32_t GetMaxNormalAtk() const;
     int32_t GetSkillAtk() const { return skillAtk; }
+    // The skill attack and the maximum HP the hero would have at another intelligence or endurance.
+    int32_t SkillAtkAt(int32_t intelligence) const;
+    int32_t HpMaxAt(int32_t endurance) const;
     int32_t GetDef() const;
     int32_t GetRateCritical() const { return rateCritical; }
     void SetRateCritical(int32_t v) { rateCritical = v; }

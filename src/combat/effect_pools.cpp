@@ -9,7 +9,6 @@
 #include "platform/core/scene.h"
 #include "platform/render/animation.h"
 #include "platform/render/sprite_renderer.h"
-#include "play/game_manager.h"
 
 namespace wk {
 
@@ -75,8 +74,7 @@ GameObjectPool* EffectPools::PoolFor(std::string_view name) {
     return pool.get();
 }
 
-GameObject* EffectPools::Play(GameManager& game, std::string_view name, const GameObject& at, float seconds,
-                              float angleZ) {
+GameObject* EffectPools::Play(std::string_view name, const GameObject& at, float seconds, float angleZ) {
     GameObjectPool* pool = PoolFor(name);
     if (!pool) return nullptr;
     GameObject* effect = pool->pop();
@@ -85,7 +83,7 @@ GameObject* EffectPools::Play(GameManager& game, std::string_view name, const Ga
     effect->transform().SetLocalEulerAngles({0, 0, angleZ});
     effect->SetActive(true);
     if (auto* animation = effect->GetComponent<Animation>()) animation->SetSpeed(kClip, 0.6f / std::max(seconds, 0.1f));
-    game.PushGO(*pool, effect, seconds);
+    pool->Return(*effect, seconds, Clock::Real);
     return effect;
 }
 

@@ -6,11 +6,10 @@
 #include <string>
 #include <string_view>
 
-#include "field/object_pool.h"
+#include "field/game_object_pool.h"
 
 namespace wk {
 
-class GameManager;
 class GameObject;
 class Transform;
 
@@ -19,9 +18,9 @@ public:
     // The effects are made under `parent` (the loot parent, which lines up with the road's).
     explicit EffectPools(Transform* parent) : parent_(parent) {}
 
-    // Shows the named effect in front of the object, turned by `angleZ`, and takes it back after `seconds`;
-    // nullptr (and nothing shown) for a name without a picture.
-    GameObject* Play(GameManager& game, std::string_view name, const GameObject& at, float seconds, float angleZ);
+    // Shows the named effect in front of the object, turned by `angleZ`, and takes it back after `seconds` of
+    // real time; nullptr (and nothing shown) for a name without a picture.
+    GameObject* Play(std::string_view name, const GameObject& at, float seconds, float angleZ);
 
 private:
     GameObjectPool* PoolFor(std::string_view name);

@@ -4,8 +4,11 @@
 #include <algorithm>
 
 #include "combat/character_manager.h"
-#include "field/pool_return.h"
-#include "field/road_motion.h"
+#include "combat/combat_host.h"
+#include "field/achievement_seam.h"
+#include "field/chance.h"
+#include "field/sound_seam.h"
+#include "field/view_seam.h"
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
@@ -13,10 +16,6 @@
 #include "platform/core/time.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/rigidbody.h"
-#include "play/game_manager.h"
-#include "field/sound_seam.h"
-#include "field/view_seam.h"
-#include "field/achievement_seam.h"
 
 namespace wk {
 
@@ -66,14 +65,13 @@ constexpr float kDestroyerFirstDelay = 0.1f;
 constexpr int kNecklaceMana = 11, kJewelProtect = 13, kSpellBookRecluse = 14, kSpellBookDestroyer = 15,
               kRingHealth = 16, kFeatherGriffon = 18, kLampMagic = 20;
 
-GameManager* Game() { return GameManager::instance; }
 CharacterManager* Hero() { return CharacterManager::instance; }
 bool HeroDead() { return Hero() && Hero()->charState == CharState::DEAD; }
 
 // The artifact roll: on success the artifact's HUD slot flashes and the caller acts.
-bool ArtifactFires(int32_t chance, int number) {
-    if (!GameManager::IsChance(chance)) return false;
-    if (Game()) Game()->PlayEffectUseArtifact(number);
+bool ArtifactFires(CombatHost& host, int32_t chance, int number) {
+    if (!IsChance(chance)) return false;
+    host.PlayEffectUseArtifact(number);
     return true;
 }
 
@@ -84,8 +82,6 @@ int32_t Saturate(int64_t v) { return static_cast<int32_t>(std::clamp<int64_t>(v,
 // --- Lifetime and engine events ---
 
 void MonsterManager::Awake() { HpBarObject(); }
-
-void MonsterManager::Start() { UpdateSpeed(); }
 
 void MonsterManager::OnDisable() {
     // Back in the pool: ready for its next spawn.
@@ -112,10 +108,8 @@ void MonsterManager::Animate() {
 }
 
 void MonsterManager::Walk() {
-    const GameManager* g = Game();
-    if (monState != MonState::AIR && g && g->bScroll && Time::time() - delayMove > kWalkPauseAfterHit)
-        transform().Translate({speed * Time::deltaTime(), 0, 0}, Space::Self);
-    if (RoadMotion::HasLeft(transform())) DeactiveMonster();
+    if (monState != MonState::AIR && Time::time() - delayMove > kWalkPauseAfterHit) Scroll();
+    if (HasLeft()) DeactiveMonster();
 }
 
 void MonsterManager::Land() {
@@ -155,12 +149,6 @@ void MonsterManager::OnPress(bool isDown) {
     ShowHpBar();
 }
 
-bool MonsterManager::OnMessage(std::string_view name) {
-    if (name != "UpdateSpeed") return false;
-    UpdateSpeed();
-    return true;
-}
-
 // --- Data ---
 
 void MonsterManager::SetData(const MonsterProperty& data, int type) {
@@ -174,7 +162,7 @@ void MonsterManager::SetData(const MonsterProperty& data, int type) {
         hp = hpMax = Saturate(int64_t{data.hp} * (isElite ? kEliteHp : 1));
         drop_money = Saturate(int64_t{data.drop_money} * (isElite ? kEliteGold : 1));
         if (!isElite && mon_name == kBossName) {
-            const int32_t saved = Game() ? Game()->resultData.saveKingdom : 0;
+            const int32_t saved = host->SavedKingdoms();
             const double f = saved <= kBossGrowthCap ? saved * kBossGrowthStep + 1 : kBossGrowthMax;
             hp = Saturate(static_cast<int64_t>(f * data.hp));
         }
@@ -182,14 +170,12 @@ void MonsterManager::SetData(const MonsterProperty& data, int type) {
     aniTexture = {data.texture1Path, data.texture2Path};
     View::SetMainTexture(&gameObject(), aniTexture[0]);
     if (GameObject* bar = HpBarObject()) {
-        const float step = Game() && Game()->isEndlessMode ? kEndlessLevelStep : kStoryLevelStep;
+        const float step = host->IsEndless() ? kEndlessLevelStep : kStoryLevelStep;
         Vector3 scale = bar->transform().localScale();
         scale.x = (static_cast<float>(lv) / step + 1.f) * kHpBarWidthShare;
         bar->transform().SetLocalScale(scale);
     }
 }
-
-void MonsterManager::UpdateSpeed() { speed = RoadMotion::LandSpeed(gameObject().scene()); }
 
 // --- Combat ---
 
@@ -202,7 +188,7 @@ void MonsterManager::Hitted(int type) {
     switch (type) {
         case kAttackContact:
             delayMove = Time::time();
-            if (GameManager::IsChance(GetKnockbackChance()))
+            if (IsChance(GetKnockbackChance()))
                 Knockback(kAttackContact);
             else
                 PushAway(kPushLow, kPushHigh);
@@ -229,7 +215,7 @@ void MonsterManager::Hitted(int type) {
             PlayEffectAirAttack();
             Knockback(kAttackAir);
             if (Rigidbody* body = Body()) body->mass = kTappedMass;
-            if (Game()) Game()->DisplayHitCombo();
+            host->DisplayHitCombo();
             ApplySpellBookRecluse();
             // The recluse strike may have killed this very monster: its death has been dealt with.
             if (monState == MonState::DEAD) return;
@@ -252,7 +238,7 @@ void MonsterManager::Hitted(int type) {
             return;
         case kAttackFireball:
             hitDamage = s / kFireballShare - m_def;
-            if (GameManager::IsChance(kFireballPauseChance)) {
+            if (IsChance(kFireballPauseChance)) {
                 delayMove = Time::time();
                 PushAway(kFireballPushLow, kFireballPushHigh);
             }
@@ -264,7 +250,7 @@ void MonsterManager::Hitted(int type) {
 }
 
 void MonsterManager::KnockCheck() {
-    if (GameManager::IsChance(GetKnockbackChance())) Knockback(kAttackContact);
+    if (IsChance(GetKnockbackChance())) Knockback(kAttackContact);
 }
 
 void MonsterManager::CommonTail(int finalType) {
@@ -279,7 +265,7 @@ void MonsterManager::CommonTail(int finalType) {
 }
 
 void MonsterManager::Finish(int finalType, bool critical) {
-    if (Game()) Game()->PickupDamage(hitDamage, &gameObject(), critical);
+    host->PickupDamage(hitDamage, &gameObject(), critical);
     hp = Saturate(std::max<int64_t>(int64_t{hp} - hitDamage, 0));
     ShowHpBar();
     UpdateHpBar();
@@ -288,10 +274,9 @@ void MonsterManager::Finish(int finalType, bool critical) {
 
 int32_t MonsterManager::GetKnockbackChance() const {
     const CharacterManager* hero = Hero();
-    const GameManager* g = Game();
     if (!hero) return kKnockbackBase;
-    const int32_t k = g && g->isEndlessMode ? hero->glovesOption1 : hero->pantsOption1;
-    const int32_t bonus = g ? g->artifactAbility.kockbackRate : 0;
+    const int32_t k = host->IsEndless() ? hero->glovesOption1 : hero->pantsOption1;
+    const int32_t bonus = host->GetArtifactAbility().kockbackRate;
     return Saturate(int64_t{hero->weaponOption1} + bonus + k + kKnockbackBase);
 }
 
@@ -303,7 +288,7 @@ bool MonsterManager::IsCritical() const {
 void MonsterManager::Knockback(int type) {
     // A dead monster waits for its pool where it died.
     if (monState == MonState::DEAD) return;
-    if (GameManager* g = Game(); g && g->tutorialTipAir == 0 && g->GetMonsterLevel() >= 2) g->ActiveTutorialTipAir();
+    if (host->TutorialTipAir() == 0 && host->GetMonsterLevel() >= 2) host->ActiveTutorialTipAir();
     const float floor = FloorHeight();
     if (Vector3 p = transform().localPosition(); p.y <= floor) {
         p.y = floor + 1;
@@ -335,21 +320,20 @@ void MonsterManager::DeathProcess(int /*foodType*/, int attackType) {
     monState = MonState::DEAD;
     PlayEffectDeath();
     if (attackType == kAttackContact) ApplyLampMagic();
-    GameManager* g = Game();
-    if (g) g->DropCoin(drop_money, transform().localPosition());
+    host->DropCoin(drop_money, transform().localPosition());
     DropGem();
     DropKey();
     DropPotion();
     DropManaPotion();
     DropArtifact();
     DisplayKillCombo(attackType);
-    if (g) g->AddKillMonster();
-    if (g && mon_name == kPharaohName && attackType == kAttackAir && !g->bHaveTechnicArtifact) g->SetTechicArtifact();
+    host->AddKillMonster();
+    if (mon_name == kPharaohName && attackType == kAttackAir && !host->HasTechnicArtifact()) host->SetTechicArtifact();
     // The boss and its ending belong to Story; in Endless it is only a dragon.
-    if (g && mon_name == kBossName && !g->isEndlessMode) {
-        g->Vibrate();
+    if (mon_name == kBossName && !host->IsEndless()) {
+        host->Vibrate();
         if (Hero()) Hero()->Stop();
-        g->EndGame(kBossEndingDelay);
+        host->EndGame(kBossEndingDelay);
     }
     ApplyJewelProtectection();
     ApplyRingHealth();
@@ -392,123 +376,105 @@ void MonsterManager::DisableHpBar() {
     if (GameObject* bar = HpBarObject()) bar->SetActive(false);
 }
 
-void MonsterManager::DeactiveMonster() {
-    if (GameManager* g = Game(); g && g->monsterPool) ReturnToPool(*this, *g->monsterPool, 0);
-}
+void MonsterManager::DeactiveMonster() { ReturnToPool(0); }
 
 void MonsterManager::PlayEffectExplosion() {
-    GameManager* g = Game();
-    if (g) g->Shake(kExplosionShakeIntensity, kExplosionShakeDecay);
+    host->Shake(kExplosionShakeIntensity, kExplosionShakeDecay);
     Sound::PlayEffect("sfx_se_explosion_01");
-    if (g) g->PlayEffect("FX_Explosion", gameObject(), kHitEffectSeconds);
+    host->PlayEffect("FX_Explosion", gameObject(), kHitEffectSeconds);
 }
 
 void MonsterManager::PlayEffectDeath() {
     const bool boss = mon_name == kBossName;
     Sound::PlayEffect(boss ? "sfx_se_boss_dead_effect_01" : "sfx_se_monster_dead_effect_01");
-    if (GameManager* g = Game()) g->PlayEffect(boss ? "FX_BossDeath" : "FX_Ghost", gameObject(), kDeathEffectSeconds);
+    host->PlayEffect(boss ? "FX_BossDeath" : "FX_Ghost", gameObject(), kDeathEffectSeconds);
 }
 
 void MonsterManager::PlayEffectAirAttack() {
     Sound::PlayEffect(fmt::format("sfx_se_midair_hit_effect_0{}", Random::Range(1, 3)));
-    if (GameManager* g = Game())
-        g->PlayEffect("FX_Attack_Way", gameObject(), kHitEffectSeconds, Random::Range(0.f, 360.f));
+    host->PlayEffect("FX_Attack_Way", gameObject(), kHitEffectSeconds, Random::Range(0.f, 360.f));
 }
 
 void MonsterManager::DropGem() {
-    GameManager* g = Game();
-    if (!g) return;
-    const int32_t bonus = g->artifactAbility.chanceDropGem;
-    const int32_t chance = bonus + (g->isEndlessMode ? kEndlessGemChance : kStoryGemChance);
-    const int32_t amount = g->isEndlessMode ? lv / kEndlessGemLevels : 1;
-    if (GameManager::IsChance(chance)) g->DropGem(amount, transform().localPosition());
+    const int32_t bonus = host->GetArtifactAbility().chanceDropGem;
+    const int32_t chance = bonus + (host->IsEndless() ? kEndlessGemChance : kStoryGemChance);
+    const int32_t amount = host->IsEndless() ? lv / kEndlessGemLevels : 1;
+    if (IsChance(chance)) host->DropGem(amount, transform().localPosition());
 }
 
 void MonsterManager::DropKey() {
-    if (Random::Range(1, kLootRollTop + 1) >= kLootRollWins && Game()) Game()->PickupKey(transform().localPosition());
+    if (Random::Range(1, kLootRollTop + 1) >= kLootRollWins) host->PickupKey(transform().localPosition());
 }
 
 void MonsterManager::DropPotion() {
-    if (Random::Range(1, kLootRollTop + 1) >= kLootRollWins && Game())
-        Game()->PickupPotion(transform().localPosition());
+    if (Random::Range(1, kLootRollTop + 1) >= kLootRollWins) host->PickupPotion(transform().localPosition());
 }
 
 void MonsterManager::DropManaPotion() {
-    if (Random::Range(1, kLootRollTop + 1) >= kLootRollWins && Game())
-        Game()->PickupManaPotion(transform().localPosition());
+    if (Random::Range(1, kLootRollTop + 1) >= kLootRollWins) host->PickupManaPotion(transform().localPosition());
 }
 
 void MonsterManager::DropArtifact() {
-    GameManager* g = Game();
-    if (!g || !g->isEndlessMode) return;
-    if (Random::Range(1, kArtifactRollTop + 1) == 1 && !g->IsAllArifactMaxLevel()) g->GetArtifactForEndless();
+    if (!host->IsEndless()) return;
+    if (Random::Range(1, kArtifactRollTop + 1) == 1 && !host->IsAllArifactMaxLevel()) host->GetArtifactForEndless();
 }
 
 void MonsterManager::DisplayKillCombo(int type) {
-    GameManager* g = Game();
-    if (!g) return;
-    const int32_t count = g->GetMonsterKillCount();
+    const int32_t count = host->GetMonsterKillCount();
     if (count >= kKillLabelFrom) {
-        g->ShowKillCombo(count);
-        if (count >= kDeathArtifactKills && !g->bHaveDeathArtifact) g->SetDeathArtifact();
+        host->ShowKillCombo(count);
+        if (count >= kDeathArtifactKills && !host->HasDeathArtifact()) host->SetDeathArtifact();
     }
     const int64_t perCount = type == kAttackAir         ? kAirKillScore
                              : type == kAttackFreeSkill ? kFreeSkillKillScore
                                                         : kKillScore;
     const int64_t factor = isElite ? kEliteKillFactor : mon_name == kBossName ? kBossKillFactor : 1;
-    g->AddScore(Saturate(count * perCount * factor), transform().localPosition());
-    if (count > g->GetMaxKill()) g->SetMaxKill(count);
+    host->AddScore(Saturate(count * perCount * factor), transform().localPosition());
+    if (count > host->GetMaxKill()) host->SetMaxKill(count);
     Achievement::KillCombo(count);
 }
 
-void MonsterManager::DisappearKillCount() {
-    if (Game()) Game()->DisappearKillCount();
-}
+void MonsterManager::DisappearKillCount() { host->DisappearKillCount(); }
 
 // --- Artifact effects ---
 
 void MonsterManager::ApplyNecklaceMana() {
-    const GameManager* g = Game();
-    if (g && ArtifactFires(g->artifactAbility.chanceManaRecover, kNecklaceMana) && Hero())
-        Hero()->HealMana(g->artifactAbility.rateManaRecover);
+    if (ArtifactFires(*host, host->GetArtifactAbility().chanceManaRecover, kNecklaceMana) && Hero())
+        Hero()->HealMana(host->GetArtifactAbility().rateManaRecover);
 }
 
 void MonsterManager::ApplySpellBookDestroyer() {
-    GameManager* g = Game();
-    if (!g || !ArtifactFires(g->artifactAbility.chanceAddSkill, kSpellBookDestroyer)) return;
+    if (!ArtifactFires(*host, host->GetArtifactAbility().chanceAddSkill, kSpellBookDestroyer)) return;
     // Scheduled on the controller: the strikes are the hero's and outlive this monster's return to its pool.
-    for (int i = 0; i < g->artifactAbility.numAddSkill; ++i)
-        g->Invoke("SkillAttack", static_cast<float>(i) + kDestroyerFirstDelay, [] { SkillAttack(); });
+    for (int i = 0; i < host->GetArtifactAbility().numAddSkill; ++i)
+        host->Later("SkillAttack", static_cast<float>(i) + kDestroyerFirstDelay, [] { SkillAttack(); });
 }
 
 void MonsterManager::ApplySpellBookRecluse() {
-    const GameManager* g = Game();
-    if (g && ArtifactFires(g->artifactAbility.chanceAirSkill, kSpellBookRecluse) && Hero())
+    if (ArtifactFires(*host, host->GetArtifactAbility().chanceAirSkill, kSpellBookRecluse) && Hero())
         Hero()->SkillAttack(CharacterManager::kFreeSkill);
 }
 
 void MonsterManager::ApplyFeatherGriffon() {
-    const GameManager* g = Game();
-    if (g && ArtifactFires(g->artifactAbility.chanceCriticalKnockback, kFeatherGriffon) && monState != MonState::AIR)
+    if (ArtifactFires(*host, host->GetArtifactAbility().chanceCriticalKnockback, kFeatherGriffon) &&
+        monState != MonState::AIR)
         Knockback(kAttackContact);
 }
 
 bool MonsterManager::ApplyLampMagic() {
-    const GameManager* g = Game();
-    if (!g || !ArtifactFires(g->artifactAbility.chanceExplosion, kLampMagic)) return false;
+    if (!ArtifactFires(*host, host->GetArtifactAbility().chanceExplosion, kLampMagic)) return false;
     Explosion();
     return true;
 }
 
 void MonsterManager::ApplyJewelProtectection() {
-    const GameManager* g = Game();
-    if (g && ArtifactFires(g->artifactAbility.chanceProtect, kJewelProtect) && Hero()) Hero()->ActiveProtect();
+    if (ArtifactFires(*host, host->GetArtifactAbility().chanceProtect, kJewelProtect) && Hero())
+        Hero()->ActiveProtect();
 }
 
 void MonsterManager::ApplyRingHealth() {
-    const GameManager* g = Game();
-    if (g && ArtifactFires(g->artifactAbility.chanceHPRecover, kRingHealth) && Hero())
-        Hero()->HealHP(g->artifactAbility.rateHPRecover);
+    if (ArtifactFires(*host, host->GetArtifactAbility().chanceHPRecover, kRingHealth) && Hero())
+        Hero()->HealHP(host->GetArtifactAbility().rateHPRecover);
 }
 
 // --- Helpers ---

@@ -7,8 +7,9 @@
 #include <string>
 #include <string_view>
 
+#include "combat/combat_host.h"
 #include "data/table_records.h"
-#include "platform/core/component.h"
+#include "field/road_object.h"
 #include "platform/core/math.h"
 
 namespace wk {
@@ -28,8 +29,15 @@ enum AttackType : int32_t {
     kAttackFireball = 5,
 };
 
-class MonsterManager final : public ComponentT<MonsterManager> {
+class MonsterManager final : public ComponentT<MonsterManager, RoadObject> {
 public:
+    // The run the monster fights in, set by the scene's builder on the template.
+    CombatHost* host = &CombatHost::Idle();
+    // The run is also the road the monster walks.
+    void SetHost(CombatHost& run) {
+        host = &run;
+        road = &run;
+    }
     // The object's name in the monster pool, which target queries and the speed refresh look for.
     static constexpr std::string_view kPooledName = "Monster(Clone)";
     static constexpr std::string_view kTag = "Monster";
@@ -56,7 +64,6 @@ public:
     float aniSpeed = 0.3f;
     float delayTime = 0.f;
     int32_t aniKey = 0;
-    float speed = 1.f;
     float delayMove = 0.f;
     GameObject* objMiniHpBar = nullptr;
     GameObject* miniHpBar = nullptr;
@@ -65,22 +72,17 @@ public:
 
     // --- Lifetime and engine events ---
     void Awake() override;
-    void Start() override;
     void Update() override;
     void OnDisable() override;
     void OnTriggerEnter(Collider& other) override;
     // A press going down while the clock runs: an airborne monster takes an air strike, any other shows its bar.
     void OnPress(bool isDown) override;
     bool WantsPress() const override { return true; }
-    // "UpdateSpeed" from the controller's speed refresh.
-    bool OnMessage(std::string_view name) override;
 
     // --- Data ---
     // Takes the row: an elite (1) has three times the HP and twice the gold; an ordinary monster (0) the row's
     // values; any other kind only the name, level and pictures.
     void SetData(const MonsterProperty& data, int type);
-    // Walks at the ground's scroll speed.
-    void UpdateSpeed();
 
     // --- Combat ---
     // Takes a blow of the attack type; a dead monster, or any blow while the hero is dead, changes nothing.

@@ -17,6 +17,9 @@ namespace Saved {
 inline constexpr TextKey kGameMode{"GameMode", "Story", DefaultRule::PerReader, 1, ""};  // play scene: empty
 inline constexpr TextKey kGameState{"GameState", "new", DefaultRule::PerReader, 2,
                                     ""};  // "new" in menu and at run start, else empty
+// What "GameState" holds for a new run and a resumed one.
+inline constexpr std::string_view kNewRun = "new";
+inline constexpr std::string_view kContinueRun = "continue";
 inline constexpr IntKey kSelectCharacter{"SelectCharacter", 1, DefaultRule::Fixed, 80, 1};  // 1 Knight, 2 Sorceress
 inline constexpr IntKey kMonLv{"monLv", 1, DefaultRule::PerMode, 26, 1};
 inline constexpr FloatKey kDistance{"distance", 0.f, DefaultRule::Fixed, 27, 0.f};

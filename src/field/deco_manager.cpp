@@ -1,19 +1,10 @@
 #include "field/deco_manager.h"
 
-#include "combat/character_manager.h"
-#include "field/pool_return.h"
-#include "field/road_motion.h"
-#include "platform/core/game_object.h"
-#include "platform/core/scene.h"
-#include "play/game_manager.h"
-
 namespace wk {
 
-void DecoManager::Start() { UpdateSpeed(); }
-
 void DecoManager::Update() {
-    RoadMotion::Scroll(transform(), speed);
-    if (RoadMotion::HasLeft(transform())) DeactiveDeco();
+    Scroll();
+    if (HasLeft()) DeactiveDeco();
 }
 
 void DecoManager::OnDisable() {
@@ -26,34 +17,24 @@ void DecoManager::OnPress(bool isDown) {
 }
 
 bool DecoManager::OnMessage(std::string_view name) {
-    if (name == "UpdateSpeed")
-        UpdateSpeed();
-    else if (name == "OnTouchEnter")
-        BreakByTouch();
-    else
-        return false;
+    if (name != "OnTouchEnter") return false;
+    BreakByTouch();
     return true;
 }
 
-void DecoManager::UpdateSpeed() { speed = RoadMotion::LandSpeed(gameObject().scene()); }
-
 void DecoManager::BreakByTouch() {
-    const GameManager* game = GameManager::instance;
-    if (game && (game->gameState == GameState::SHOP || game->gameState == GameState::PAUSE)) return;
-    if (bEnter) return;
+    if (road->TouchesBlocked() || bEnter) return;
     bEnter = true;
     DropCoin(kByTouch);
 }
 
-void DecoManager::DropCoin(int /*type*/) {
-    const CharacterManager* hero = CharacterManager::instance;
-    if (broken_ || (hero && hero->charState == CharState::DEAD)) return;
+void DecoManager::DropCoin(int type) {
+    if (broken_ || road->HeroDead()) return;
     broken_ = true;
+    road->DecoBroken(decoType, type == kByTouch);
     DeactiveDeco();
 }
 
-void DecoManager::DeactiveDeco() {
-    if (GameManager* game = GameManager::instance; game && game->decoPool) ReturnToPool(*this, *game->decoPool, 0);
-}
+void DecoManager::DeactiveDeco() { ReturnToPool(0); }
 
 }  // namespace wk

@@ -4,13 +4,13 @@
 #include <cstdint>
 #include <string_view>
 
-#include "platform/core/component.h"
+#include "field/road_object.h"
 
 namespace wk {
 
 enum class DecoState : int32_t { READY = 0, MOVE = 1 };
 
-class DecoManager final : public ComponentT<DecoManager> {
+class DecoManager final : public ComponentT<DecoManager, RoadObject> {
 public:
     static constexpr std::string_view kPooledName = "Deco(Clone)";
     // How it broke: 1 a touch, 0 anything else.
@@ -19,18 +19,15 @@ public:
 
     DecoState decoState = DecoState::READY;
     bool bEnter = false;
-    float speed = 1.f;
     int32_t decoType = 0;
 
-    void Start() override;
     void Update() override;
     void OnDisable() override;
     bool WantsPress() const override { return true; }
     void OnPress(bool isDown) override;
-    // "UpdateSpeed" from the speed refresh, "OnTouchEnter" from a sliding finger.
+    // "OnTouchEnter" from a sliding finger.
     bool OnMessage(std::string_view name) override;
 
-    void UpdateSpeed();
     void DisableEnter() { bEnter = false; }
     void SetDecoType(int32_t type) { decoType = type; }
     // Breaks the decoration; a second break before it is pooled changes nothing.

@@ -2,7 +2,6 @@
 
 #include "platform/core/game_object.h"
 #include "platform/core/time.h"
-#include "play/game_manager.h"
 
 namespace wk {
 namespace {
@@ -17,8 +16,7 @@ void WrapBehind(Transform& tile, const Transform& other) {
 }  // namespace
 
 void LandManager::Update() {
-    const GameManager* game = GameManager::instance;
-    if (!game || !game->bScroll || !Land1 || !Land2) return;
+    if (!road->Scrolls() || !Land1 || !Land2) return;
     const Vector3 step{-scrollSpeed * Time::deltaTime(), 0, 0};
     Land1->transform().Translate(step);
     Land2->transform().Translate(step);

@@ -1,5 +1,6 @@
 #pragma once
 // Moves the two ground tiles under the hero and swaps the rear one to the front, while the road scrolls.
+#include "field/road.h"
 #include "platform/core/component.h"
 
 namespace wk {
@@ -8,6 +9,8 @@ class GameObject;
 
 class LandManager final : public ComponentT<LandManager> {
 public:
+    // Set by the scene's builder; a scene without a play controller keeps the idle road.
+    Road* road = &Road::Idle();
     // Width of one ground tile in its parent's units.
     static constexpr float kTileWidth = 1295.f;
 

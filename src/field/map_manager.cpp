@@ -2,7 +2,6 @@
 
 #include "platform/core/game_object.h"
 #include "platform/core/time.h"
-#include "play/game_manager.h"
 
 namespace wk {
 namespace {
@@ -19,9 +18,8 @@ void MapManager::Awake() {
 }
 
 void MapManager::Update() {
-    // The menu has no play controller, and there the background always moves.
-    const GameManager* game = GameManager::instance;
-    if (game && (!game->bScroll || game->gameState == GameState::PAUSE)) return;
+    // The menu's idle road always moves, so there the background always does.
+    if (!road->Scrolls() || road->State() == GameState::PAUSE) return;
     ScrollProcess();
 }
 

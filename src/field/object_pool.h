@@ -1,5 +1,6 @@
 #pragma once
 // A stack of free objects that grows by a batch whenever it runs low, so spawning never allocates one by one.
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <unordered_set>
@@ -9,8 +10,6 @@
 #include "platform/core/log.h"
 
 namespace wk {
-
-class GameObject;
 
 template <class T>
 class ObjectPool final {
@@ -22,6 +21,8 @@ public:
         objects_.reserve(count_ > 0 ? static_cast<size_t>(count_) : 0);
         allocate();
     }
+    ObjectPool(const ObjectPool&) = delete;
+    ObjectPool& operator=(const ObjectPool&) = delete;
 
     // Makes one batch of new objects and puts each on the stack.
     void allocate() {
@@ -37,24 +38,14 @@ public:
         T top = objects_.back();
         objects_.pop_back();
         free_.erase(top);
-        returning_.erase(top);
         return top;
     }
 
     // Puts the object on top; an object already free in this pool is left where it is.
     void push(T object) {
         if (!free_.insert(object).second) return;
-        returning_.erase(object);
         objects_.push_back(object);
     }
-
-    // Marks an object as on its way back; false when it already is, or is already free, so a return happens once.
-    bool BeginReturn(T object) {
-        if (free_.count(object)) return false;
-        return returning_.insert(object).second;
-    }
-    // True while a return has been asked for and the object is not back yet.
-    bool IsReturning(T object) const { return returning_.count(object) > 0; }
 
     // How many objects are free now.
     size_t size() const { return objects_.size(); }
@@ -62,14 +53,16 @@ public:
     bool Contains(T object) const { return free_.count(object) > 0; }
     int16_t count() const { return count_; }
 
+    // Drops an object that no longer exists from the free stack.
+    void Forget(T object) {
+        if (free_.erase(object)) objects_.erase(std::find(objects_.begin(), objects_.end(), object));
+    }
+
 private:
     int16_t count_;
     Func create_fn_;
     std::vector<T> objects_;
     std::unordered_set<T> free_;
-    std::unordered_set<T> returning_;
 };
-
-using GameObjectPool = ObjectPool<GameObject*>;
 
 }  // namespace wk

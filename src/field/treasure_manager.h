@@ -3,27 +3,21 @@
 #include <cstdint>
 #include <string_view>
 
-#include "platform/core/component.h"
+#include "field/road_object.h"
 
 namespace wk {
 
 enum class TreasureState : int32_t { READY = 0, MOVE = 1 };
 
-class TreasureManager final : public ComponentT<TreasureManager> {
+class TreasureManager final : public ComponentT<TreasureManager, RoadObject> {
 public:
     static constexpr std::string_view kPooledName = "Treasure(Clone)";
 
     TreasureState treasureState = TreasureState::READY;
-    float speed = 1.f;
     bool bOpened = false;
 
-    void Start() override;
     void Update() override;
     void OnDisable() override { treasureState = TreasureState::READY; }
-    // "UpdateSpeed" from the speed refresh.
-    bool OnMessage(std::string_view name) override;
-
-    void UpdateSpeed();
     bool IsOpend() const { return bOpened; }
     void SetIsOpend(bool opened) { bOpened = opened; }
     // Back to the chest pool on the next frame.

@@ -2,9 +2,8 @@
 
 #include <cmath>
 
-#include "platform/core/time.h"
-#include "play/game_manager.h"
 #include "field/view_seam.h"
+#include "platform/core/time.h"
 
 namespace wk {
 
@@ -15,8 +14,7 @@ float UVScroll::GetUnitDistance() const { return std::fabs(GetSpeed()); }
 void UVScroll::Start() { moveUnitDistance = GetUnitDistance(); }
 
 void UVScroll::LateUpdate() {
-    const GameManager* game = GameManager::instance;
-    if (game && !game->bScroll) return;
+    if (!road->Scrolls()) return;
     speed = uvAnimationRate * Time::deltaTime();
     uvOffset = uvOffset + speed;
     // Wrapping to 0 rather than to offset - 1 is how this texture has always moved; leftward offsets never wrap.

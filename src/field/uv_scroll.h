@@ -2,6 +2,7 @@
 // Slides a texture across its surface while the road scrolls (always, where there is no play controller).
 #include <string>
 
+#include "field/road.h"
 #include "platform/core/component.h"
 #include "platform/core/math.h"
 
@@ -9,6 +10,8 @@ namespace wk {
 
 class UVScroll final : public ComponentT<UVScroll> {
 public:
+    // Set by the scene's builder; a scene without a play controller keeps the idle road.
+    Road* road = &Road::Idle();
     int materialIndex = 0;
     Vector2 uvAnimationRate{1.f, 0.f};
     std::string textureName = "_MainTex";

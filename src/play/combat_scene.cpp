@@ -6,6 +6,7 @@
 #include "combat/press_relay.h"
 #include "combat/skill_manager.h"
 #include "combat/touch_listener.h"
+#include "field/bonfire_manager.h"
 #include "field/deco_manager.h"
 #include "field/treasure_manager.h"
 #include "platform/core/game_object.h"
@@ -17,7 +18,6 @@
 #include "platform/ui/button.h"
 #include "platform/ui/label.h"
 #include "platform/ui/ui_builder.h"
-#include "play/bonfire_manager.h"
 #include "play/game_manager.h"
 
 namespace wk {
@@ -86,6 +86,7 @@ void BuildCombatParts(Scene& scene, GameManager& game, CharacterManager& hero) {
     // --- The road's templates ---
     if (GameObject* monster = game.objMonster) {
         EquipMonster(*monster);
+        monster->GetComponent<MonsterManager>()->SetHost(game);
         if (auto* picture = monster->GetComponent<SpriteRenderer>()) picture->flipX = picture->flipY = true;
         if (Transform* bar = monster->transform().Find("miniHpUI")) {
             Vector3 p = bar->localPosition();
@@ -94,21 +95,21 @@ void BuildCombatParts(Scene& scene, GameManager& game, CharacterManager& hero) {
         }
     }
     if (GameObject* deco = game.objDeco) {
-        deco->AddComponent<DecoManager>();
+        deco->AddComponent<DecoManager>().road = &game;
         TurnTowardsHero(*deco);
         AddTrigger(*deco);
     }
     if (GameObject* chest = game.objTreasure) {
-        chest->AddComponent<TreasureManager>();
+        chest->AddComponent<TreasureManager>().road = &game;
         TurnTowardsHero(*chest);
         AddTrigger(*chest);
     }
     if (GameObject* bonfire = game.objBonfire) {
-        bonfire->AddComponent<BonfireManager>();
+        bonfire->AddComponent<BonfireManager>().road = &game;
         TurnTowardsHero(*bonfire);
     }
     if (GameObject* fireball = game.objFireball) {
-        fireball->AddComponent<FireballManager>();
+        fireball->AddComponent<FireballManager>().road = &game;
         TurnTowardsHero(*fireball);  // its own left axis now points up the road
         AddTrigger(*fireball);
     }

@@ -1,11 +1,11 @@
 // Creation, start-up, the per-frame and per-physics-step work, the state machine, time slow and shake.
 #include "play/game_manager.h"
 
-#include <fmt/format.h>
-
 #include "combat/character_manager.h"
 #include "data/saved_state_catalogue.h"
 #include "field/land_manager.h"
+#include "field/sound_seam.h"
+#include "field/view_seam.h"
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
@@ -15,8 +15,6 @@
 #include "platform/device/device.h"
 #include "platform/input/input.h"
 #include "platform/render/camera.h"
-#include "field/sound_seam.h"
-#include "field/view_seam.h"
 
 namespace wk {
 
@@ -27,7 +25,6 @@ constexpr int32_t kEndlessMaxLevel = 63;
 constexpr int32_t kEndlessStartLevel = 31;
 constexpr float kAutosaveSeconds = 2.f;
 constexpr float kSlowTimeScale = 0.5f;
-constexpr int kArtifactCount = 20;
 
 void Show(GameObject* object, bool shown) {
     if (object) object->SetActive(shown);
@@ -43,8 +40,6 @@ bool PrimaryPointerWentDown() {
 void GameManager::Awake() {
     instance = this;
     CreatePools();
-    for (int k = 0; k < kArtifactCount; ++k)
-        artifactTexture[static_cast<size_t>(k)] = fmt::format("texture/artifact/{}", k + 1);
     Device::KeepScreenAwake(true);
     if (Camera* cam = Camera::main()) mainCameraTransform = &cam->transform();
     MonsterLevel = 1;
@@ -185,6 +180,8 @@ void GameManager::OpenShop() {
     if (gameState != GameState::SHOP) shopOpenedFrom_ = gameState;
     Show(objShop, true);
     gameState = GameState::SHOP;
+    // Prices turn red or white for what the purse holds now.
+    RefreshShop();
 }
 
 void GameManager::CloseShop() {

@@ -8,12 +8,17 @@
 #include <string_view>
 #include <vector>
 
+#include "combat/artifact_ability.h"
+#include "combat/combat_host.h"
+#include "data/saved_state_catalogue.h"
 #include "data/table_records.h"
-#include "field/object_pool.h"
+#include "field/game_object_pool.h"
 #include "platform/core/component.h"
 #include "platform/core/math.h"
-#include "play/artifact_ability.h"
+#include "platform/core/object_ref.h"
+#include "play/artifact_hooks.h"
 #include "play/result_data.h"
+#include "play/shop_hooks.h"
 
 namespace wk {
 
@@ -21,9 +26,7 @@ class EffectPools;
 class GameObject;
 class Transform;
 
-enum class GameState : int32_t { PLAY = 0, SHOP = 1, GAMEOVER = 2, BREAKTIME = 3, PAUSE = 4, GETARTIFACT = 5 };
-
-class GameManager final : public Component {
+class GameManager final : public Component, public CombatHost {
 public:
     GameManager() = default;
     // The scene has one controller, which owns its pools: a copy starts as a fresh, empty controller.
@@ -46,8 +49,8 @@ public:
     static constexpr Color greenColor{0.54901963f, 1.f, 0.03529412f, 1.f};
 
     // What "GameState" and "GameMode" hold for a new run, a resumed one and an Endless run.
-    static constexpr std::string_view kNewRun = "new";
-    static constexpr std::string_view kContinueRun = "continue";
+    static constexpr std::string_view kNewRun = Saved::kNewRun;
+    static constexpr std::string_view kContinueRun = Saved::kContinueRun;
     static constexpr std::string_view kEndlessMode = "Endless";
 
     // Clip names the controller plays or waits on.
@@ -82,9 +85,6 @@ public:
     bool isBadEnding = true;
     bool bAngelStone = true;
     std::string Grade = "Farmer";
-    std::string artifact = std::string(20, '0');
-    std::array<int32_t, 3> charArtifact{};
-    std::array<std::string, 20> artifactTexture;
     std::array<int32_t, 9> coin_count{};
     int32_t countDecoDrop = 1;
     int32_t killCount = 1;
@@ -172,9 +172,34 @@ public:
     // --- State ---
     void SetState(GameState state) { gameState = state; }
     GameState GetState() const { return gameState; }
+
+    // --- What the road and the fight read of the run ---
+    bool Scrolls() const override { return bScroll; }
+    GameState State() const override { return gameState; }
+    bool HeroDead() const override;
+    float GroundSpeed() const override;
+    // Kind 0 broken by touch counts towards the decoration deed; any other kind-0 or touch break resets it.
+    void DecoBroken(int32_t decoType, bool byTouch) override;
+    bool IsEndless() const override { return isEndlessMode; }
+    bool IsLevelupMode() const override { return isLevelupMode; }
+    int SelectedChar() const override { return selectedChar; }
+    const ArtifactAbility& GetArtifactAbility() const override { return artifactAbility; }
+    int32_t SavedKingdoms() const override { return resultData.saveKingdom; }
+    bool IsShopShown() const override;
+    GameObject* MainUI() const override { return objMainUI; }
+    int32_t TutorialStart() const override { return tutorialStart; }
+    int32_t TutorialTipPotion() const override { return tutorialTipPotion; }
+    int32_t TutorialTipAir() const override { return tutorialTipAir; }
+    bool HasTechnicArtifact() const override { return artifacts->HaveTechnicArtifact(); }
+    bool HasDeathArtifact() const override { return artifacts->HaveDeathArtifact(); }
+    bool HasPotionArtifact() const override { return artifacts->HavePotionArtifact(); }
+    const std::vector<CharacterProperty>& CharacterRows() const override { return charArray; }
+    void Later(std::string_view name, float seconds, std::function<void()> fn) override {
+        Invoke(name, seconds, std::move(fn));
+    }
     // Starts or stops the road; every scrolling object follows this flag.
-    void SetScroll(bool scroll) { bScroll = scroll; }
-    bool IsScroll() const { return bScroll; }
+    void SetScroll(bool scroll) override { bScroll = scroll; }
+    bool IsScroll() const override { return bScroll; }
 
     // Opens the pause panel and stops time; nothing happens in the shop, at game over or at break time.
     void ActivePause();
@@ -189,7 +214,7 @@ public:
     // Opens the shop unless an artifact is presented or the game-over or break-time panel is still opening.
     void OpenShop();
     // Closes the shop back to the panel it came from (game over or break time), otherwise back to play.
-    void CloseShop();
+    void CloseShop() override;
     // Closes the go-to-menu dialog and returns to play.
     void CancelMainMenu();
 
@@ -197,9 +222,9 @@ public:
     // Half-speed time for t seconds of game time, unless a longer slow-down is already running.
     void TimeSlow(float seconds);
     // Shakes the main camera, losing `decay` of intensity each frame, and puts it back exactly where it was.
-    void Shake(float intensity, float decay);
+    void Shake(float intensity, float decay) override;
     // Buzzes the device when the vibration option is on.
-    void Vibrate();
+    void Vibrate() override;
 
     // --- Back key and developer keys ---
     // The device's back key: closes the options window, else the pause panel, else acts by state. True when
@@ -237,28 +262,28 @@ public:
     void PickupMonster();
     void PickupBonfire();
     void DistanceProceed(float units);
-    void UpdateSpeed();
+    void UpdateSpeed() override;
     void SetMonsterLevel(int32_t level) { MonsterLevel = level; }
-    int32_t GetMonsterLevel() const { return MonsterLevel; }
+    int32_t GetMonsterLevel() const override { return MonsterLevel; }
     void SaveMonsterLv();
 
     // --- Tables ---
     // The item with the id, or an all-zero item when there is none.
-    ITEM FindItem(int32_t id) const;
+    ITEM FindItem(int32_t id) const override;
     // A percent roll: true when a whole number in 0…99 is below the rate.
     static bool IsChance(int32_t rate, int32_t kind = 0);
 
     // --- Run: gold, score, results, saving ---
     void AddGold(int64_t amount);
     // Spends gems when there are enough; false (and a "NoGem" message) otherwise.
-    bool SpendGem(int32_t amount);
-    void AddGradeCount() {}
-    void AddDeath();
+    bool SpendGem(int32_t amount) override;
+    void AddGradeCount() override {}
+    void AddDeath() override;
     // The hero has died: records the game over and shows its panel.
-    void GameOverSetData();
-    void DisplayError(std::string_view text, float seconds);
-    std::string PickupDialogue();
-    void PickupDamage(int32_t damage, GameObject* target, bool critical);
+    void GameOverSetData() override;
+    void DisplayError(std::string_view text, float seconds) override;
+    std::string PickupDialogue() override;
+    void PickupDamage(int32_t damage, GameObject* target, bool critical) override;
     void LoadData();
     void Autosave();
     void SaveGold();
@@ -271,11 +296,11 @@ public:
     void LoadOption();
     void LoadArtifact();
     void LoadTutorial();
-    void RefreshShop();
-    void GetArtifactForEndless();
-    void ActiveTutorialTipPotion();
-    void ActiveTutorialStartPanel();
-    void PickupFireball();
+    void RefreshShop() override;
+    void GetArtifactForEndless() override;
+    void ActiveTutorialTipPotion() override;
+    void ActiveTutorialStartPanel() override;
+    void PickupFireball() override;
 
     // The option values the controller reads (button layout 1/0, vibration 1/0, weather 1/0).
     int32_t optionButton = 1;
@@ -305,7 +330,7 @@ public:
     // Brings the angel on (its flight belongs to break time's work).
     void ActiveAngel();
     // Shows the air-strike hint once the monster level is 2 or more.
-    void ActiveTutorialTipAir();
+    void ActiveTutorialTipAir() override;
 
     // ==== Combat feedback ====
     // Times of the last air hit and kill; a second before the clock starts, so a run's first one starts a chain.
@@ -317,63 +342,61 @@ public:
     // Advances the air-hit chain (1 s window) and returns its count.
     int32_t GetMonsterHitCount();
     // Advances the kill chain (1 s window) and returns its count.
-    int32_t GetMonsterKillCount();
+    int32_t GetMonsterKillCount() override;
     // An air strike landed: shows "{n}HIT" and scores the chain 1 s after its last strike.
-    void DisplayHitCombo();
+    void DisplayHitCombo() override;
     // Scores the finished air-hit chain and hides its label.
     void DisappearHitCount();
     // Shows "{n}KILL" and keeps it up 1 s after the latest kill.
-    void ShowKillCombo(int32_t count);
+    void ShowKillCombo(int32_t count) override;
     // Hides the kill combo label.
-    void DisappearKillCount();
+    void DisappearKillCount() override;
     // The monsters and decorations a skill strike hits: those within 100 of the leftmost monster; filled into
     // objList, which the next query reuses.
-    std::vector<GameObject*>& GetSkillTargetMonster();
+    std::vector<GameObject*>& GetSkillTargetMonster() override;
     // The living monsters (other than the centre) and decorations within 100 of the centre; also objList.
-    std::vector<GameObject*>& GetExplosionTargetMonster(GameObject* centre);
+    std::vector<GameObject*>& GetExplosionTargetMonster(GameObject* centre) override;
     // The fireball launched last.
-    GameObject* objTempFireball = nullptr;
+    ObjectRef objTempFireball;
     // The combat effects, pooled by name, made on first use.
     std::shared_ptr<EffectPools> effectPools;
     // Plays a pooled effect by name over an object (in front of it) for `seconds`, turned by `angleZ` degrees.
-    void PlayEffect(std::string_view name, const GameObject& at, float seconds, float angleZ = 0.f);
+    void PlayEffect(std::string_view name, const GameObject& at, float seconds, float angleZ = 0.f) override;
 
     // ==== Loot, score, results and artifacts used by combat (finished by the loot, score and artifact work) ====
-    bool bHaveTechnicArtifact = false;
-    bool bHaveDeathArtifact = false;
-    bool bHavePotionArtifact = false;
-    bool bHaveChestArtifact = false;
-    bool bHaveSkyArtifact = false;
+    // The shop and the artifact collection, plugged in by their builders.
+    ShopHooks* shop = &ShopHooks::Idle();
+    ArtifactHooks* artifacts = &ArtifactHooks::Idle();
     int32_t countAppearChest = 0;
     bool isEndingStarted = false;
     // Gold thrown at a local position of the loot parent, after the gold bonus.
-    void DropCoin(int32_t amount, Vector3 position);
-    void DropGem(int32_t count, Vector3 position);
-    void PickupKey(Vector3 position);
-    void PickupPotion(Vector3 position);
-    void PickupManaPotion(Vector3 position);
+    void DropCoin(int32_t amount, Vector3 position) override;
+    void DropGem(int32_t count, Vector3 position) override;
+    void PickupKey(Vector3 position) override;
+    void PickupPotion(Vector3 position) override;
+    void PickupManaPotion(Vector3 position) override;
     // Pays gold when there is enough; false (with "NoGold" unless the price is 0) otherwise.
     bool SpendMoney(int64_t price);
     // A floating message of a kind (0 notice, 1 orange, 2 red, 3 green score) at a local position.
-    void PickupMessage(Vector3 position, std::string_view text, int32_t kind, float seconds);
+    void PickupMessage(Vector3 position, std::string_view text, int32_t kind, float seconds) override;
     // Adds to the score, saturating, keeps the best score and pops the amount up at the position.
-    void AddScore(int32_t amount, Vector3 position);
+    void AddScore(int32_t amount, Vector3 position) override;
     void UpdateScore();
-    void AddKillMonster();
-    int32_t GetMaxKill() const { return resultData.maxKill; }
-    void SetMaxKill(int32_t count);
+    void AddKillMonster() override;
+    int32_t GetMaxKill() const override { return resultData.maxKill; }
+    void SetMaxKill(int32_t count) override;
     // The boss is dead: the ending starts after `seconds`, once per scene.
-    void EndGame(float seconds);
+    void EndGame(float seconds) override;
     // Flashes the HUD slot of a worn artifact whose bonus just fired.
-    void PlayEffectUseArtifact(int32_t number);
+    void PlayEffectUseArtifact(int32_t number) override;
     // True when the ten Endless artifacts are all at their highest level.
-    bool IsAllArifactMaxLevel() const;
-    void SetTechicArtifact();
-    void SetDeathArtifact();
-    void CheckPotionArtifact();
+    bool IsAllArifactMaxLevel() const override;
+    void SetTechicArtifact() override;
+    void SetDeathArtifact() override;
+    void CheckPotionArtifact() override;
     // The gems the shop asks for the next health or mana potion.
-    int32_t GetRequiredGemHPPotion() const;
-    int32_t GetRequiredGemManaPotion() const;
+    int32_t GetRequiredGemHPPotion() const override;
+    int32_t GetRequiredGemManaPotion() const override;
 
 private:
     void ApplyLayout(bool typeOne);

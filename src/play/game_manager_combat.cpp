@@ -4,15 +4,15 @@
 #include "combat/character_manager.h"
 #include "combat/effect_pools.h"
 #include "combat/monster_manager.h"
+#include "field/achievement_seam.h"
 #include "field/deco_manager.h"
+#include "field/view_seam.h"
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
 #include "platform/core/time.h"
 #include "platform/physics/rigidbody.h"
 #include "play/game_manager.h"
-#include "field/view_seam.h"
-#include "field/achievement_seam.h"
 
 namespace wk {
 
@@ -168,7 +168,7 @@ std::vector<GameObject*>& GameManager::GetExplosionTargetMonster(GameObject* cen
 void GameManager::PlayEffect(std::string_view name, const GameObject& at, float seconds, float angleZ) {
     if (!objectPool) return;
     if (!effectPools) effectPools = std::make_shared<EffectPools>(objectPool);
-    effectPools->Play(*this, name, at, seconds, angleZ);
+    effectPools->Play(name, at, seconds, angleZ);
 }
 
 }  // namespace wk

@@ -2,12 +2,12 @@
 #include <array>
 
 #include "combat/character_manager.h"
+#include "field/view_seam.h"
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
 #include "platform/input/input.h"
 #include "play/game_manager.h"
-#include "field/view_seam.h"
 
 namespace wk {
 

@@ -1,16 +1,19 @@
 // The pools and their delayed return, the map and ground choice, the spawner steps and the distance.
 #include <fmt/format.h>
 
+#include "combat/character_manager.h"
 #include "data/saved_state_catalogue.h"
+#include "field/chance.h"
 #include "field/land_manager.h"
+#include "field/road_object.h"
+#include "field/sound_seam.h"
+#include "field/view_seam.h"
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
 #include "platform/core/scene.h"
 #include "platform/core/time.h"
 #include "play/game_manager.h"
-#include "field/sound_seam.h"
-#include "field/view_seam.h"
 
 namespace wk {
 
@@ -24,14 +27,6 @@ constexpr int kTileCount = 10;
 constexpr int kWeatherChance = 20;
 constexpr int kRainChance = 50;
 constexpr float kUnitsPerMetre = 5.f;
-
-Task ReturnAfter(GameObjectPool& pool, GameObject* object, float waitSecond) {
-    // Real time, so a pause or a slow-down does not hold the object back.
-    const double end = Time::realtimePrecise() + waitSecond;
-    while (Time::realtimePrecise() < end) co_await NextFrame{};
-    object->SetActive(false);
-    pool.push(object);
-}
 
 void ShowChild(GameObject* parent, std::string_view child, bool shown) {
     if (!parent) return;
@@ -76,9 +71,8 @@ void GameManager::CreatePools() {
 }
 
 void GameManager::PushGO(GameObjectPool& pool, GameObject* object, float waitSecond) {
-    // The first request wins; later ones (another exit check, a second contact) change nothing.
-    if (!object || !pool.BeginReturn(object)) return;
-    StartCoroutine(ReturnAfter(pool, object, waitSecond));
+    // Real time, so a pause or a slow-down does not hold the object back; the first request wins.
+    if (object) pool.Return(*object, waitSecond, Clock::Real);
 }
 
 // --- Map, ground and weather ---
@@ -119,14 +113,25 @@ void GameManager::UpdateSpeed() {
     if (stagePool) {
         for (int i = 0; i < stagePool->childCount(); ++i) {
             GameObject& o = stagePool->GetChild(i).gameObject();
-            if (o.activeInHierarchy() &&
-                (o.name == "Monster(Clone)" || o.name == "Deco(Clone)" || o.name == "Treasure(Clone)"))
-                o.SendMessage("UpdateSpeed");
+            if (!o.activeInHierarchy()) continue;
+            if (auto* onRoad = o.GetComponent<RoadObject>()) onRoad->UpdateSpeed();
         }
     }
-    if (GameObject* land = gameObject().scene().Find("LandManager"))
-        if (auto* lm = land->GetComponent<LandManager>()) updateUnit = lm->GetSpeed();
+    updateUnit = GroundSpeed();
 }
+
+float GameManager::GroundSpeed() const {
+    if (GameObject* land = gameObject().scene().Find("LandManager"))
+        if (auto* lm = land->GetComponent<LandManager>()) return lm->GetSpeed();
+    return 1.f;
+}
+
+bool GameManager::HeroDead() const {
+    const CharacterManager* hero = CharacterManager::instance;
+    return hero && hero->charState == CharState::DEAD;
+}
+
+bool GameManager::IsShopShown() const { return objShop && objShop->activeSelf(); }
 
 void GameManager::SaveMonsterLv() { Saved::Set(Saved::kMonLv, MonsterLevel); }
 
@@ -138,6 +143,6 @@ ITEM GameManager::FindItem(int32_t id) const {
     return ITEM{};
 }
 
-bool GameManager::IsChance(int32_t rate, int32_t) { return Random::Range(0, 100) < rate; }
+bool GameManager::IsChance(int32_t rate, int32_t) { return wk::IsChance(rate); }
 
 }  // namespace wk

@@ -7,11 +7,11 @@
 
 #include "combat/character_manager.h"
 #include "data/saved_state_catalogue.h"
+#include "field/view_seam.h"
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
 #include "platform/physics/rigidbody.h"
 #include "play/game_manager.h"
-#include "field/view_seam.h"
 
 namespace wk {
 
@@ -22,8 +22,6 @@ constexpr int32_t kBigScore = 1000, kHugeScore = 9999;
 constexpr float kScoreRise = 10.f, kBigScoreRise = 20.f, kHugeScoreRise = 30.f;
 constexpr float kScorePopSeconds = 1.f;
 constexpr float kNoticeSeconds = 1.f;
-// The ten Endless artifacts at level 10 each.
-constexpr int32_t kAllArtifactLevels = 100;
 constexpr int32_t kHpPotionGemsPerHeld = 3, kManaPotionGemsPerHeld = 2;
 
 CharacterManager* Hero() { return CharacterManager::instance; }
@@ -124,32 +122,17 @@ void GameManager::EndGame(float seconds) {
     if (isEndingStarted) return;
     isEndingStarted = true;
     Log::Info("the boss is dead: the ending begins in {} s", seconds);
+    // The first four dragon kills each pay a Story artifact when the ending starts.
+    Invoke("AwardDragonArtifact", seconds, [this] { artifacts->AwardDragonArtifact(); });
 }
 
 // --- Artifacts ---
 
-void GameManager::PlayEffectUseArtifact(int32_t number) { Log::Debug("artifact {} fired", number); }
-
-bool GameManager::IsAllArifactMaxLevel() const {
-    int32_t sum = 0;
-    for (const IntKey& key : Saved::kArtifactLevels) sum += Saved::Get(key, 0);
-    return sum == kAllArtifactLevels;
-}
-
-void GameManager::SetTechicArtifact() {
-    bHaveTechnicArtifact = true;
-    Log::Info("the technique artifact is found");
-}
-
-void GameManager::SetDeathArtifact() {
-    bHaveDeathArtifact = true;
-    Log::Info("the death artifact is found");
-}
-
-void GameManager::CheckPotionArtifact() {
-    bHavePotionArtifact = true;
-    Log::Info("the potion artifact is found");
-}
+void GameManager::PlayEffectUseArtifact(int32_t number) { artifacts->PlayEffectUseArtifact(number); }
+bool GameManager::IsAllArifactMaxLevel() const { return artifacts->IsAllArifactMaxLevel(); }
+void GameManager::SetTechicArtifact() { artifacts->SetTechicArtifact(); }
+void GameManager::SetDeathArtifact() { artifacts->SetDeathArtifact(); }
+void GameManager::CheckPotionArtifact() { artifacts->CheckPotionArtifact(); }
 
 // --- Shop prices ---
 

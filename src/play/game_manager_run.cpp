@@ -4,13 +4,13 @@
 #include "combat/character_manager.h"
 #include "data/saved_state_catalogue.h"
 #include "data/table_loaders.h"
+#include "field/achievement_seam.h"
+#include "field/view_seam.h"
 #include "platform/core/fatal_error.h"
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
 #include "play/game_manager.h"
-#include "field/view_seam.h"
-#include "field/achievement_seam.h"
 
 namespace wk {
 
@@ -57,7 +57,10 @@ void GameManager::LoadData() {
     resultData.killTotal = Saved::Get(Saved::kKillTotal, resultData.killTotal);
     resultData.saveKingdom = Saved::Get(Saved::kSaveKingdom, resultData.saveKingdom);
     artifactAbility = ArtifactAbility{};
+    artifacts->LoadCharArtifact(artifactAbility);
     CharacterManager* hero = CharacterManager::instance;
+    // Endless heroes raise their attributes on the Endless character panel, new run or resumed.
+    if (isEndlessMode) shop->ChangePanelForEndless();
     if (state == GameManager::kNewRun) {
         varDistance = 0;
         DistanceProceed(0);
@@ -141,7 +144,11 @@ void GameManager::GameOverSetData() {
     if (objGameover) objGameover->SetActive(true);
 }
 
-void GameManager::DisplayError(std::string_view text, float seconds) { PickupMessage({}, text, 0, seconds); }
+void GameManager::DisplayError(std::string_view text, float seconds) {
+    PickupMessage({}, text, 0, seconds);
+    // The road's message is under the shop panel; the open shop repeats it where the player looks.
+    if (objShop && objShop->activeSelf()) shop->ShowNotice(text, seconds);
+}
 
 std::string GameManager::PickupDialogue() { return Text::Get("Dialogue1"); }
 
@@ -153,10 +160,10 @@ void GameManager::LoadOption() {
     optionWeather = Saved::Get(Saved::kOptionWeather, optionWeather);
 }
 
-void GameManager::LoadArtifact() {}
+void GameManager::LoadArtifact() { artifacts->LoadArtifact(); }
 void GameManager::LoadTutorial() {}
-void GameManager::RefreshShop() {}
-void GameManager::GetArtifactForEndless() {}
+void GameManager::RefreshShop() { shop->RefreshShop(); }
+void GameManager::GetArtifactForEndless() { artifacts->GetArtifactForEndless(); }
 void GameManager::ActiveTutorialTipPotion() {}
 void GameManager::ActiveTutorialStartPanel() {}
 

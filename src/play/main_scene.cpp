@@ -276,6 +276,7 @@ void BuildPlayArea(Scene& s, GameManager& g, CharacterManager*& heroOut) {
     // leapfrog always cover the view.
     GameObject& map = WorldObject(s, "MapManager", root, {kViewCentreX, 0, 0});
     auto& mapManager = map.AddComponent<MapManager>();
+    mapManager.road = &g;
     for (int i = 0; i < 2; ++i) {
         GameObject& panel = WorldObject(s, i == 0 ? "Map1" : "Map2", &map.transform(), {i * kMapWidth, kMapCentreY, 5},
                                         {kMapWidth, kMapHeight, 1});
@@ -288,6 +289,7 @@ void BuildPlayArea(Scene& s, GameManager& g, CharacterManager*& heroOut) {
 
     GameObject& land = WorldObject(s, "LandManager", root, {kViewCentreX, 0, 0});
     auto& landManager = land.AddComponent<LandManager>();
+    landManager.road = &g;
     for (int i = 0; i < 2; ++i) {
         GameObject& tile =
             WorldObject(s, i == 0 ? "Land1" : "Land2", &land.transform(), {i * LandManager::kTileWidth, kGroundTop, 4});
@@ -342,6 +344,7 @@ void BuildPlayArea(Scene& s, GameManager& g, CharacterManager*& heroOut) {
     dialogue.SetActive(false);
 
     auto& hero = heroObject.AddComponent<CharacterManager>();
+    hero.host = &g;
     hero.charState = CharState::READY;
     hero.objWeapon = &weapon;
     hero.objShield = &shield;
@@ -502,7 +505,6 @@ void BuildPanels(Transform& ui, Transform& m, GameManager& g) {
     GameObject& shop = PanelShell(ui, "Shop", kPanelDepth + 5, {700, 1100}, "Shop");
     MediumButton(shop.transform(), "CloseButton", {0, -470}, "red", "Close", [&g] { g.CloseShop(); });
     g.objShop = &shop;
-    g.objMonsterTab = &Ui::CreateObject(shop.transform(), "MonsterTab", {0, 420});
 
     GameObject& gotoMenu = PanelShell(ui, "GotoMenu", kDialogDepth, {560, 300}, "Main Menu?");
     MediumButton(gotoMenu.transform(), "Accept", {-125, -40}, "green", "Yes", {});
@@ -540,7 +542,5 @@ void BuildMainScene(Scene& s) {
     BuildInterface(s, g, *hero);
     BuildCombatParts(s, g, *hero);
 }
-
-void RegisterMainScene() { Scene::Register(std::string(kMainSceneName), BuildMainScene); }
 
 }  // namespace wk

@@ -13,7 +13,7 @@
 #include "platform/physics/physics_system.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/ui/button.h"
-#include "play/bonfire_manager.h"
+#include "field/bonfire_manager.h"
 #include "play/combat_scene.h"
 #include "play/play_fixture.h"
 
@@ -45,7 +45,7 @@ protected:
     }
 
     // Gives a pooled object (or a template) what the play scene gives it.
-    static void Equip(GameObject& o) {
+    void Equip(GameObject& o) {
         const std::string base = o.name.substr(0, o.name.find("(Clone)"));
         if (base == "Monster") {
             o.tag = std::string(MonsterManager::kTag);
@@ -56,14 +56,15 @@ protected:
                 o.scene().CreateObject("miniHpBar", &ui.transform());
             }
             EquipMonster(o);
+            o.GetComponent<MonsterManager>()->SetHost(*game);
         } else if (base == "Deco" && !o.GetComponent<DecoManager>()) {
-            o.AddComponent<DecoManager>();
+            o.AddComponent<DecoManager>().road = game;
         } else if (base == "Treasure" && !o.GetComponent<TreasureManager>()) {
-            o.AddComponent<TreasureManager>();
+            o.AddComponent<TreasureManager>().road = game;
         } else if (base == "Bonfire" && !o.GetComponent<BonfireManager>()) {
-            o.AddComponent<BonfireManager>();
+            o.AddComponent<BonfireManager>().road = game;
         } else if (base == "Fireball" && !o.GetComponent<FireballManager>()) {
-            o.AddComponent<FireballManager>();
+            o.AddComponent<FireballManager>().road = game;
             o.transform().SetLocalEulerAngles({0, 0, 180});  // its left axis up the road
         } else if ((base == "Damage" || base == "Message") && !o.GetComponent<Rigidbody>()) {
             o.AddComponent<Rigidbody>().useGravity = false;

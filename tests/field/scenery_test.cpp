@@ -52,6 +52,7 @@ TEST_F(SceneryTest, BackgroundLeadsWithOnePanelAndStopsInPause) {
 TEST_F(SceneryTest, TextureOffsetWrapsToZeroPastOneAndNeverWrapsLeftwards) {
     GameObject& surface = scene().CreateObject("Surface");
     auto& scroll = surface.AddComponent<UVScroll>();
+    scroll.road = game;
     game->SetScroll(true);
     scroll.uvAnimationRate = {0.5f, 0.25f};
     Step(121);

@@ -10,6 +10,7 @@
 #include "platform/render/render_system.h"
 #include "platform/render/renderer.h"
 #include "platform/ui/ui_press_source.h"
+#include "app/scenes.h"
 #include "play/main_scene.h"
 #include "play/play_fixture.h"
 

@@ -157,6 +157,9 @@ private:
 
         // The hero's component comes after the controller's, so the controller starts the run first.
         auto& h = hero.AddComponent<CharacterManager>();
+        h.host = &g;
+        lm.road = &g;
+        mm.road = &g;
         h.charState = CharState::READY;
         h.objShieldEffect = &Hidden(s, "ShieldEffect", &hero.transform());
         h.objMiniHpBar = &Hidden(s, "MiniHpBar", &hero.transform());
