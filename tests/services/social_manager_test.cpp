@@ -135,6 +135,12 @@ TEST_F(SocialManagerTest, PlayReportsReachTheCountersAndTheBoards) {
     Achievement::DragonKilled();
     EXPECT_EQ(Saved::Get(Saved::kCountKillDragon), 1);
     EXPECT_TRUE(State("achievement_dragon_hunter").unlocked);
+    // The shop: a refused press reports the count so far, a roll raises it.
+    Achievement::AddOptionPressed();
+    EXPECT_FALSE(State("achievement_add_option_beginner").unlocked);
+    Achievement::OptionRolled();
+    Achievement::AddOptionPressed();
+    EXPECT_TRUE(State("achievement_add_option_beginner").unlocked);
 }
 
 TEST_F(SocialManagerTest, TheDragonCountCarriesOverAndOtherCountersStartEachScene) {
