@@ -85,6 +85,12 @@ TEST_F(SocialManagerTest, UnlocksMarkTheLocalRecordOnlyWhileSignedIn) {
     std::string record = Saved::Get(Saved::kAchievements);
     EXPECT_EQ(record[21], '1');
     EXPECT_EQ(std::count(record.begin(), record.end(), '1'), 1);
+    EXPECT_TRUE(AchievementsManager::Instance().IsCompletedAchievement("achievement_the_pacifist"));
+    {
+        LogCapture log;
+        EXPECT_FALSE(AchievementsManager::Instance().IsCompletedAchievement("achievement_unknown"));
+        EXPECT_TRUE(log.Contains("There is no achievements."));
+    }
 
     // Signed out: nothing reaches the service and the record stays as it was.
     Games::Install(nullptr);
