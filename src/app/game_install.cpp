@@ -12,7 +12,9 @@
 #include "app/showcase_scene.h"
 #include "app/simulate_command.h"
 #include "data/encrypted_player_prefs.h"
+#include "data/store_key_fingerprint.h"
 #include "frontend/boot_scene.h"
+#include "frontend/menu_scene.h"
 #include "platform/backend/app_host.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
@@ -25,9 +27,12 @@ void InstallGame(Engine& engine) {
     if (!EncryptedPlayerPrefs::KeysInstalled() &&
         !EncryptedPlayerPrefs::InstallKeys(Settings::String("store.privateKey"), Settings::StringList("store.keys")))
         Log::Error("the settings hold no usable store keys: progress will not be saved");
+    // A save written with another build's keys is set aside, never read as damage and written over.
+    SettleStoreKeys();
     RegisterBootScene();
     RegisterPlaceholderScene();
     RegisterShowcaseScene();
+    RegisterMenuScene();
     RegisterMainScene();
     RegisterServiceScreensScene();
     InstallGamesService(engine);
@@ -36,8 +41,8 @@ void InstallGame(Engine& engine) {
 int RunTool(const std::string& tool, const std::vector<std::string>& args, const HostOptions& options) {
     if (tool == "prefs") return RunPrefsCommand(args, ResolveDataDir(options), ResolveAssetDir(options));
     if (tool == "csv-grid") return RunCsvGridCommand(args, std::cout, std::cerr);
-    if (tool == "service") return RunServiceCommand(args, ResolveDataDir(options), ResolveAssetDir(options));
     if (tool == "simulate") return RunSimulateCommand(args, options, std::cout, std::cerr);
+    if (tool == "service") return RunServiceCommand(args, ResolveDataDir(options), ResolveAssetDir(options));
     std::cerr << "wendelkin: " << tool << " is not available in this build\n";
     return 2;
 }
