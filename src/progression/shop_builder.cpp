@@ -219,8 +219,8 @@ GameObject& PotionPanel(Transform& shop, ShopManager& manager) {
 GameObject& MonsterPanel(Transform& shop, ShopManager& manager) {
     GameObject& panel = Ui::CreateObject(shop, "MonsterPanel");
     Transform& p = panel.transform();
-    constexpr float kCellW = 152, kCellH = 232;
-    GameObject& grid = Ui::CreateObject(p, "Grid", {-1.5f * kCellW, kCellH});
+    constexpr float kCellW = 152, kCellH = 226;
+    GameObject& grid = Ui::CreateObject(p, "Grid", {-1.5f * kCellW, 222});
     auto& layout = grid.AddComponent<Grid>();
     layout.cellWidth = kCellW;
     layout.cellHeight = kCellH;
@@ -231,10 +231,10 @@ GameObject& MonsterPanel(Transform& shop, ShopManager& manager) {
     Transform& e = entry.transform();
     AddPulse(entry);
     Sprite(e, "Slot", {}, "slot", {kCellW - 8, kCellH - 8}, kPlateDepth, kSlotBorder);
-    Picture(e, "MonsterTexture", {0, 54}, 112);
-    Sprite(e, "Undefined", {0, 54}, "Undefined", {104, 104}, kPictureDepth);
-    Price(e, "Money", {-52, -16}, "icon_gold", 24, kTextDepth);
-    Button& buy = KitButton(e, "Button", {0, -68}, "button_gold_small", {128, kButtonHeight - 4}, kSmallButtonBorder,
+    Picture(e, "MonsterTexture", {0, 60}, 92);
+    Sprite(e, "Undefined", {0, 60}, "Undefined", {88, 88}, kPictureDepth);
+    Price(e, "Money", {-50, 2}, "icon_gold", 24, kTextDepth);
+    Button& buy = KitButton(e, "Button", {0, -62}, "button_gold_small", {128, kButtonHeight - 4}, kSmallButtonBorder,
                             {}, "Buy", {});
     buy.transform().Find("Caption")->gameObject().name = "Label";
     Sprite(buy.transform(), "Texture", {}, "lock", {56, 56}, kPictureDepth + 1);
