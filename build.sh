@@ -2,6 +2,7 @@
 # One entry point for a fresh Debian 12 machine: installs what is missing, builds, then plays or tests.
 #   ./build.sh play [game options]   build (release) and start the game in a window
 #   ./build.sh test                  build (release) and run every test
+#   ./build.sh clang                 build with Clang (warnings as errors) and run every test
 #   ./build.sh asan                  build with AddressSanitizer + UBSan and run every test
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -9,7 +10,7 @@ cd "$(dirname "$0")"
 packages=(build-essential cmake pkg-config libgtest-dev libgmock-dev libbenchmark-dev
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev libfontconfig-dev
   libbox2d-dev libsqlite3-dev libssl-dev nlohmann-json3-dev libfmt-dev libspdlog-dev
-  fonts-dejavu-core fonts-noto-cjk)
+  fonts-dejavu-core fonts-noto-cjk clang)
 
 install_missing() {
   local missing=()
@@ -34,6 +35,7 @@ install_missing
 case "$mode" in
   play) build release; exec ./build/release/src/wendelkin "$@" ;;
   test) build release; ctest --preset release -j "$(nproc)" "$@" ;;
+  clang) build clang; ctest --preset clang -j "$(nproc)" "$@" ;;
   asan) build asan; ctest --preset asan -j "$(nproc)" "$@" ;;
-  *) echo "usage: $0 play|test|asan" >&2; exit 2 ;;
+  *) echo "usage: $0 play|test|clang|asan" >&2; exit 2 ;;
 esac

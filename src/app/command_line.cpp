@@ -4,6 +4,8 @@
 #include <ostream>
 #include <string_view>
 
+#include "app/autopilot/autopilot.h"
+
 namespace wk {
 namespace {
 constexpr std::string_view kTools[] = {"prefs", "csv-grid", "simulate"};
@@ -69,7 +71,10 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
             o.fullscreen = true;
         else if (a == "--print-state")
             o.printState = true;
-        else if (a == "--frames") {
+        else if (a == "--autopilot") {
+            if (!value(v) || !AutopilotSkill::Named(v)) return fail("--autopilot needs novice, average or expert");
+            cl.autopilot = v;
+        } else if (a == "--frames") {
             int64_t n = 0;
             if (!value(v) || !ParseNumber(v, n) || n < 0) return fail("--frames needs a whole number of frames");
             o.frames = n;
@@ -108,6 +113,8 @@ void PrintUsage(std::ostream& out) {
     out << "usage: wendelkin [options]\n"
            "       wendelkin prefs list|get|set|verify|raw ... [--data-dir DIR]\n"
            "       wendelkin csv-grid FILE [--json]\n"
+           "       wendelkin simulate [--mode Story|Endless] [--runs N] [--seed S] [--skill novice|average|expert]\n"
+           "                [--json FILE] [--minutes M] [--workers W]\n"
            "options:\n"
            "  --headless               no window and no sound; frames of exactly 1/60 s\n"
            "  --frames N               stop after N frames (headless default: 600)\n"
@@ -117,6 +124,7 @@ void PrintUsage(std::ostream& out) {
            "  --screenshot FILE[@F]    save a PNG at frame F (default: the last frame); repeatable\n"
            "  --dump-scene FILE@F      write the scene tree as JSON at frame F; repeatable\n"
            "  --print-state            print 'state DIGEST' of the scene and the store at exit\n"
+           "  --autopilot SKILL        the autopilot plays (novice, average or expert), through input events only\n"
            "  --data-dir DIR           where saves live\n"
            "  --assets DIR             where the game's content lives\n"
            "  --lang NAME              use this language instead of the system's (e.g. German)\n"

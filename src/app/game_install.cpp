@@ -7,6 +7,7 @@
 #include "app/prefs_command.h"
 #include "app/scenes.h"
 #include "app/showcase_scene.h"
+#include "app/simulate_command.h"
 #include "data/encrypted_player_prefs.h"
 #include "frontend/boot_scene.h"
 #include "platform/backend/app_host.h"
@@ -30,6 +31,7 @@ void InstallGame(Engine& /*engine*/) {
 int RunTool(const std::string& tool, const std::vector<std::string>& args, const HostOptions& options) {
     if (tool == "prefs") return RunPrefsCommand(args, ResolveDataDir(options), ResolveAssetDir(options));
     if (tool == "csv-grid") return RunCsvGridCommand(args, std::cout, std::cerr);
+    if (tool == "simulate") return RunSimulateCommand(args, options, std::cout, std::cerr);
     std::cerr << "wendelkin: " << tool << " is not available in this build\n";
     return 2;
 }

@@ -1,4 +1,4 @@
-// The program's own version, for --version and the options window.
+// The program's own version, for --version and the options window; the build passes it from the project line.
 namespace wk {
-const char* ProgramVersion() { return "0.1.0"; }
+const char* ProgramVersion() { return WENDELKIN_VERSION; }
 }  // namespace wk

@@ -13,15 +13,6 @@ namespace wk {
 
 TouchListener::TouchListener(const TouchListener& other) : ComponentT(other), colliderMode(other.colliderMode) {}
 
-void TouchListener::Awake() {
-    alive_ = std::make_shared<bool>(true);
-    gameObject().scene().onComponentDestroyed.push_back([weak = std::weak_ptr<bool>(alive_),
-                                                         self = this](Component& c) {
-        if (weak.expired()) return;
-        std::erase_if(self->trackedObjectList, [&](const TrackedObject& t) { return t.gameObject == &c.gameObject(); });
-    });
-}
-
 void TouchListener::Start() { parentCamera = gameObject().GetComponent<Camera>(); }
 
 void TouchListener::Update() { HandleTouches(Input::touches()); }
@@ -41,7 +32,7 @@ const TouchListener::TrackedObject* TouchListener::TrackedFor(int fingerId) cons
 
 bool TouchListener::IsTracked(const GameObject* object) const {
     return std::any_of(trackedObjectList.begin(), trackedObjectList.end(),
-                       [&](const TrackedObject& t) { return t.gameObject == object; });
+                       [&](const TrackedObject& t) { return t.gameObject.Is(object); });
 }
 
 void TouchListener::Send(GameObject* object, std::string_view message) {
@@ -52,7 +43,7 @@ void TouchListener::HandleTouches(const std::vector<Touch>& touches) {
     for (const Touch& touch : touches) {
         GameObject* hit = HitAt(touch.position, colliderMode == ColliderMode::Collider2D);
         const TrackedObject* tracked = TrackedFor(touch.fingerId);
-        GameObject* own = tracked ? tracked->gameObject : nullptr;
+        GameObject* own = tracked ? tracked->gameObject.get() : nullptr;
         switch (touch.phase) {
             case TouchPhase::Began:
                 if (hit && !IsTracked(hit)) {

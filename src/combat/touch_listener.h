@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/core/component.h"
+#include "platform/core/object_ref.h"
 #include "platform/input/touch.h"
 
 namespace wk {
@@ -22,7 +23,7 @@ public:
     // A finger that went down on an object and has not been lifted or cancelled.
     struct TrackedObject {
         Touch touch;
-        GameObject* gameObject = nullptr;
+        ObjectRef gameObject;
     };
     // Where a finger was at the end of the previous frame.
     struct TrackedTouch {
@@ -38,7 +39,6 @@ public:
     TouchListener() = default;
     TouchListener(const TouchListener& other);
 
-    void Awake() override;
     void Start() override;
     // Handles this frame's touches.
     void Update() override;
@@ -50,8 +50,6 @@ private:
     const TrackedObject* TrackedFor(int fingerId) const;
     bool IsTracked(const GameObject* object) const;
     static void Send(GameObject* object, std::string_view message);
-    // Shared with the scene's destruction hook, which forgets objects that are destroyed while tracked.
-    std::shared_ptr<bool> alive_;
 };
 
 }  // namespace wk

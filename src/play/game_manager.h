@@ -15,6 +15,7 @@
 #include "field/game_object_pool.h"
 #include "platform/core/component.h"
 #include "platform/core/math.h"
+#include "platform/core/object_ref.h"
 #include "play/artifact_hooks.h"
 #include "play/result_data.h"
 #include "play/shop_hooks.h"
@@ -356,7 +357,7 @@ public:
     // The living monsters (other than the centre) and decorations within 100 of the centre; also objList.
     std::vector<GameObject*>& GetExplosionTargetMonster(GameObject* centre) override;
     // The fireball launched last.
-    GameObject* objTempFireball = nullptr;
+    ObjectRef objTempFireball;
     // The combat effects, pooled by name, made on first use.
     std::shared_ptr<EffectPools> effectPools;
     // Plays a pooled effect by name over an object (in front of it) for `seconds`, turned by `angleZ` degrees.

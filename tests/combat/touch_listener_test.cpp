@@ -90,6 +90,15 @@ TEST_F(TouchListenerTest, LiftedOverTheSameObjectItIsAlsoAButtonPress) {
     EXPECT_EQ(chest->heard, (Heard{"OnTouchDown", "OnTouchUpAsButton", "OnTouchUp"}));
 }
 
+TEST_F(TouchListenerTest, AnObjectDestroyedUnderAFingerIsForgottenAndTheFingerHeardNoMore) {
+    Do(Kind::Down, 0, kOnChest);
+    scene().Destroy(chest->gameObject());
+    Step();
+    Do(Kind::Move, 0, kEmpty);
+    Do(Kind::Up, 0, kEmpty);
+    ASSERT_EQ(listener->trackedObjectList.size(), 0u);
+}
+
 TEST_F(TouchListenerTest, ASecondFingerOnATrackedObjectIsNotTracked) {
     Do(Kind::Down, 0, kOnChest);
     Do(Kind::Down, 1, kOnChest);

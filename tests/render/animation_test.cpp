@@ -1,3 +1,4 @@
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -98,14 +99,23 @@ TEST_F(AnimationTest, EventFiresOncePerPassAtItsTimeEvenWhenAFrameJumpsOverIt) {
     const struct {
         float frame;
         int atStart, halfway;
-    } frames[] = {{0.25f, 1, 0}, {0.25f, 1, 1} /* lands on it */, {0.35f, 1, 1}, {0.25f, 2, 1}, {3.0f, 5, 4}};
+        float timeScale = 1.f;
+    } frames[] = {{0.25f, 1, 0},
+                  {0.25f, 1, 1} /* lands on it */,
+                  {0.35f, 1, 1},
+                  {0.25f, 2, 1},
+                  // The longest frame at nine times speed: 3 s of game time in one jump.
+                  {Time::maximumDeltaTime, 5, 4, 9.f}};
+    float played = 0;
     for (const auto& f : frames) {
+        Time::SetTimeScale(f.timeScale);
         engine.Frame(f.frame);
+        played += Time::deltaTime();
         SCOPED_TRACE(Time::frameCount());
         EXPECT_EQ(atStart, f.atStart);
         EXPECT_EQ(halfway, f.halfway);
     }
-    EXPECT_NEAR(looping.time(), 0.1f, 1e-4f);
+    EXPECT_NEAR(looping.time(), std::fmod(played, 1.f), 1e-4f);
     EXPECT_EQ(atEnd, 1);
     EXPECT_FALSE(single.isPlaying());
     EXPECT_FLOAT_EQ(X(single), 100);

@@ -27,6 +27,8 @@ public:
     Transform& transform() { return transform_; }
     const Transform& transform() const { return transform_; }
     Scene& scene() const { return *scene_; }
+    // Expires when the object is freed; held by references that must outlive a frame (ObjectRef).
+    std::weak_ptr<const void> lifeToken() const { return life_; }
 
     bool activeSelf() const { return activeSelf_; }
     bool activeInHierarchy() const;
@@ -76,6 +78,7 @@ private:
     bool activeSelf_ = true;
     bool dontDestroyOnLoad_ = false;
     bool pendingDestroy_ = false;
+    std::shared_ptr<const int> life_ = std::make_shared<const int>(0);
 };
 
 }  // namespace wk

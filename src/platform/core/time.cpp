@@ -7,7 +7,9 @@ namespace wk {
 void Time::BeginFrame(float unscaledSeconds) {
     ++frameCount_;
     unscaledDelta_ = unscaledSeconds;
-    delta_ = unscaledSeconds * timeScale_;
+    // A hitch counts as at most maximumDeltaTime of game time, for the frame's movers and for the fixed steps
+    // alike, so what walks in Update keeps pace with what the steps spawn. Real time sees the whole hitch.
+    delta_ = std::min(unscaledSeconds, maximumDeltaTime) * timeScale_;
     time_ += delta_;
     realtime_ += unscaledSeconds;
     accumulator_ += std::min(delta_, maximumDeltaTime);

@@ -7,7 +7,7 @@ namespace wk {
 class Time {
 public:
     static constexpr float fixedDeltaTime = 0.02f;
-    // The longest scaled time one frame may feed to the physics steps, so a hitch cannot spiral.
+    // The most game time one frame may count (before the time scale), so a hitch cannot spiral.
     static constexpr float maximumDeltaTime = 1.f / 3.f;
 
     static float deltaTime() { return delta_; }

@@ -15,13 +15,7 @@ void DeliverPress(GameObject& object, bool isDown) {
 }
 }  // namespace
 
-PressRouter::PressRouter(Scene& scene) : held_(std::make_shared<std::vector<Held>>()) {
-    AddSource(std::make_unique<WorldPressSource>());
-    scene.onComponentDestroyed.push_back([weak = std::weak_ptr<std::vector<Held>>(held_)](Component& c) {
-        if (const auto held = weak.lock())
-            std::erase_if(*held, [&](const Held& h) { return h.object == &c.gameObject(); });
-    });
-}
+PressRouter::PressRouter(Scene& /*scene*/) { AddSource(std::make_unique<WorldPressSource>()); }
 
 PressRouter::~PressRouter() = default;
 
@@ -42,18 +36,18 @@ GameObject* PressRouter::HitTest(Vector2 canvas) const {
 void PressRouter::AfterUpdate() {
     for (const Touch& touch : Input::touches()) {
         if (touch.phase == TouchPhase::Began) {
-            std::erase_if(*held_, [&](const Held& h) { return h.finger == touch.fingerId; });
+            std::erase_if(held_, [&](const Held& h) { return h.finger == touch.fingerId; });
             if (GameObject* hit = HitTest(touch.position)) {
-                held_->push_back({touch.fingerId, hit});
+                held_.push_back({touch.fingerId, hit});
                 DeliverPress(*hit, true);
             }
         } else if (touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled) {
             const auto it =
-                std::find_if(held_->begin(), held_->end(), [&](const Held& h) { return h.finger == touch.fingerId; });
-            if (it == held_->end()) continue;
-            GameObject* object = it->object;
-            held_->erase(it);
-            if (object->activeInHierarchy()) DeliverPress(*object, false);
+                std::find_if(held_.begin(), held_.end(), [&](const Held& h) { return h.finger == touch.fingerId; });
+            if (it == held_.end()) continue;
+            GameObject* object = it->object.get();
+            held_.erase(it);
+            if (object && object->activeInHierarchy()) DeliverPress(*object, false);
         }
     }
 }

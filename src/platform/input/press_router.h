@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/core/engine.h"
+#include "platform/core/object_ref.h"
 #include "platform/input/press_hit_source.h"
 
 namespace wk {
@@ -24,13 +25,12 @@ public:
 private:
     struct Held {
         int finger;
-        GameObject* object;
+        ObjectRef object;
     };
     GameObject* HitTest(Vector2 canvas) const;
 
     std::vector<std::unique_ptr<PressHitSource>> sources_;
-    // Shared with the scene's destruction hook, which outlives the router.
-    std::shared_ptr<std::vector<Held>> held_;
+    std::vector<Held> held_;
 };
 
 }  // namespace wk
