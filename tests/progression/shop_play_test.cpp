@@ -9,6 +9,7 @@
 #include "data/saved_state_catalogue.h"
 #include "field/view_seam.h"
 #include "platform/core/resources.h"
+#include "platform/render/camera.h"
 #include "platform/ui/button.h"
 #include "platform/ui/localization.h"
 #include "play/drawn_main_scene.h"
@@ -123,6 +124,24 @@ TEST_F(ShopPlayTest, TheMonsterTabSellsOnlyTheNextMonster) {
     EXPECT_TRUE(Find("Shop/MonsterPanel/Grid/1002(Clone)/Button/Label")->activeSelf());
     Step(30);
     Shot("story-monsters.png");
+}
+
+TEST_F(ShopPlayTest, ATapOnTheSecretCaveFindsTheSkyArtifactOnce) {
+    auto& finder = *static_cast<ArtifactFinder*>(game->artifacts);
+    finder.collection.SetArtifact(1);
+    GameObject* spot = Find("PlayArea/MapManager/Map2/SecretSpot");
+    ASSERT_NE(spot, nullptr);
+    spot->SetActive(true);
+    Step();
+    const Vector2 at = Camera::main()->WorldToScreenPoint(spot->transform().position());
+    input->Queue(InputEvent::At(InputEvent::Kind::Tap, at));
+    Step(3);
+    EXPECT_TRUE(finder.HaveSkyArtifact());
+    EXPECT_EQ(Saved::Get(Saved::kHaveSkyArtifact, 0), 1);
+    EXPECT_EQ(finder.collection.GetArtifactCount(10), 2);
+    input->Queue(InputEvent::At(InputEvent::Kind::Tap, at));
+    Step(3);
+    EXPECT_EQ(finder.collection.GetArtifactCount(10), 2);
 }
 
 class WornArtifactTest : public ShopPlayTest {
