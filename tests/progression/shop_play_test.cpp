@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "combat/monster_manager.h"
 #include "data/saved_state_catalogue.h"
 #include "field/view_seam.h"
 #include "platform/core/resources.h"
@@ -173,6 +174,48 @@ TEST_F(WornArtifactTest, AWornArtifactShowsOnTheHudAndAFoundOneIsPresented) {
     int32_t levels = 0;
     for (const IntKey& key : Saved::kArtifactLevels) levels += Saved::Get(key, 0);
     EXPECT_EQ(levels, 1);
+}
+
+}  // namespace
+}  // namespace wk
+
+namespace wk {
+namespace {
+
+class WornProtectionTest : public ShopPlayTest {
+protected:
+    void SetUp() override {
+        Saved::Set(Saved::kArtifact, "00000000000010000000");
+        Saved::Set(Saved::kJewelProtectectionLevel, 10);
+        Saved::Set(Saved::kCharArtifact1, 13);
+        ShopPlayTest::SetUp();
+    }
+};
+
+TEST_F(WornProtectionTest, TheJewelsBubbleBlocksAHitAfterAKillAndItsHudSlotFlashes) {
+    EXPECT_EQ(game->artifactAbility.chanceProtect, 23);
+    hero->skillAtk = 1'000'000;
+    GameObject* flash = Find("MainUI/Artifact/1/Flash");
+    ASSERT_NE(flash, nullptr);
+    int kills = 0;
+    for (; kills < 200 && !hero->objShieldEffect->activeSelf(); ++kills) {
+        GameObject* o = game->monsterPool->pop();
+        o->transform().SetLocalPosition({200, MonsterManager::kGroundY, -2});
+        auto* m = o->GetComponent<MonsterManager>();
+        m->SetData(game->monsterArray[0], MonsterManager::kNormal);
+        o->SetActive(true);
+        m->Hitted(kAttackSkill);
+        Step(2);
+    }
+    ASSERT_TRUE(hero->objShieldEffect->activeSelf()) << "no protection in " << kills << " kills";
+    EXPECT_GT(kills, 0);
+    EXPECT_TRUE(flash->activeSelf());
+    Shot("protection.png");
+    const int32_t hp = hero->GetCurHP();
+    hero->Hitted(500);
+    EXPECT_EQ(hero->GetCurHP(), hp) << "the bubble takes the blow";
+    Step(70);
+    EXPECT_FALSE(flash->activeSelf()) << "the flash lasts a second";
 }
 
 }  // namespace
