@@ -13,6 +13,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/grid.h"
 #include "platform/ui/label.h"
+#include "platform/ui/localize.h"
 #include "platform/ui/ui_builder.h"
 #include "platform/ui/ui_sprite.h"
 #include "platform/ui/ui_texture.h"
@@ -160,12 +161,12 @@ GameObject& ItemPanel(Transform& shop, ItemTabManager& tab) {
         .gameObject()
         .transform()
         .SetLocalEulerAngles({0, 0, -90});
-    Text(p, "Gain", {0, -66}, 32, kGoldText);
-    GameObject& info = Ui::CreateObject(p, "ItemInfo", {0, -168});
+    Text(p, "Gain", {0, -62}, 32, kGoldText);
+    GameObject& info = Ui::CreateObject(p, "ItemInfo", {0, -160});
     Sprite(info.transform(), "Plate", {}, "panel_dark", {kContentWidth, 136}, kPlateDepth, kPanelBorder);
     Label& infoText = Text(info.transform(), "Label", {}, 26);
     infoText.spacingY = 4;
-    constexpr float kButtonRow = -308, kButtonX = 160;
+    constexpr float kButtonRow = -294, kButtonX = 160;
     constexpr Vector2 kGoldButton{300, 120};
     Button& up = KitButton(p, "UpgradeButton", {-kButtonX, kButtonRow}, "button_gold_medium", kGoldButton,
                            kMediumButtonBorder, {}, "Upgrade", [&tab] { tab.ClickUp(); });
@@ -294,6 +295,9 @@ void BuildShop(Scene& scene, GameManager& game) {
     game.shop = &manager;
 
     Transform& shop = game.objShop->transform();
+    // The shell's title and close button read in the player's language.
+    for (auto [path, key] : {std::pair{"Label", "Shop"}, {"CloseButton/Label", "Close"}})
+        if (Transform* label = shop.Find(path)) label->gameObject().AddComponent<Localize>(std::string(key));
     constexpr float kPurseRow = 470;
     GameObject& gold = Price(shop, "Gold", {-200, kPurseRow}, "icon_gold", 34, kTextDepth);
     manager.labelGold = &gold.transform().Find("Label")->gameObject();
@@ -306,8 +310,8 @@ void BuildShop(Scene& scene, GameManager& game) {
     manager.objPotionPanel = &PotionPanel(shop, manager);
     manager.objMonsterPanel = &MonsterPanel(shop, manager);
     game.objMonsterTab = manager.objMonsterTab;
-    GameObject& notice = Ui::CreateObject(shop, "Notice", {0, -398});
-    Sprite(notice.transform(), "Plate", {}, "tooltip", {520, 80}, kTextDepth, kTooltipBorder);
+    GameObject& notice = Ui::CreateObject(shop, "Notice", {0, -396});
+    Sprite(notice.transform(), "Plate", {}, "tooltip", {520, 64}, kTextDepth, kTooltipBorder);
     manager.labelNotice = &notice;
     Text(notice.transform(), "Label", {}, 30, kGoldText).depth = kOverButtonDepth;
     notice.SetActive(false);
