@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "frontend/play_scene_fitting.h"
 #include "platform/core/game_object.h"
 #include "platform/core/scene.h"
 #include "play/game_manager.h"
@@ -18,6 +19,8 @@ void BuildFullMainScene(Scene& scene) {
     if (!game) return;
     BuildShop(scene, *game);
     BuildArtifacts(scene, *game);
+    // The front end's options panel and weather.
+    FitFrontendIntoPlayScene(scene);
 }
 
 void RegisterMainScene() { Scene::Register(std::string(kMainSceneName), BuildFullMainScene); }

@@ -4,7 +4,7 @@ namespace wk {
 
 class Scene;
 
-// Builds the play scene with its shop and artifacts into `scene`.
+// Builds the play scene with its shop, artifacts, options panel and weather into `scene`.
 void BuildFullMainScene(Scene& scene);
 // Registers "MainScene" with the scene loader.
 void RegisterMainScene();

@@ -5,6 +5,7 @@
 
 #include "combat/combat_host.h"
 #include "data/saved_state_catalogue.h"
+#include "field/achievement_seam.h"
 #include "field/chance.h"
 #include "field/land_manager.h"
 #include "field/map_manager.h"
@@ -627,7 +628,7 @@ void CharacterManager::DeathProcess() {
     Sound::StopMusic();
     Sound::PlayEffect("sfx_bgm_game_over_01");
     Sound::PlayEffect("sfx_se_pc_dead_effect_01");
-    if (bPacifist) Log::Info("pacifist death");
+    if (bPacifist) Achievement::PacifistDeath();
     // The dead hero stands still: the road stops and the death animation plays.
     CheckState();
 }

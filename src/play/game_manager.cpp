@@ -57,6 +57,7 @@ void GameManager::OnDestroy() {
 
 void GameManager::Start() {
     LoadMode();
+    SetLanguage();
     SetDataMode();
     LoadOption();
     if (!ParseTables()) return;
@@ -155,18 +156,24 @@ void GameManager::DisablePause() {
     Time::SetTimeScale(1);
 }
 
-bool GameManager::IsOptionOpen() const { return Showing(objOptionWindow); }
+bool GameManager::IsOptionOpen() const { return optionsWindow ? optionsWindow->IsOpend() : Showing(objOptionWindow); }
 
 void GameManager::OpenOption() {
     if (gameState != GameState::PLAY && gameState != GameState::GETARTIFACT) return;
     Show(objMainUI, false);
-    Show(objOptionWindow, true);
+    if (optionsWindow)
+        optionsWindow->OpenOption();
+    else
+        Show(objOptionWindow, true);
     gameState = GameState::PAUSE;
     Time::SetTimeScale(0);
 }
 
 void GameManager::CloseOption() {
-    Show(objOptionWindow, false);
+    if (optionsWindow)
+        optionsWindow->CloseOption();
+    else
+        Show(objOptionWindow, false);
     Show(objMainUI, true);
     if (Showing(objPause)) Show(objPause, false);
     gameState = GameState::PLAY;

@@ -16,13 +16,16 @@
 #include "platform/core/component.h"
 #include "platform/core/math.h"
 #include "platform/core/object_ref.h"
+#include "platform/ui/language_choice.h"
 #include "play/artifact_hooks.h"
+#include "play/options_window.h"
 #include "play/result_data.h"
 #include "play/shop_hooks.h"
 
 namespace wk {
 
 class EffectPools;
+class Font;
 class GameObject;
 class Transform;
 
@@ -156,10 +159,24 @@ public:
     GameObject* objFireballButton = nullptr;
     GameObject* objTipTooltip = nullptr;
     GameObject* objOptionWindow = nullptr;
+    // The options panel that keeps the settings; the scene's builder wires it (none: the window only shows).
+    OptionsWindow* optionsWindow = nullptr;
     GameObject* objWarning = nullptr;
     GameObject* labelShop = nullptr;
     GameObject* coinLabel = nullptr;
     GameObject* labelScore = nullptr;
+
+    // --- Language and fonts ---
+    // The six script fonts (the installed ones unless the scene sets them) and the one of this scene's language.
+    Language::SceneFonts fonts;
+    Font* pickupFont = nullptr;
+    // The shop's sixth item slot title, which reads "glovesLabel" in Endless.
+    GameObject* labelPatns = nullptr;
+    // Takes the language from the device (or --lang) and gives the scene's labels its font.
+    void SetLanguage();
+    // Gives every listed label `pickupFont`, with the sizes other languages than English need, and lays the
+    // artifact HUD out after its caption.
+    void LocalizeProceed();
 
     // --- Lifetime ---
     void Awake() override;
@@ -257,6 +274,10 @@ public:
 
     // --- Scenery and spawning ---
     void PickupMap();
+    // Shows the falling weather of this map (and starts the rain sound); nothing without weather.
+    void OnWeather();
+    // Hides it again (and stops the rain sound).
+    void OffWeather();
     void PickupTile();
     void PickupDeco();
     void PickupMonster();

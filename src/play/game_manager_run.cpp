@@ -4,11 +4,13 @@
 #include "combat/character_manager.h"
 #include "data/saved_state_catalogue.h"
 #include "data/table_loaders.h"
+#include "field/achievement_seam.h"
 #include "field/view_seam.h"
 #include "platform/core/fatal_error.h"
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
+#include "platform/ui/localization.h"
 #include "play/game_manager.h"
 
 namespace wk {
@@ -17,12 +19,8 @@ namespace {
 constexpr int32_t kEndlessPotions = 3, kStoryPotions = 1;
 constexpr float kResumedBonfireMin = 2000.f, kResumedBonfireMax = 7000.f;
 
-// "1,234,567 G", and "0 G" for nothing.
-std::string GoldText(int64_t gold) {
-    std::string digits = std::to_string(gold < 0 ? -gold : gold);
-    for (int i = static_cast<int>(digits.size()) - 3; i > 0; i -= 3) digits.insert(static_cast<size_t>(i), ",");
-    return fmt::format("{}{} G", gold < 0 ? "-" : "", digits);
-}
+// "1,234,567 G" grouped as the language groups digits, and "0 G" for nothing.
+std::string GoldText(int64_t gold) { return Localization::GroupThousands(gold) + " G"; }
 
 template <class T>
 bool Take(TableLoad<std::vector<T>> load, std::vector<T>& into) {
@@ -135,6 +133,7 @@ bool GameManager::SpendGem(int32_t amount) {
 void GameManager::AddDeath() {
     ++resultData.deathCount;
     Saved::Set(Saved::kDeathCount, resultData.deathCount);
+    Achievement::DeathCounted(resultData.deathCount);
 }
 
 void GameManager::GameOverSetData() {
@@ -148,7 +147,7 @@ void GameManager::DisplayError(std::string_view text, float seconds) {
     if (objShop && objShop->activeSelf()) shop->ShowNotice(text, seconds);
 }
 
-std::string GameManager::PickupDialogue() { return Text::Get("Dialogue1"); }
+std::string GameManager::PickupDialogue() { return Text::Get(fmt::format("Dialogue{}", Random::Range(1, 32))); }
 
 // --- Options, artifacts, tutorials, shop ---
 

@@ -206,7 +206,7 @@ GameObject& PotionPanel(Transform& shop, ShopManager& manager) {
         info.width = 300;
         info.height = 60;
         GameObject& held = Ui::CreateObject(r, rows[i].held, {-160, -52});
-        Text(held.transform(), "Caption", {0, 0}, 26, Color::white(), "Held", 0.f);
+        Text(held.transform(), "Caption", {0, 0}, 26, Color::white(), "ShopHeldCaption", 0.f);
         Text(held.transform(), "Label", {150, 0}, 30, kGoldText, {}, 0.f);
         Price(r, "Money", {116, 0}, "icon_gem", 34, kTextDepth);
         KitButton(r, "Button", {244, 0}, "button_green_small", {132, kButtonHeight}, kSmallButtonBorder, "plus", {},

@@ -61,13 +61,18 @@ TEST_F(AudioClipTest, WavAndOggClipsKnowTheirLengthAndLoadOnce) {
 TEST_F(AudioClipTest, MissingOrDamagedClipIsNullWithOneWarning) {
     sounds.WriteBytes("broken.wav", std::vector<std::uint8_t>(64, 'x'));
     sounds.WriteBytes("cut.ogg", {'O', 'g', 'g', 'S', 0, 2, 0, 0});
+    sounds.WriteWav("truncated", 0.5);
+    std::filesystem::resize_file(sounds.sounds() / "truncated.wav", 100);
+    std::filesystem::create_directory(sounds.sounds() / "folder.wav");
     AudioSystem& audio = AddAudio(AudioOutput::Silent);
     const struct {
         const char* name;
         const char* warning;
     } cases[] = {{"absent", "no sound named absent"},
                  {"broken", "broken.wav is not a WAV or Ogg Vorbis sound"},
-                 {"cut", "cut.ogg is not a WAV or Ogg Vorbis sound"}};
+                 {"cut", "cut.ogg is not a WAV or Ogg Vorbis sound"},
+                 {"folder", "audio: cannot read"},
+                 {"truncated", "truncated.wav is a damaged WAV (truncated: the \"data\" chunk claims 8000 bytes"}};
     for (const auto& c : cases) {
         LogCapture log;
         EXPECT_EQ(audio.LoadClip(c.name), nullptr) << c.name;

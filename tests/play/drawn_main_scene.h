@@ -30,7 +30,7 @@ protected:
         engine.AddSystem(std::make_unique<PhysicsSystem>(scene()));
         engine.AddSystem(std::make_unique<PressRouter>(scene())).AddSource(std::make_unique<UiPressSource>());
         render = &engine.AddSystem(std::make_unique<RenderSystem>(*screen));
-        RegisterMainScene();
+        RegisterPlayScene();
         scene().LoadScene(kMainSceneName);
         Step(2);
         game = GameManager::instance;
@@ -39,6 +39,8 @@ protected:
         ASSERT_NE(hero, nullptr);
     }
     ~DrawnMainSceneTest() override { Resources::SetRoot("."); }
+    // Registers the play scene that SetUp loads; the store may be prepared here too.
+    virtual void RegisterPlayScene() { RegisterMainScene(); }
 
     Input* input = nullptr;
     RenderSystem* render = nullptr;

@@ -15,15 +15,17 @@ namespace wk {
 class PreferencesDatabase final {
 public:
     enum class Status { Ok, Damaged, Unavailable };
+    enum class Access { ReadWrite, ReadOnly };
     struct Opened {
-        std::unique_ptr<PreferencesDatabase> database;  // null unless status is Ok
+        std::unique_ptr<PreferencesDatabase> database;  // null unless status is Ok and access ReadWrite
         Status status = Status::Unavailable;
         std::string problem;                           // what went wrong, for the log
         std::vector<PreferencesStore::Entry> entries;  // what the file holds, sorted by key
     };
 
-    // Opens or creates the file in WAL mode, checks its integrity and reads every entry.
-    static Opened Open(const std::string& path);
+    // ReadWrite opens or creates the file in WAL mode; ReadOnly opens an existing file and never changes it
+    // (a file with no tables reads as empty). Either checks its integrity and reads every entry.
+    static Opened Open(const std::string& path, Access access = Access::ReadWrite);
 
     explicit PreferencesDatabase(sqlite3* connection);
     ~PreferencesDatabase();
@@ -46,6 +48,7 @@ private:
     };
     using Statement = std::unique_ptr<sqlite3_stmt, StatementDeleter>;
 
+    static Opened OpenFile(const std::string& name, int openFlags, bool readOnly);
     bool Prepare(Statement& statement, const char* sql);
     bool PrepareAll();
     bool Run(const Statement& statement);
