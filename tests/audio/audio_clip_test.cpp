@@ -134,3 +134,30 @@ TEST_F(AudioClipTest, WithoutADeviceItFallsBackToSilenceWithOneLineAndKeepsTime)
 
 }  // namespace
 }  // namespace wk::test
+
+namespace wk::test {
+namespace {
+// Music is streamed from its file's bytes rather than decoded whole, and still plays beside short sounds.
+TEST_F(AudioClipTest, ALongSoundStreamsOnTheDeviceBesideShortOnes) {
+    AudioDriverOverride dummy("dummy");
+    sounds.WriteWav("music", 140);  // over two megabytes: streamed
+    sounds.WriteWav("blip", 0.25);
+    LogCapture log;
+    AudioSystem& audio = AddAudio(AudioOutput::Device);
+    ASSERT_TRUE(audio.reachesDevice());
+    AudioSource& source = scene().CreateObject("Speaker").AddComponent<AudioSource>();
+    source.SetClip(audio.LoadClip("music"));
+    ASSERT_NE(source.clip(), nullptr);
+    EXPECT_NEAR(source.clip()->length(), 140, 1e-3);
+    source.SetLoop(true);
+    source.Play();
+    source.PlayOneShot(audio.LoadClip("blip"));
+    EXPECT_EQ(audio.mixer().BusyChannels(), 2);
+    Step(30);
+    EXPECT_EQ(audio.mixer().BusyChannels(), 1) << "the blip ended, the music goes on";
+    source.Stop();
+    EXPECT_EQ(audio.mixer().BusyChannels(), 0);
+    EXPECT_TRUE(log.Lines().empty()) << log.Lines().front();
+}
+}  // namespace
+}  // namespace wk::test

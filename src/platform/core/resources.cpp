@@ -39,7 +39,8 @@ std::string StemOf(std::string_view path) {
 // A 4096 x 4096 picture stored without compression is 64 MB.
 constexpr size_t kMaxFileBytes = size_t{64} << 20;
 
-std::optional<std::vector<uint8_t>> ReadFile(const std::string& path) {
+// The file's bytes, or at most its first `limit` bytes.
+std::optional<std::vector<uint8_t>> ReadFile(const std::string& path, size_t limit = SIZE_MAX) {
     SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
     if (!file) return std::nullopt;
     std::vector<uint8_t> bytes;
@@ -50,22 +51,24 @@ std::optional<std::vector<uint8_t>> ReadFile(const std::string& path) {
         return std::nullopt;
     }
     if (size > 0) {
-        bytes.resize(static_cast<size_t>(size));
+        bytes.resize(std::min(static_cast<size_t>(size), limit));
         if (SDL_RWread(file, bytes.data(), bytes.size(), 1) != 1) bytes.clear();
     }
     SDL_RWclose(file);
     return bytes;
 }
 
+constexpr size_t kPngHeaderBytes = 24;
+
 // The size in a PNG header, for renderers that never look at pixels.
-std::shared_ptr<Texture> SizeOnlyFromPng(const std::vector<uint8_t>& bytes, std::string name) {
-    const auto size = PngHeaderSize(bytes);
+std::shared_ptr<Texture> SizeOnlyFromPng(const std::vector<uint8_t>& header, std::string name) {
+    const auto size = PngHeaderSize(header);
     return size ? CreateTexture(std::move(name), size->width, size->height, nullptr) : nullptr;
 }
 
 // Decodes into RGBA rows, converting only when the file holds another format, so at most one more full-size
 // copy than the decoded picture exists at any time.
-std::shared_ptr<Texture> DecodePng(const std::vector<uint8_t>& bytes, std::string name) {
+std::shared_ptr<Texture> DecodePngTexture(const std::vector<uint8_t>& bytes, std::string name) {
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     SDL_Surface* rgba = IMG_Load_RW(stream, 1);
     if (rgba && rgba->format->format != SDL_PIXELFORMAT_RGBA32) {
@@ -89,6 +92,38 @@ std::shared_ptr<Texture> DecodePng(const std::vector<uint8_t>& bytes, std::strin
     return texture;
 }
 
+// The file's pixels as packed RGBA when it decodes to exactly width x height; empty otherwise.
+std::vector<uint8_t> DecodePng(const std::string& file, int width, int height) {
+    const auto bytes = ReadFile(file);
+    if (!bytes) return {};
+    SDL_RWops* stream = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
+    SDL_Surface* loaded = IMG_Load_RW(stream, 1);
+    if (!loaded) return {};
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    if (!rgba) return {};
+    std::vector<uint8_t> packed;
+    if (rgba->w == width && rgba->h == height) {
+        // Rows may be padded; the renderer takes packed rows.
+        packed.resize(static_cast<size_t>(rgba->w) * rgba->h * 4);
+        for (int y = 0; y < rgba->h; ++y)
+            std::copy_n(static_cast<const uint8_t*>(rgba->pixels) + static_cast<size_t>(y) * rgba->pitch,
+                        static_cast<size_t>(rgba->w) * 4, packed.data() + static_cast<size_t>(y) * rgba->w * 4);
+    }
+    SDL_FreeSurface(rgba);
+    return packed;
+}
+
+// A picture known by its header now and decoded when first drawn: loading a scene reads headers only.
+std::shared_ptr<Texture> OnDemandFromPng(const std::vector<uint8_t>& header, const std::string& file,
+                                         std::string name) {
+    const auto size = PngHeaderSize(header);
+    if (!size) return nullptr;
+    const int width = size->width, height = size->height;
+    return S().renderer->CreateTextureOnDemand(std::move(name), width, height,
+                                               [file, width, height] { return DecodePng(file, width, height); });
+}
+
 }  // namespace
 
 void SetRoot(std::string dir) {
@@ -108,7 +143,11 @@ bool TexturesNeedPixels() { return S().renderer && S().renderer->drawsPixels(); 
 
 std::shared_ptr<Texture> TextureFromPng(std::string name, const std::vector<uint8_t>& png) {
     if (png.empty()) return nullptr;
-    return TexturesNeedPixels() ? DecodePng(png, std::move(name)) : SizeOnlyFromPng(png, std::move(name));
+    if (const auto problem = ImageHeaderProblem(png)) {
+        Log::Warning("picture {} is not used: {}", name, *problem);
+        return nullptr;
+    }
+    return TexturesNeedPixels() ? DecodePngTexture(png, std::move(name)) : SizeOnlyFromPng(png, std::move(name));
 }
 
 std::shared_ptr<Texture> CreateTexture(std::string name, int width, int height, const uint8_t* rgba) {
@@ -121,11 +160,12 @@ std::shared_ptr<Texture> LoadTexture(std::string_view path) {
     if (auto it = cache.find(path); it != cache.end()) return it->second;
     const std::string file = FullPath(path) + ".png";
     std::shared_ptr<Texture> texture;
-    if (auto bytes = ReadFile(file)) {
-        if (const auto problem = ImageHeaderProblem(*bytes)) {
+    if (auto header = ReadFile(file, kPngHeaderBytes)) {
+        if (const auto problem = ImageHeaderProblem(*header)) {
             Log::Warning("texture {} is not used: {}", file, *problem);
         } else {
-            texture = TexturesNeedPixels() ? DecodePng(*bytes, StemOf(path)) : SizeOnlyFromPng(*bytes, StemOf(path));
+            texture = TexturesNeedPixels() ? OnDemandFromPng(*header, file, StemOf(path))
+                                           : SizeOnlyFromPng(*header, StemOf(path));
             if (!texture) Log::Warning("texture {} is not a readable PNG", file);
         }
     } else {

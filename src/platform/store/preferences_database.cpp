@@ -91,7 +91,7 @@ PreferencesDatabase::Opened PreferencesDatabase::OpenFile(const std::string& nam
     sqlite3* connection = nullptr;
     int rc = sqlite3_open_v2(name.c_str(), &connection, openFlags, nullptr);
     // Owns the handle from here on, even a failed one, so every return closes it.
-    auto database = std::make_unique<PreferencesDatabase>(connection);
+    auto database = std::make_unique<PreferencesDatabase>(connection, name);
     auto failed = [&](int code) {
         result.status = MeansDamage(code) ? Status::Damaged : Status::Unavailable;
         result.problem = connection ? sqlite3_errmsg(connection) : sqlite3_errstr(code);
@@ -106,6 +106,15 @@ PreferencesDatabase::Opened PreferencesDatabase::OpenFile(const std::string& nam
             return failed(rc);
         if ((rc = sqlite3_exec(connection, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr)) != SQLITE_OK)
             return failed(rc);
+        // A checkpoint writes and syncs the file: milliseconds a frame cannot spare. The game's commits never run
+        // one; a large log is checkpointed by a thread of its own, and the whole log when the game goes away.
+        sqlite3_wal_hook(
+            connection,
+            [](void* self, sqlite3*, const char*, int pages) {
+                if (pages >= kWalPagesPerCheckpoint) static_cast<PreferencesDatabase*>(self)->checkpointer_.Request();
+                return SQLITE_OK;
+            },
+            database.get());
     }
     std::string verdict;
     if ((rc = QuickCheck(connection, verdict)) != SQLITE_OK) return failed(rc);
@@ -131,7 +140,8 @@ PreferencesDatabase::Opened PreferencesDatabase::OpenFile(const std::string& nam
     return result;
 }
 
-PreferencesDatabase::PreferencesDatabase(sqlite3* connection) : connection_(connection) {}
+PreferencesDatabase::PreferencesDatabase(sqlite3* connection, const std::string& path)
+    : connection_(connection), checkpointer_(path) {}
 
 PreferencesDatabase::~PreferencesDatabase() {
     for (Statement* statement : {&begin_, &commit_, &rollback_, &upsert_, &delete_, &deleteAll_}) statement->reset();
@@ -195,6 +205,10 @@ bool PreferencesDatabase::ReadAll(std::vector<PreferencesStore::Entry>& out, int
 
 bool PreferencesDatabase::Begin() { return Run(begin_); }
 bool PreferencesDatabase::Commit() { return Run(commit_); }
+
+bool PreferencesDatabase::Checkpoint() {
+    return sqlite3_wal_checkpoint_v2(connection_, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr) == SQLITE_OK;
+}
 
 void PreferencesDatabase::Rollback() {
     if (!sqlite3_get_autocommit(connection_)) Run(rollback_);

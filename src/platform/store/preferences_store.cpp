@@ -209,6 +209,11 @@ void PreferencesStore::Commit() {
     if (!database_->Commit()) FailWrites("commit");
 }
 
+void PreferencesStore::Checkpoint() {
+    if (database_ && !database_->Checkpoint())
+        Log::Warning("Preferences store {} could not checkpoint ({})", path_, database_->LastError());
+}
+
 // After a failure the file may lack any of the writes since its last good commit, so it is rewritten whole.
 void PreferencesStore::Resync() {
     bool written = database_->Begin() && database_->DeleteAll();

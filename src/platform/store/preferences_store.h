@@ -63,6 +63,9 @@ public:
     // Makes every write since the last commit durable as one transaction: after a crash the file holds
     // either all of them or none. Cheap when nothing was written.
     void Commit();
+    // Writes the committed log into the file itself, now (going to the background, quitting); mid-play the
+    // log is checkpointed off the frame. Nothing to do for an in-memory store.
+    void Checkpoint();
 
     // Moves the file and its companions to <path>.<tag>-YYYYMMDD-HHMMSS and goes on with a fresh, empty file;
     // the new name, or empty with the store unchanged when the move or the fresh file failed.
