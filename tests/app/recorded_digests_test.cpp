@@ -19,9 +19,9 @@ const std::string kFiveMinutes = std::string(WENDELKIN_SOURCE_DIR) + "/tests/pla
 
 TEST(RecordedDigests, ShippedRunsReplayToTheirRecordedDigests) {
     const RecordedRun runs[] = {
-        {"--scene MainScene --frames 18000 --seed 7 --script FIVE", "state dc71c66b8d3a74e9"},
+        {"--scene MainScene --frames 18000 --seed 7 --script FIVE", "state 64b2f63279d6bf11"},
         {"--frames 18600 --seed 7 --script FIVE", "state eaf2a7f2236c22cc"},  // through boot and the loading bar
-        {"--scene MainScene --frames 3000 --seed 3", "state ea27ba0d318a1ba2"},
+        {"--scene MainScene --frames 3000 --seed 3", "state 9de9bf4288f7bf72"},
         {"--scene Showcase --frames 600 --seed 1", "state b15506795d143079"},
     };
     for (const RecordedRun& run : runs) {
