@@ -22,6 +22,8 @@ namespace {
 constexpr float kHpBarSeconds = 3.f;
 constexpr float kWalkPauseAfterHit = 0.4f;
 constexpr float kPastHeroX = -130.f;
+// Where a boss that left the road comes back.
+constexpr float kBossReturnX = 800.f;
 // Random pushes in world units of force: a contact that does not knock, a fireball, the hero's wall.
 constexpr int kPushLow = 20, kPushHigh = 99;
 constexpr int kFireballPushLow = 10, kFireballPushHigh = 29;
@@ -108,7 +110,14 @@ void MonsterManager::Animate() {
 
 void MonsterManager::Walk() {
     if (monState != MonState::AIR && Time::time() - delayMove > kWalkPauseAfterHit) Scroll();
-    if (HasLeft()) DeactiveMonster();
+    if (!HasLeft()) return;
+    // The Story boss ends the run, so it is never lost: it comes back where monsters enter, standing.
+    if (mon_name == kBossName && !host->IsEndless() && monState != MonState::DEAD) {
+        transform().SetLocalPosition({kBossReturnX, kDragonGroundY, transform().localPosition().z});
+        if (Rigidbody* body = Body()) body->SetVelocity({});
+        return;
+    }
+    DeactiveMonster();
 }
 
 void MonsterManager::Land() {
@@ -488,7 +497,11 @@ float MonsterManager::FloorHeight() const {
 }
 
 void MonsterManager::PushAway(int lowForce, int highForce) {
-    if (Rigidbody* body = Body()) body->AddForce({static_cast<float>(Random::Range(lowForce, highForce + 1)), 0, 0});
+    Rigidbody* body = Body();
+    if (!body) return;
+    // On the ground a push dies out as a knock in the air does, so the monster stops and walks back.
+    if (!body->useGravity) body->drag = kAirDrag;
+    body->AddForce({static_cast<float>(Random::Range(lowForce, highForce + 1)), 0, 0});
 }
 
 }  // namespace wk

@@ -9,6 +9,7 @@
 #include "field/bonfire_manager.h"
 #include "field/deco_manager.h"
 #include "field/treasure_manager.h"
+#include "field/view_seam.h"
 #include "platform/core/game_object.h"
 #include "platform/core/scene.h"
 #include "platform/physics/box_collider.h"
@@ -98,6 +99,8 @@ void BuildCombatParts(Scene& scene, GameManager& game, CharacterManager& hero) {
         deco->AddComponent<DecoManager>().road = &game;
         TurnTowardsHero(*deco);
         AddTrigger(*deco);
+        // A body that game code moves, so the hero (a plain collider) walking into it is a contact.
+        if (!deco->GetComponent<Rigidbody>()) deco->AddComponent<Rigidbody>().isKinematic = true;
     }
     if (GameObject* chest = game.objTreasure) {
         chest->AddComponent<TreasureManager>().road = &game;
@@ -137,7 +140,7 @@ void BuildCombatParts(Scene& scene, GameManager& game, CharacterManager& hero) {
         game.killLabel = &ComboLabel(panel.transform(), "KillLabel", {0, -30}, kKillFontSize, kKillColour).gameObject();
         game.objWarning =
             &ComboLabel(panel.transform(), "Warning", {0, -140}, kWarningFontSize, {1, 0.2f, 0.2f, 1}).gameObject();
-        game.objWarning->GetComponent<Label>()->text = "WARNING";
+        game.objWarning->GetComponent<Label>()->text = Text::Get("Warning");
     }
 }
 

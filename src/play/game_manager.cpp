@@ -125,6 +125,7 @@ void GameManager::FixedUpdate() {
     if (!bScroll) return;
     PickupDeco();
     PickupMonster();
+    CheckReadyBoss();
     PickupBonfire();
     DistanceProceed(updateUnit);
 }

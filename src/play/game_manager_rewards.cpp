@@ -120,12 +120,6 @@ void GameManager::SetMaxKill(int32_t count) {
     Saved::Set(Saved::kMaxKill, count);
 }
 
-void GameManager::EndGame(float seconds) {
-    if (isEndingStarted) return;
-    isEndingStarted = true;
-    Log::Info("the boss is dead: the ending begins in {} s", seconds);
-}
-
 // --- Artifacts ---
 
 void GameManager::PlayEffectUseArtifact(int32_t number) { Log::Debug("artifact {} fired", number); }

@@ -279,8 +279,6 @@ void GameManager::ClickSecretSpot() {
     Log::Info("the sky artifact is found");
 }
 
-void GameManager::ActiveAngel() { Log::Info("the angel flies past"); }
-
 void GameManager::ActiveTutorialTipAir() { Log::Debug("air strike hint"); }
 
 // --- Fireballs ---

@@ -27,7 +27,10 @@
 #include "platform/ui/ui_root.h"
 #include "platform/ui/ui_sprite.h"
 #include "play/combat_scene.h"
+#include "play/angel_manager.h"
 #include "play/game_manager.h"
+#include "play/heart_manager.h"
+#include "play/princess_manager.h"
 #include "play/scene_art.h"
 
 namespace wk {
@@ -469,6 +472,156 @@ void BuildControls(Transform& m, GameManager& g, CharacterManager& hero) {
     }
 }
 
+// ==== The endings work: panels that slide in, the boss call, the ending, result and credit screens, the angel ====
+
+// The panel's "open" clip plays each time it is shown: it drops in from above and settles.
+void SlideIn(GameObject& panel) {
+    auto& animation = panel.AddComponent<Animation>();
+    animation.AddClip(std::move(AnimationClip(std::string(GameManager::kPanelOpenClip))
+                                    .Position(0, {0, 700, 0})
+                                    .Position(0.35f, {0, -20, 0}, Ease::Out)
+                                    .Position(0.45f, {0, 0, 0}, Ease::In)));
+    animation.playAutomatically = true;
+}
+
+// A localised line in the kit's outlined style.
+Label& Line(Transform& parent, std::string name, Vector2 position, std::string_view key, int size,
+            Color colour = Color::white()) {
+    Label& label = Ui::MakeLocalizedLabel(parent, std::move(name), position, key, size, colour);
+    label.effect = Label::Effect::Outline;
+    label.effectColor = kInk;
+    label.depth = 2;
+    return label;
+}
+
+// A full-screen screen of the ending: backdrop, frame, a localised title, "tap to continue" at its foot and a
+// tap anywhere that moves to the next screen.
+GameObject& TapScreen(Transform& ui, GameManager& g, std::string name, int depth, Vector2 frame,
+                      std::string_view titleKey) {
+    GameObject& panel = PanelShell(ui, std::move(name), depth, frame, "");
+    const float titleY = frame.y / 2 - 4;
+    Sliced(panel.transform(), "TitlePlate", {0, titleY}, "panel_dark", {std::min(frame.x - 90, 420.f), 92}, kPanelSlice,
+           0);
+    Line(panel.transform(), "Title", {0, titleY}, titleKey, 46, kGoldText);
+    Line(panel.transform(), "TapHint", {0, -frame.y / 2 + 50}, "TapToContinue", 26, {0.9f, 0.85f, 0.75f, 1});
+    Button& tap = Ui::MakeButton(panel.transform(), "TapArea", {}, "panel", {Camera::kCanvasWidth, Camera::kCanvasHeight},
+                                 "", [&g] { g.OnClick(); });
+    tap.gameObject().GetComponent<UiSprite>()->color = {1, 1, 1, 0};
+    tap.gameObject().GetComponent<UiSprite>()->depth = 10;
+    return panel;
+}
+
+// A picture by texture path on the UI.
+UiSprite& UiPicture(Transform& parent, std::string name, Vector2 position, std::string_view path, Vector2 size, int depth) {
+    UiSprite& sprite = Sprite(parent, std::move(name), position, "", size, depth);
+    sprite.texture = Resources::LoadTexture(path);
+    return sprite;
+}
+
+void BuildEndingScreens(Transform& ui, GameManager& g) {
+    constexpr int kEndingDepth = kDialogDepth + 10;
+
+    // The good ending: the princess under a warm sky, jumping with hearts over her head.
+    GameObject& real = Ui::CreateObject(ui, "RealEnding");
+    real.AddComponent<RenderGroup>().depth = kEndingDepth - 2;
+    auto& sky = Ui::CreateObject(real.transform(), "Sky").AddComponent<UiSprite>();
+    sky.texture = SceneArt::StandIn(Kind::White);
+    sky.width = Camera::kCanvasWidth;
+    sky.height = Camera::kCanvasHeight;
+    sky.color = {0.98f, 0.78f, 0.62f, 1};
+    sky.blocksPresses = true;
+    sky.depth = -2;
+    Line(real.transform(), "Saved", {0, 420}, "GoodEnding", 40, kGoldText);
+    GameObject& princessObject = Ui::CreateObject(real.transform(), "Princess", {0, 40});
+    UiSprite& princessPicture = UiPicture(real.transform(), "Body", {}, "texture/character/Princess_1", {360, 360}, 1);
+    princessPicture.transform().SetParent(&princessObject.transform(), false);
+    princessObject.AddComponent<UiSprite>().width = 0;
+    auto& jump = princessObject.AddComponent<Animation>();
+    jump.AddClip(std::move(AnimationClip(std::string(PrincessManager::kJumpClip))
+                               .Position(0, {0, 40, 0})
+                               .Position(0.3f, {0, 130, 0}, Ease::Out)
+                               .Position(0.6f, {0, 40, 0}, Ease::In)
+                               .Position(0.9f, {0, 100, 0}, Ease::Out)
+                               .Position(1.2f, {0, 40, 0}, Ease::In)));
+    GameObject& heart = Ui::CreateObject(princessObject.transform(), "Heart", {0, 200});
+    UiPicture(heart.transform(), "Picture", {}, "sprite/fx/heart", {120, 120}, 3);
+    auto& rise = heart.AddComponent<Animation>();
+    rise.AddClip(std::move(AnimationClip(std::string(PrincessManager::kHeartClip))
+                               .Position(0, {0, 160, 0})
+                               .Position(1.2f, {0, 300, 0}, Ease::Out)
+                               .Scale(0, {0.4f, 0.4f, 1})
+                               .Scale(0.3f, {1.1f, 1.1f, 1}, Ease::Out)
+                               .Alpha(0, 1)
+                               .Alpha(0.8f, 1)
+                               .Alpha(1.2f, 0, Ease::In)));
+    heart.AddComponent<HeartManager>();
+    heart.SetActive(false);
+    auto& princess = princessObject.AddComponent<PrincessManager>();
+    princess.game = &g;
+    princess.objHeart1 = &heart;
+    real.SetActive(false);
+    g.objRealEnding = &real;
+    g.objPrincess = &princessObject;
+
+    // The ending screen; its bad-ending part shows the lone hero and a hint at what was missing.
+    GameObject& ending = TapScreen(ui, g, "Ending", kEndingDepth, {620, 820}, "TheEnd");
+    SlideIn(ending);
+    GameObject& bad = Ui::CreateObject(ending.transform(), "BadEnding");
+    UiPicture(bad.transform(), "Hero", {0, 120}, "texture/character/Knight M_1", {300, 300}, 1);
+    Label& hint = Line(bad.transform(), "Label", {0, -130}, "BadEnding", 30);
+    hint.width = 520;
+    hint.multiLine = true;
+    g.objEnding = &ending;
+    g.objBadEnding = &bad;
+
+    // The run's statistics, one line each.
+    GameObject& result = TapScreen(ui, g, "Result", kEndingDepth + 1, {620, 760}, "Result");
+    SlideIn(result);
+    const char* lines[] = {"Acquired Gold", "Clear Time", "Save Kingdom", "Death", "Kill Monster", "Max Kill"};
+    for (int i = 0; i < 6; ++i) {
+        Label& line = Text(result.transform(), lines[i], {0, 220.f - 80.f * static_cast<float>(i)}, "", 36);
+        if (i == 0) line.color = kGoldText;
+    }
+    g.objResult = &result;
+
+    // What the game is made with.
+    GameObject& credits = TapScreen(ui, g, "Credit", kEndingDepth + 2, {620, 900}, "Credits");
+    SlideIn(credits);
+    Line(credits.transform(), "MadeWith", {0, 260}, "CreditsMadeWith", 32, kGoldText);
+    const char* parts[] = {"C++20", "SDL2", "Box2D", "SQLite", "{fmt}", "nlohmann/json", "GoogleTest"};
+    for (int i = 0; i < 7; ++i) Text(credits.transform(), parts[i], {0, 190.f - 52.f * static_cast<float>(i)}, parts[i], 30);
+    Line(credits.transform(), "Thanks", {0, -220}, "CreditsThanks", 32, kGoldText);
+    g.objCredit = &credits;
+}
+
+// The boss-call button under the HUD, shown once the boss may be called.
+void BuildBossCall(Transform& m, GameManager& g) {
+    Button& call = LargeButton(m, "BossButton", 260, "red", "CallBoss", [&g] { g.ClickCallBoss(); });
+    call.gameObject().AddComponent<RenderGroup>().depth = kControlsDepth + 3;
+    call.gameObject().SetActive(false);
+    g.objBossButton = &call.gameObject();
+}
+
+// The angel flies over the road on one of four paths, from the right edge to past the left one.
+void BuildAngel(Scene& s, GameManager& g) {
+    GameObject* area = s.Find("PlayArea");
+    if (!area) return;
+    GameObject& angel = WorldObject(s, "Angel", &area->transform(), {AngelManager::kParkX, 150, -4}, {140, 140, 1});
+    Picture(angel, Resources::LoadTexture("texture/character/Angel_1"), {1, 1}, kOverHeadDepth);
+    angel.AddComponent<BoxCollider>().isTrigger = true;
+    auto& flights = angel.AddComponent<Animation>();
+    const float heights[4][3] = {{150, 210, 150}, {260, 120, 260}, {60, 200, 320}, {300, 180, 60}};
+    for (int i = 0; i < 4; ++i)
+        flights.AddClip(std::move(AnimationClip(std::string(AngelManager::kFlights[static_cast<size_t>(i)]))
+                                      .Position(0, {AngelManager::kParkX, heights[i][0], -4})
+                                      .Position(3.f, {200, heights[i][1], -4})
+                                      .Position(6.f, {AngelManager::kGoneX - 50, heights[i][2], -4})));
+    angel.AddComponent<AngelManager>().game = &g;
+    angel.SetActive(false);
+    g.objAngel = &angel;
+}
+// ==== end of the endings work ====
+
 // Game over, break time, pause, options, shop, go-to-menu and the tip: hidden panels over the play.
 void BuildPanels(Transform& ui, Transform& m, GameManager& g) {
     auto toMenu = [&g] {
@@ -478,16 +631,22 @@ void BuildPanels(Transform& ui, Transform& m, GameManager& g) {
     constexpr float kFirst = 95, kSecond = -25, kThird = -145;
 
     GameObject& gameover = PanelShell(m, "GameOver", kPanelDepth, kResultFrame, "Game Over");
-    LargeButton(gameover.transform(), "RetryButton", kFirst, "green", "Retry", {});
+    LargeButton(gameover.transform(), "RetryButton", kFirst, "green", "Retry", [&g] { g.Retry(); });
     LargeButton(gameover.transform(), "ShopButton", kSecond, "gold", "Shop", [&g] { g.OpenShop(); });
     LargeButton(gameover.transform(), "MainMenuButton", kThird, "blue", "Main Menu", toMenu);
     g.objGameover = &gameover;
+    SlideIn(gameover);
 
     GameObject& breaktime = PanelShell(m, "BreakTime", kPanelDepth, kResultFrame, "Break Time");
-    LargeButton(breaktime.transform(), "KeeponButton", kFirst, "green", "Keep on", {});
+    LargeButton(breaktime.transform(), "KeeponButton", kFirst, "green", "Keep on", [&g] { g.Keepon(); });
     LargeButton(breaktime.transform(), "ShopButton", kSecond, "gold", "Shop", [&g] { g.OpenShop(); });
     LargeButton(breaktime.transform(), "MainMenuButton", kThird, "blue", "Main Menu", toMenu);
     g.objBreaktime = &breaktime;
+    SlideIn(breaktime);
+    Label& rested = Ui::MakeLocalizedLabel(breaktime.transform(), "Rested", {0, 195}, "BreakTimeRested", 30);
+    rested.effect = Label::Effect::Outline;
+    rested.effectColor = kInk;
+    rested.depth = 2;
 
     GameObject& pause = PanelShell(ui, "Pause", kPanelDepth + 10, {520, 520}, "Pause");
     LargeButton(pause.transform(), "ResumeButton", kFirst, "green", "Resume", [&g] { g.DisablePause(); });
@@ -508,7 +667,7 @@ void BuildPanels(Transform& ui, Transform& m, GameManager& g) {
     g.objMonsterTab = &Ui::CreateObject(shop.transform(), "MonsterTab", {0, 420});
 
     GameObject& gotoMenu = PanelShell(ui, "GotoMenu", kDialogDepth, {560, 300}, "Main Menu?");
-    MediumButton(gotoMenu.transform(), "Accept", {-125, -40}, "green", "Yes", {});
+    MediumButton(gotoMenu.transform(), "Accept", {-125, -40}, "green", "Yes", [&g] { g.GotoMainMenu(); });
     MediumButton(gotoMenu.transform(), "Cancel", {125, -40}, "red", "No", [&g] { g.CancelMainMenu(); });
     g.objGotoMenu = &gotoMenu;
 
@@ -523,6 +682,8 @@ void BuildInterface(Scene& s, GameManager& g, CharacterManager& hero) {
     BuildHud(mainUI.transform(), g, hero);
     BuildControls(mainUI.transform(), g, hero);
     BuildPanels(ui, mainUI.transform(), g);
+    BuildBossCall(mainUI.transform(), g);
+    BuildEndingScreens(ui, g);
 }
 std::string TableText(std::string_view path) {
     auto text = Resources::LoadText(path);
@@ -542,6 +703,7 @@ void BuildMainScene(Scene& s) {
     BuildPlayArea(s, g, hero);
     BuildInterface(s, g, *hero);
     BuildCombatParts(s, g, *hero);
+    BuildAngel(s, g);
 }
 
 void RegisterMainScene() { Scene::Register(std::string(kMainSceneName), BuildMainScene); }
