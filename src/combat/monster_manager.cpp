@@ -29,7 +29,7 @@ constexpr int kPushLow = 20, kPushHigh = 99;
 constexpr int kFireballPushLow = 10, kFireballPushHigh = 29;
 constexpr int kFireballPauseChance = 20;
 // The air knock: drag while flying, and the force of each kind of blow.
-constexpr float kAirDrag = 3.f, kLightDrag = 1.f;
+constexpr float kAirDrag = 3.f, kLightDrag = 1.f, kGroundDrag = 0.5f;
 constexpr Vector3 kContactKnock{30, 250, 0}, kSkillKnock{10, 250, 0}, kTapKnock{5, 50, 0};
 constexpr float kTappedMass = 2.f, kGroundMass = 1.f;
 constexpr int kKnockbackBase = 10;
@@ -499,8 +499,8 @@ float MonsterManager::FloorHeight() const {
 void MonsterManager::PushAway(int lowForce, int highForce) {
     Rigidbody* body = Body();
     if (!body) return;
-    // On the ground a push dies out as a knock in the air does, so the monster stops and walks back.
-    if (!body->useGravity) body->drag = kAirDrag;
+    // On the ground a push dies out, gently enough to part the monster from the hero, and it walks back.
+    if (!body->useGravity) body->drag = kGroundDrag;
     body->AddForce({static_cast<float>(Random::Range(lowForce, highForce + 1)), 0, 0});
 }
 

@@ -13,8 +13,8 @@ class GameManager;
 
 class AngelManager final : public ComponentT<AngelManager> {
 public:
-    static constexpr std::array<std::string_view, 4> kFlights{"angel_pattern_1", "angel_pattern_2",
-                                                              "angel_pattern_3", "angel_pattern_4"};
+    static constexpr std::array<std::string_view, 4> kFlights{"angel_pattern_1", "angel_pattern_2", "angel_pattern_3",
+                                                              "angel_pattern_4"};
     static constexpr float kFlightSpeed = 0.9f;
     // Off the screen at or left of this x; parked at kParkX.
     static constexpr float kGoneX = -700.f;

@@ -65,7 +65,8 @@ void GameManager::CreatePools() {
     mapTexture = View::TexturesUnder("texture/map");
     treasureTexture = View::TexturesUnder("texture/chest");
     // Every chest copy knows its open picture.
-    if (auto* chest = objTreasure ? objTreasure->GetComponent<TreasureManager>() : nullptr; chest && treasureTexture.size() > 1)
+    if (auto* chest = objTreasure ? objTreasure->GetComponent<TreasureManager>() : nullptr;
+        chest && treasureTexture.size() > 1)
         chest->openTexture = treasureTexture[1];
     treasurePool = make(kTreasurePoolSize, objTreasure, stagePool, &ObjectSize);
     usedKeyPool = make(kUsedKeyPoolSize, objUsedKey, objectPool, &Size1);

@@ -26,8 +26,8 @@
 #include "platform/ui/ui_builder.h"
 #include "platform/ui/ui_root.h"
 #include "platform/ui/ui_sprite.h"
-#include "play/combat_scene.h"
 #include "play/angel_manager.h"
+#include "play/combat_scene.h"
 #include "play/game_manager.h"
 #include "play/heart_manager.h"
 #include "play/princess_manager.h"
@@ -504,15 +504,16 @@ GameObject& TapScreen(Transform& ui, GameManager& g, std::string name, int depth
            0);
     Line(panel.transform(), "Title", {0, titleY}, titleKey, 46, kGoldText);
     Line(panel.transform(), "TapHint", {0, -frame.y / 2 + 50}, "TapToContinue", 26, {0.9f, 0.85f, 0.75f, 1});
-    Button& tap = Ui::MakeButton(panel.transform(), "TapArea", {}, "panel", {Camera::kCanvasWidth, Camera::kCanvasHeight},
-                                 "", [&g] { g.OnClick(); });
+    Button& tap = Ui::MakeButton(panel.transform(), "TapArea", {}, "panel",
+                                 {Camera::kCanvasWidth, Camera::kCanvasHeight}, "", [&g] { g.OnClick(); });
     tap.gameObject().GetComponent<UiSprite>()->color = {1, 1, 1, 0};
     tap.gameObject().GetComponent<UiSprite>()->depth = 10;
     return panel;
 }
 
 // A picture by texture path on the UI.
-UiSprite& UiPicture(Transform& parent, std::string name, Vector2 position, std::string_view path, Vector2 size, int depth) {
+UiSprite& UiPicture(Transform& parent, std::string name, Vector2 position, std::string_view path, Vector2 size,
+                    int depth) {
     UiSprite& sprite = Sprite(parent, std::move(name), position, "", size, depth);
     sprite.texture = Resources::LoadTexture(path);
     return sprite;
@@ -589,7 +590,8 @@ void BuildEndingScreens(Transform& ui, GameManager& g) {
     SlideIn(credits);
     Line(credits.transform(), "MadeWith", {0, 260}, "CreditsMadeWith", 32, kGoldText);
     const char* parts[] = {"C++20", "SDL2", "Box2D", "SQLite", "{fmt}", "nlohmann/json", "GoogleTest"};
-    for (int i = 0; i < 7; ++i) Text(credits.transform(), parts[i], {0, 190.f - 52.f * static_cast<float>(i)}, parts[i], 30);
+    for (int i = 0; i < 7; ++i)
+        Text(credits.transform(), parts[i], {0, 190.f - 52.f * static_cast<float>(i)}, parts[i], 30);
     Line(credits.transform(), "Thanks", {0, -220}, "CreditsThanks", 32, kGoldText);
     g.objCredit = &credits;
 }
