@@ -22,6 +22,8 @@ namespace {
 constexpr float kHpBarSeconds = 3.f;
 constexpr float kWalkPauseAfterHit = 0.4f;
 constexpr float kPastHeroX = -130.f;
+// Depth on the road, and in flight (nearer the camera).
+constexpr float kGroundZ = -2.f, kAirZ = -2.5f;
 // Where a boss that left the road comes back.
 constexpr float kBossReturnX = 800.f;
 // Random pushes in world units of force: a contact that does not knock, a fireball, the hero's wall.
@@ -132,6 +134,7 @@ void MonsterManager::Land() {
     body->SetVelocity({});
     Vector3 p = transform().localPosition();
     p.y = size == kDragonScale ? kDragonGroundY : size == kEliteScale ? kEliteGroundY : kGroundY;
+    p.z = kGroundZ;
     transform().SetLocalPosition(p);
     body->mass = kGroundMass;
     // A monster that died in the air stays dead until its pool takes it back.
@@ -298,10 +301,11 @@ void MonsterManager::Knockback(int type) {
     if (monState == MonState::DEAD) return;
     if (host->TutorialTipAir() == 0 && host->GetMonsterLevel() >= 2) host->ActiveTutorialTipAir();
     const float floor = FloorHeight();
-    if (Vector3 p = transform().localPosition(); p.y <= floor) {
-        p.y = floor + 1;
-        transform().SetLocalPosition(p);
-    }
+    Vector3 p = transform().localPosition();
+    if (p.y <= floor) p.y = floor + 1;
+    // In flight it is in front of the monsters on the ground, so a tap reaches it first.
+    p.z = kAirZ;
+    transform().SetLocalPosition(p);
     if (Rigidbody* body = Body()) {
         body->SetVelocity({});
         body->useGravity = true;

@@ -416,6 +416,10 @@ public:
     GameObject* objResult = nullptr;
     GameObject* objCredit = nullptr;
     GameObject* objAngel = nullptr;
+    GameObject* objTipDeco = nullptr;
+    GameObject* objTipChest = nullptr;
+    // Where the run's notices show: the middle of the road on screen.
+    static constexpr Vector3 kNoticeAt{200.f, 60.f, 0.f};
     // Clips of the panels the ending and break time wait on or play.
     static constexpr std::string_view kEndingClip = "open";
     // Story: sets isBossReady once the monster level is 30 and offers the boss call, once.
@@ -460,6 +464,12 @@ public:
     void AddPassTreasure() override;
     void ActiveTutorialTipDeco() override;
     void ActiveTutorialTipChest() override;
+    // The hint panels close back to play.
+    void DeactiveTutorialTipDeco();
+    void DeactiveTutorialTipChest();
+    // A death as a moment: the warning goes, time slows while the hero falls, the panel (sliding in) shows the
+    // run's distance, kills and gold.
+    void PresentGameOver();
     // Loot and results calls (the loot work's; stand-ins on this branch).
     void DropTreasure(Vector3 position) override;
     void AddSaveKingdom();
@@ -475,6 +485,9 @@ private:
     void ReadStoryCollection();
     // A deed has paid out: its flag and key, then a Story artifact.
     void PayDeed(bool& flag, const IntKey& key);
+    // Shows a hint panel once per installation, pausing the game; refused at game over, break time and pause.
+    void ShowTip(GameObject* panel, int32_t& flag, const IntKey& key);
+    void CloseTip(GameObject* panel);
 
 public:
     // ==== end of the endings work ====

@@ -21,6 +21,8 @@ namespace {
 constexpr std::string_view kMenuScene = "MenuScene";
 constexpr int32_t kFullHeal = 100;
 constexpr float kChainWindow = 0.5f;
+// The hero's fall plays at half speed for this long before the panel has slid in.
+constexpr float kDeathSlowSeconds = 0.8f;
 
 void Show(GameObject* object, bool shown) {
     if (object) object->SetActive(shown);
@@ -111,7 +113,45 @@ void GameManager::SpendKey() {
 
 void GameManager::AddPassTreasure() { Log::Debug("achievement counter: chest passed"); }
 
-void GameManager::ActiveTutorialTipDeco() {}
-void GameManager::ActiveTutorialTipChest() {}
+// --- The decoration and chest hints ---
+
+void GameManager::ShowTip(GameObject* panel, int32_t& flag, const IntKey& key) {
+    flag = Saved::Get(key, flag);
+    if (flag != 0 || !panel || gameState == GameState::GAMEOVER || gameState == GameState::BREAKTIME ||
+        gameState == GameState::PAUSE)
+        return;
+    Show(panel, true);
+    flag = 1;
+    Saved::Set(key, 1);
+    gameState = GameState::PAUSE;
+    Time::SetTimeScale(0);
+}
+
+void GameManager::CloseTip(GameObject* panel) {
+    Show(panel, false);
+    gameState = GameState::PLAY;
+    Time::SetTimeScale(1);
+}
+
+void GameManager::ActiveTutorialTipDeco() { ShowTip(objTipDeco, tutorialTipDeco, Saved::kTutorialTipDeco); }
+void GameManager::ActiveTutorialTipChest() { ShowTip(objTipChest, tutorialTipChest, Saved::kTutorialTipChest); }
+void GameManager::DeactiveTutorialTipDeco() { CloseTip(objTipDeco); }
+void GameManager::DeactiveTutorialTipChest() { CloseTip(objTipChest); }
+
+// --- Game over ---
+
+void GameManager::PresentGameOver() {
+    Show(objWarning, false);
+    Show(objBossButton, false);
+    TimeSlow(kDeathSlowSeconds);
+    if (!objGameover) return;
+    const std::pair<const char*, std::string> stats[] = {
+        {"Stats/Distance/Label", View::GetText(objDistance)},
+        {"Stats/Kills/Label", std::to_string(resultData.killTotal)},
+        {"Stats/Gold/Label", View::GetText(coinLabel)},
+    };
+    for (const auto& [path, value] : stats)
+        if (Transform* label = objGameover->transform().Find(path)) View::SetText(&label->gameObject(), value);
+}
 
 }  // namespace wk

@@ -56,11 +56,11 @@ void GameManager::CheckReadyBoss() {
 
 void GameManager::ReadyCallBoss() {
     Show(objBossButton, true);
-    PickupMessage({}, Text::Get("End1"), 0, kNoticeSeconds);
+    PickupMessage(kNoticeAt, Text::Get("End1"), 0, kNoticeSeconds);
     Invoke("SecondMessage", kNoticeSeconds, [this] { SecondMessage(); });
 }
 
-void GameManager::SecondMessage() { PickupMessage({}, Text::Get("End2"), 0, kNoticeSeconds); }
+void GameManager::SecondMessage() { PickupMessage(kNoticeAt, Text::Get("End2"), 0, kNoticeSeconds); }
 
 void GameManager::ClickCallBoss() {
     // One boss per run: a second would bring a second ending.
@@ -95,6 +95,7 @@ void GameManager::EndGame(float seconds) {
     isEndingStarted = true;
     Show(objWarning, false);
     Show(objBossButton, false);
+    Log::Info("the boss is dead: the ending begins in {} s", seconds);
     StartCoroutine(EndingSequence(seconds));
 }
 
@@ -114,6 +115,7 @@ Task GameManager::EndingSequence(float seconds) {
     Sound::PlayEffect("sfx_bgm_stage_clear_01");
     co_await WaitForSeconds{kEndingScreenDelay};
     if (GetArtifactCount(kStoryArtifacts) >= kStoryArtifacts) isBadEnding = false;
+    Log::Info("the {} ending", isBadEnding ? "bad" : "good");
     if (isBadEnding)
         ShowBadEnding();
     else
@@ -177,7 +179,7 @@ void GameManager::GetArtifact() {
     artifact[static_cast<size_t>(found)] = '1';
     Saved::Set(Saved::kArtifact, artifact);
     Sound::PlayEffect("sfx_se_get_artifact_01");
-    PickupMessage({}, Text::Get("GetArtifact"), 0, kFoundSeconds);
+    PickupMessage(kNoticeAt, Text::Get("GetArtifact"), 0, kFoundSeconds);
 }
 
 void GameManager::ReadStoryCollection() {

@@ -474,17 +474,19 @@ void BuildControls(Transform& m, GameManager& g, CharacterManager& hero) {
 
 // ==== The endings work: panels that slide in, the boss call, the ending, result and credit screens, the angel ====
 
-// The panel's "open" clip plays each time it is shown: it drops in from above and settles.
-void SlideIn(GameObject& panel) {
+// The panel's "open" clip plays each time it is shown: after `wait` seconds above the screen it drops in and
+// settles.
+void SlideIn(GameObject& panel, float wait = 0.f) {
     auto& animation = panel.AddComponent<Animation>();
     animation.AddClip(std::move(AnimationClip(std::string(GameManager::kPanelOpenClip))
-                                    .Position(0, {0, 700, 0})
-                                    .Position(0.35f, {0, -20, 0}, Ease::Out)
-                                    .Position(0.45f, {0, 0, 0}, Ease::In)));
+                                    .Position(0, {0, 1400, 0})
+                                    .Position(wait, {0, 1400, 0})
+                                    .Position(wait + 0.35f, {0, -20, 0}, Ease::Out)
+                                    .Position(wait + 0.45f, {0, 0, 0}, Ease::In)));
     animation.playAutomatically = true;
 }
 
-// A localised line in the kit's outlined style.
+// A localised line in the kit's outlined style; Ink makes it plain ink for the parchment of a screen.
 Label& Line(Transform& parent, std::string name, Vector2 position, std::string_view key, int size,
             Color colour = Color::white()) {
     Label& label = Ui::MakeLocalizedLabel(parent, std::move(name), position, key, size, colour);
@@ -493,6 +495,13 @@ Label& Line(Transform& parent, std::string name, Vector2 position, std::string_v
     label.depth = 2;
     return label;
 }
+Label& Ink(Label& label, Color colour = kInk) {
+    label.color = colour;
+    label.effect = Label::Effect::None;
+    return label;
+}
+constexpr Color kDeepGold{0.62f, 0.38f, 0.05f, 1.f};
+constexpr Color kFadedInk{0.165f, 0.106f, 0.176f, 0.6f};
 
 // A full-screen screen of the ending: backdrop, frame, a localised title, "tap to continue" at its foot and a
 // tap anywhere that moves to the next screen.
@@ -503,7 +512,7 @@ GameObject& TapScreen(Transform& ui, GameManager& g, std::string name, int depth
     Sliced(panel.transform(), "TitlePlate", {0, titleY}, "panel_dark", {std::min(frame.x - 90, 420.f), 92}, kPanelSlice,
            0);
     Line(panel.transform(), "Title", {0, titleY}, titleKey, 46, kGoldText);
-    Line(panel.transform(), "TapHint", {0, -frame.y / 2 + 50}, "TapToContinue", 26, {0.9f, 0.85f, 0.75f, 1});
+    Ink(Line(panel.transform(), "TapHint", {0, -frame.y / 2 + 50}, "TapToContinue", 26), kFadedInk);
     Button& tap = Ui::MakeButton(panel.transform(), "TapArea", {}, "panel",
                                  {Camera::kCanvasWidth, Camera::kCanvasHeight}, "", [&g] { g.OnClick(); });
     tap.gameObject().GetComponent<UiSprite>()->color = {1, 1, 1, 0};
@@ -514,8 +523,11 @@ GameObject& TapScreen(Transform& ui, GameManager& g, std::string name, int depth
 // A picture by texture path on the UI.
 UiSprite& UiPicture(Transform& parent, std::string name, Vector2 position, std::string_view path, Vector2 size,
                     int depth) {
-    UiSprite& sprite = Sprite(parent, std::move(name), position, "", size, depth);
+    auto& sprite = Ui::CreateObject(parent, std::move(name), position).AddComponent<UiSprite>();
     sprite.texture = Resources::LoadTexture(path);
+    sprite.width = size.x;
+    sprite.height = size.y;
+    sprite.depth = depth;
     return sprite;
 }
 
@@ -533,10 +545,8 @@ void BuildEndingScreens(Transform& ui, GameManager& g) {
     sky.blocksPresses = true;
     sky.depth = -2;
     Line(real.transform(), "Saved", {0, 420}, "GoodEnding", 40, kGoldText);
-    GameObject& princessObject = Ui::CreateObject(real.transform(), "Princess", {0, 40});
-    UiSprite& princessPicture = UiPicture(real.transform(), "Body", {}, "texture/character/Princess_1", {360, 360}, 1);
-    princessPicture.transform().SetParent(&princessObject.transform(), false);
-    princessObject.AddComponent<UiSprite>().width = 0;
+    GameObject& princessObject =
+        UiPicture(real.transform(), "Princess", {0, 40}, "texture/character/Princess_1", {360, 360}, 1).gameObject();
     auto& jump = princessObject.AddComponent<Animation>();
     jump.AddClip(std::move(AnimationClip(std::string(PrincessManager::kJumpClip))
                                .Position(0, {0, 40, 0})
@@ -569,9 +579,11 @@ void BuildEndingScreens(Transform& ui, GameManager& g) {
     SlideIn(ending);
     GameObject& bad = Ui::CreateObject(ending.transform(), "BadEnding");
     UiPicture(bad.transform(), "Hero", {0, 120}, "texture/character/Knight M_1", {300, 300}, 1);
-    Label& hint = Line(bad.transform(), "Label", {0, -130}, "BadEnding", 30);
-    hint.width = 520;
-    hint.multiLine = true;
+    Label& hint = Ink(Line(bad.transform(), "Label", {0, -150}, "BadEnding", 32));
+    hint.width = 500;
+    hint.height = 160;
+    hint.overflow = Label::Overflow::ShrinkContent;
+    hint.alignment = Label::Alignment::Center;
     g.objEnding = &ending;
     g.objBadEnding = &bad;
 
@@ -580,19 +592,26 @@ void BuildEndingScreens(Transform& ui, GameManager& g) {
     SlideIn(result);
     const char* lines[] = {"Acquired Gold", "Clear Time", "Save Kingdom", "Death", "Kill Monster", "Max Kill"};
     for (int i = 0; i < 6; ++i) {
-        Label& line = Text(result.transform(), lines[i], {0, 220.f - 80.f * static_cast<float>(i)}, "", 36);
-        if (i == 0) line.color = kGoldText;
+        const float y = 200.f - 76.f * static_cast<float>(i);
+        Ink(Text(result.transform(), lines[i], {0, y}, "", 36), i == 0 ? kDeepGold : kInk);
+        Sliced(result.transform(), std::string(lines[i]) + " Rule", {0, y - 38}, "bar_frame", {440, 6}, kBarFrameSlice,
+               1)
+            .color = {1, 1, 1, 0.35f};
     }
     g.objResult = &result;
 
     // What the game is made with.
     GameObject& credits = TapScreen(ui, g, "Credit", kEndingDepth + 2, {620, 900}, "Credits");
     SlideIn(credits);
-    Line(credits.transform(), "MadeWith", {0, 260}, "CreditsMadeWith", 32, kGoldText);
-    const char* parts[] = {"C++20", "SDL2", "Box2D", "SQLite", "{fmt}", "nlohmann/json", "GoogleTest"};
-    for (int i = 0; i < 7; ++i)
-        Text(credits.transform(), parts[i], {0, 190.f - 52.f * static_cast<float>(i)}, parts[i], 30);
-    Line(credits.transform(), "Thanks", {0, -220}, "CreditsThanks", 32, kGoldText);
+    Ink(Line(credits.transform(), "MadeWith", {0, 270}, "CreditsMadeWith", 34), kDeepGold);
+    // The program's own parts, by their names.
+    const char* parts[] = {"C++20",         "SDL2 · SDL_image · SDL_ttf · SDL_mixer",
+                           "Box2D",         "SQLite",
+                           "OpenSSL",       "{fmt} · spdlog",
+                           "nlohmann/json", "Fontconfig"};
+    for (int i = 0; i < 8; ++i)
+        Ink(Text(credits.transform(), parts[i], {0, 205.f - 52.f * static_cast<float>(i)}, parts[i], 30));
+    Ink(Line(credits.transform(), "Thanks", {0, -250}, "CreditsThanks", 36), kDeepGold);
     g.objCredit = &credits;
 }
 
@@ -637,7 +656,16 @@ void BuildPanels(Transform& ui, Transform& m, GameManager& g) {
     LargeButton(gameover.transform(), "ShopButton", kSecond, "gold", "Shop", [&g] { g.OpenShop(); });
     LargeButton(gameover.transform(), "MainMenuButton", kThird, "blue", "Main Menu", toMenu);
     g.objGameover = &gameover;
-    SlideIn(gameover);
+    // The hero falls first; then the panel comes with the run's distance, kills and gold.
+    SlideIn(gameover, 0.9f);
+    GameObject& stats = Ui::CreateObject(gameover.transform(), "Stats", {0, 185});
+    const std::pair<const char*, const char*> statIcons[] = {
+        {"Distance", "icon_boot"}, {"Kills", "icon_monster"}, {"Gold", "icon_gold"}};
+    for (int i = 0; i < 3; ++i) {
+        GameObject& stat = Counter(stats.transform(), statIcons[i].first, {-230.f + 165.f * static_cast<float>(i), 0},
+                                   statIcons[i].second, "0");
+        Ink(*stat.GetComponent<Label>());
+    }
 
     GameObject& breaktime = PanelShell(m, "BreakTime", kPanelDepth, kResultFrame, "Break Time");
     LargeButton(breaktime.transform(), "KeeponButton", kFirst, "green", "Keep on", [&g] { g.Keepon(); });
@@ -675,6 +703,30 @@ void BuildPanels(Transform& ui, Transform& m, GameManager& g) {
 
     GameObject& tip = PanelShell(ui, "TipTooltip", kDialogDepth + 5, {560, 200}, "");
     g.objTipTooltip = &tip;
+
+    // The decoration and chest hints: a picture, a line and an OK.
+    const struct {
+        const char* name;
+        const char* picture;
+        const char* text;
+        GameObject** field;
+        void (GameManager::*close)();
+    } hints[] = {
+        {"TipDeco", "texture/deco/0_lantern", "TipDecoText", &g.objTipDeco, &GameManager::DeactiveTutorialTipDeco},
+        {"TipChest", "texture/chest/0_closed", "TipChestText", &g.objTipChest, &GameManager::DeactiveTutorialTipChest}};
+    for (const auto& hint : hints) {
+        GameObject& panel = PanelShell(ui, hint.name, kDialogDepth + 5, {560, 560}, "");
+        Sliced(panel.transform(), "TitlePlate", {0, 276}, "panel_dark", {400, 92}, kPanelSlice, 0);
+        Line(panel.transform(), "Title", {0, 276}, "TipTitle", 44, kGoldText);
+        UiPicture(panel.transform(), "Picture", {0, 120}, hint.picture, {180, 180}, 1);
+        Label& text = Ink(Line(panel.transform(), "Text", {0, -50}, hint.text, 30));
+        text.width = 480;
+        text.height = 130;
+        text.overflow = Label::Overflow::ShrinkContent;
+        text.alignment = Label::Alignment::Center;
+        MediumButton(panel.transform(), "Accept", {0, -200}, "green", "OK", [&g, close = hint.close] { (g.*close)(); });
+        *hint.field = &panel;
+    }
 }
 
 void BuildInterface(Scene& s, GameManager& g, CharacterManager& hero) {

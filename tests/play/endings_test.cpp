@@ -34,6 +34,9 @@ protected:
     ~EndingsTest() override { Resources::SetRoot("."); }
 
     void Load(std::string_view mode = "", std::string_view state = "new") {
+        // The hints have been seen, so nothing pauses the road.
+        Saved::Set(Saved::kTutorialTipDeco, 1);
+        Saved::Set(Saved::kTutorialTipChest, 1);
         Saved::Set(Saved::kGameMode, mode);
         Saved::Set(Saved::kGameState, state);
         scene().LoadScene(kMainSceneName);
@@ -112,7 +115,8 @@ TEST_F(EndingsTest, RetryKeepsTheStoryRunWithScoreZeroAndStartsEndlessAnew) {
         game->score = 1234;
         hero->SetCurHP(3);
         game->GameOverSetData();
-        Step(60);  // the panel has settled
+        Step(150);  // the hero has fallen and the panel has settled
+        scene().CreateObject("OldScene");
         game->Retry();
         EXPECT_EQ(Saved::Get(Saved::kGameState, ""), mode.empty() ? "continue" : "new") << mode;
         if (mode.empty()) {
@@ -120,7 +124,8 @@ TEST_F(EndingsTest, RetryKeepsTheStoryRunWithScoreZeroAndStartsEndlessAnew) {
         }
         EXPECT_EQ(Saved::Get(Saved::kCurHp, 0), hero->GetHPMax());
         Step(3);
-        ASSERT_NE(GameManager::instance, game) << "the scene was loaded again";
+        EXPECT_EQ(scene().Find("OldScene"), nullptr) << "the scene was loaded again";
+        ASSERT_NE(GameManager::instance, nullptr);
         if (mode.empty()) {
             EXPECT_EQ(GameManager::instance->coinAmount, 777) << "Story keeps its gold";
         }
@@ -138,7 +143,7 @@ TEST_F(EndingsTest, TheMenuIsRefusedInTheShopAndWhileTheGameOverPanelOpens) {
     game->GotoMainMenu();
     Step(2);
     EXPECT_FALSE(InMenu()) << "the panel is still sliding in";
-    Step(60);
+    Step(150);
     game->GotoMainMenu();
     Step(2);
     EXPECT_TRUE(InMenu());
@@ -273,6 +278,57 @@ TEST_F(EndingsTest, APushedMonsterComesBackAndOnePastTheRightEdgeReturnsToItsPoo
     far->SetActive(true);
     Step(3);
     EXPECT_FALSE(far->activeSelf()) << "back in its pool";
+}
+
+}  // namespace
+}  // namespace wk::test
+
+namespace wk::test {
+namespace {
+
+TEST_F(EndingsTest, TheDecorationAndChestHintsPauseOnceAndTheChestOneWaitsForAKey) {
+    Load();
+    Saved::Set(Saved::kTutorialTipDeco, 0);
+    Saved::Set(Saved::kTutorialTipChest, 0);
+    hero->SetKey(0);
+    TreasureManager& chest = PlaceChest(*game);
+    Step(1);
+    EXPECT_FALSE(game->objTipChest->activeSelf()) << "no key, no chest hint";
+    hero->SetKey(1);
+    Step(1);
+    EXPECT_TRUE(game->objTipChest->activeSelf());
+    EXPECT_EQ(game->GetState(), GameState::PAUSE);
+    EXPECT_EQ(Saved::Get(Saved::kTutorialTipChest, 0), 1);
+    game->DeactiveTutorialTipChest();
+    EXPECT_EQ(game->GetState(), GameState::PLAY);
+    EXPECT_EQ(Time::timeScale(), 1.f);
+    Step(1);
+    EXPECT_FALSE(game->objTipChest->activeSelf()) << "shown once";
+    chest.DeactiveTreasure();
+    GameObject* deco = game->decoPool->pop();
+    deco->transform().SetLocalPosition({300, -155, -1});
+    deco->SetActive(true);
+    Step(1);
+    EXPECT_TRUE(game->objTipDeco->activeSelf());
+    game->DeactiveTutorialTipDeco();
+    Step(1);
+    EXPECT_FALSE(game->objTipDeco->activeSelf());
+}
+
+TEST_F(EndingsTest, GameOverHidesTheWarningAndShowsTheRunsKillsAndGold) {
+    Load();
+    game->objWarning->SetActive(true);
+    game->resultData.killTotal = 17;
+    game->AddGold(250);
+    game->GameOverSetData();
+    EXPECT_FALSE(game->objWarning->activeSelf());
+    EXPECT_TRUE(game->isTimeSlow) << "the fall plays slowed";
+    auto stat = [&](std::string_view path) {
+        Transform* t = game->objGameover->transform().Find(path);
+        return t ? View::GetText(&t->gameObject()) : std::string("(none)");
+    };
+    EXPECT_EQ(stat("Stats/Kills/Label"), "17");
+    EXPECT_EQ(stat("Stats/Gold/Label"), "250 G");
 }
 
 }  // namespace

@@ -20,6 +20,9 @@ namespace {
 class FiveMinuteRunTest : public PlayTest {
 protected:
     void SetUp() override {
+        // A player who has seen the decoration and chest hints: nothing stops the scripted run.
+        Saved::Set(Saved::kTutorialTipDeco, 1);
+        Saved::Set(Saved::kTutorialTipChest, 1);
         Resources::SetRoot(WENDELKIN_ASSET_DIR);
         input = &engine.AddSystem(std::make_unique<Input>(engine));
         engine.AddSystem(std::make_unique<PhysicsSystem>(scene()));
