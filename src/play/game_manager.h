@@ -481,6 +481,8 @@ private:
     Task EndingSequence(float seconds);
     void ShowBadEnding();
     void ShowGoodEnding();
+    // The ending screen's good or bad part.
+    void ShowEndingPart(bool good);
     // The collection and the dragon count as the store holds them now.
     void ReadStoryCollection();
     // A deed has paid out: its flag and key, then a Story artifact.

@@ -123,6 +123,7 @@ Task GameManager::EndingSequence(float seconds) {
 }
 
 void GameManager::ShowBadEnding() {
+    ShowEndingPart(false);
     Show(objEnding, true);
     View::PlayAnimation(objEnding, kEndingClip);
     Invoke("EnableEndingTouch", kEndingTouchDelay, [this] { EnableEndingTouch(); });
@@ -134,13 +135,19 @@ void GameManager::ShowBadEnding() {
 }
 
 void GameManager::ShowGoodEnding() {
-    Show(objBadEnding, false);
+    ShowEndingPart(true);
     Show(objRealEnding, true);
     Show(objPrincess, true);
     Sound::PlayMusic("sfx_bgm_good_ending_01");
     Log::Debug("achievement: the princess is met");
     Show(objMainUI, false);
     if (auto* princess = objPrincess ? objPrincess->GetComponent<PrincessManager>() : nullptr) princess->Jump();
+}
+
+void GameManager::ShowEndingPart(bool good) {
+    Show(objBadEnding, !good);
+    if (Transform* part = objEnding ? objEnding->transform().Find("GoodEnding") : nullptr)
+        part->gameObject().SetActive(good);
 }
 
 void GameManager::OnClick() {

@@ -501,7 +501,7 @@ Label& Ink(Label& label, Color colour = kInk) {
     return label;
 }
 constexpr Color kDeepGold{0.62f, 0.38f, 0.05f, 1.f};
-constexpr Color kFadedInk{0.165f, 0.106f, 0.176f, 0.6f};
+constexpr Color kFadedInk{0.45f, 0.40f, 0.47f, 1.f};
 
 // A full-screen screen of the ending: backdrop, frame, a localised title, "tap to continue" at its foot and a
 // tap anywhere that moves to the next screen.
@@ -512,7 +512,9 @@ GameObject& TapScreen(Transform& ui, GameManager& g, std::string name, int depth
     Sliced(panel.transform(), "TitlePlate", {0, titleY}, "panel_dark", {std::min(frame.x - 90, 420.f), 92}, kPanelSlice,
            0);
     Line(panel.transform(), "Title", {0, titleY}, titleKey, 46, kGoldText);
-    Ink(Line(panel.transform(), "TapHint", {0, -frame.y / 2 + 50}, "TapToContinue", 26), kFadedInk);
+    Label& tapHint = Ink(Line(panel.transform(), "TapHint", {0, -frame.y / 2 + 50}, "TapToContinue", 28), kFadedInk);
+    tapHint.width = frame.x - 80;
+    tapHint.alignment = Label::Alignment::Center;
     Button& tap = Ui::MakeButton(panel.transform(), "TapArea", {}, "panel",
                                  {Camera::kCanvasWidth, Camera::kCanvasHeight}, "", [&g] { g.OnClick(); });
     tap.gameObject().GetComponent<UiSprite>()->color = {1, 1, 1, 0};
@@ -534,26 +536,29 @@ UiSprite& UiPicture(Transform& parent, std::string name, Vector2 position, std::
 void BuildEndingScreens(Transform& ui, GameManager& g) {
     constexpr int kEndingDepth = kDialogDepth + 10;
 
-    // The good ending: the princess under a warm sky, jumping with hearts over her head.
+    // The good ending: the princess and her champion in the sunshine of the kingdom, with rays behind them.
     GameObject& real = Ui::CreateObject(ui, "RealEnding");
     real.AddComponent<RenderGroup>().depth = kEndingDepth - 2;
-    auto& sky = Ui::CreateObject(real.transform(), "Sky").AddComponent<UiSprite>();
-    sky.texture = SceneArt::StandIn(Kind::White);
-    sky.width = Camera::kCanvasWidth;
-    sky.height = Camera::kCanvasHeight;
-    sky.color = {0.98f, 0.78f, 0.62f, 1};
+    UiSprite& sky = UiPicture(real.transform(), "Sky", {}, "texture/map_nocolor/menu_background_003",
+                              {Camera::kCanvasWidth, Camera::kCanvasHeight}, -3);
     sky.blocksPresses = true;
-    sky.depth = -2;
-    Line(real.transform(), "Saved", {0, 420}, "GoodEnding", 40, kGoldText);
+    UiSprite& rays = UiPicture(real.transform(), "Rays", {0, 60}, "sprite/fx/rays", {760, 760}, -2);
+    rays.color = {1, 1, 1, 0.75f};
+    auto& turn = rays.gameObject().AddComponent<Animation>();
+    turn.AddClip(std::move(AnimationClip("turn", WrapMode::Loop).Rotation(0, 0).Rotation(12.f, 360)));
+    turn.playAutomatically = true;
+    UiPicture(real.transform(), "Champion", {-170, -10}, "texture/character/Knight M_1", {260, 260}, 0);
+    Sliced(real.transform(), "Plate", {0, 420}, "panel_dark", {560, 100}, kPanelSlice, 0);
+    Line(real.transform(), "Saved", {0, 420}, "GoodEnding", 44, kGoldText);
     GameObject& princessObject =
-        UiPicture(real.transform(), "Princess", {0, 40}, "texture/character/Princess_1", {360, 360}, 1).gameObject();
+        UiPicture(real.transform(), "Princess", {90, 40}, "texture/character/Princess_1", {320, 320}, 1).gameObject();
     auto& jump = princessObject.AddComponent<Animation>();
     jump.AddClip(std::move(AnimationClip(std::string(PrincessManager::kJumpClip))
-                               .Position(0, {0, 40, 0})
-                               .Position(0.3f, {0, 130, 0}, Ease::Out)
-                               .Position(0.6f, {0, 40, 0}, Ease::In)
-                               .Position(0.9f, {0, 100, 0}, Ease::Out)
-                               .Position(1.2f, {0, 40, 0}, Ease::In)));
+                               .Position(0, {90, 40, 0})
+                               .Position(0.3f, {90, 130, 0}, Ease::Out)
+                               .Position(0.6f, {90, 40, 0}, Ease::In)
+                               .Position(0.9f, {90, 100, 0}, Ease::Out)
+                               .Position(1.2f, {90, 40, 0}, Ease::In)));
     GameObject& heart = Ui::CreateObject(princessObject.transform(), "Heart", {0, 200});
     UiPicture(heart.transform(), "Picture", {}, "sprite/fx/heart", {120, 120}, 3);
     auto& rise = heart.AddComponent<Animation>();
@@ -584,6 +589,17 @@ void BuildEndingScreens(Transform& ui, GameManager& g) {
     hint.height = 160;
     hint.overflow = Label::Overflow::ShrinkContent;
     hint.alignment = Label::Alignment::Center;
+    // Its good-ending part: the two of them, home.
+    GameObject& good = Ui::CreateObject(ending.transform(), "GoodEnding");
+    UiPicture(good.transform(), "Champion", {-95, 120}, "texture/character/Knight M_1", {240, 240}, 1);
+    UiPicture(good.transform(), "Princess", {95, 120}, "texture/character/Princess_1", {240, 240}, 1);
+    UiPicture(good.transform(), "Heart", {0, 250}, "sprite/fx/heart", {80, 80}, 2);
+    Label& peace = Ink(Line(good.transform(), "Label", {0, -150}, "GoodEndingText", 32));
+    peace.width = 500;
+    peace.height = 160;
+    peace.overflow = Label::Overflow::ShrinkContent;
+    peace.alignment = Label::Alignment::Center;
+    good.SetActive(false);
     g.objEnding = &ending;
     g.objBadEnding = &bad;
 
@@ -605,10 +621,9 @@ void BuildEndingScreens(Transform& ui, GameManager& g) {
     SlideIn(credits);
     Ink(Line(credits.transform(), "MadeWith", {0, 270}, "CreditsMadeWith", 34), kDeepGold);
     // The program's own parts, by their names.
-    const char* parts[] = {"C++20",         "SDL2 · SDL_image · SDL_ttf · SDL_mixer",
-                           "Box2D",         "SQLite",
-                           "OpenSSL",       "{fmt} · spdlog",
-                           "nlohmann/json", "Fontconfig"};
+    const char* parts[] = {"C++20",          "SDL2",      "SDL_image · SDL_ttf · SDL_mixer",
+                           "Box2D · SQLite", "OpenSSL",   "{fmt} · spdlog",
+                           "nlohmann/json",  "Fontconfig"};
     for (int i = 0; i < 8; ++i)
         Ink(Text(credits.transform(), parts[i], {0, 205.f - 52.f * static_cast<float>(i)}, parts[i], 30));
     Ink(Line(credits.transform(), "Thanks", {0, -250}, "CreditsThanks", 36), kDeepGold);
