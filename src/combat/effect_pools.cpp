@@ -30,11 +30,11 @@ constexpr std::array<EffectLook, 12> kLooks{{
     {"FX_Heal", "fx/heal_glow", {200, 200}, {0.5f, 0.5f}, 0.6f},
     {"FX_Attack", "fx/hit", {140, 140}, {0.5f, 0.5f}, 0.5f},
     // The decorations' shatters by kind: lantern glass, barrel staves, crate planks, vase clay, sack cloth.
-    {"FX_Destroy001", "fx/shard_glass", {170, 170}, {0.5f, 0.4f}, 0.5f},
-    {"FX_Destroy002", "fx/shard_wood", {170, 170}, {0.5f, 0.4f}, 0.5f},
-    {"FX_Destroy003", "fx/shard_plank", {170, 170}, {0.5f, 0.4f}, 0.5f},
-    {"FX_Destroy004", "fx/shard_clay", {170, 170}, {0.5f, 0.4f}, 0.5f},
-    {"FX_Destroy005", "fx/shard_cloth", {170, 170}, {0.5f, 0.4f}, 0.5f},
+    {"FX_Destroy001", "fx/shard_glass", {110, 110}, {0.5f, 0.4f}, 0.5f},
+    {"FX_Destroy002", "fx/shard_wood", {110, 110}, {0.5f, 0.4f}, 0.5f},
+    {"FX_Destroy003", "fx/shard_plank", {110, 110}, {0.5f, 0.4f}, 0.5f},
+    {"FX_Destroy004", "fx/shard_clay", {110, 110}, {0.5f, 0.4f}, 0.5f},
+    {"FX_Destroy005", "fx/shard_cloth", {110, 110}, {0.5f, 0.4f}, 0.5f},
 }};
 constexpr int16_t kPoolBatch = 4;
 constexpr float kEffectZ = -5.f;

@@ -74,7 +74,9 @@ void DecoManager::DisplayCombo(int32_t n) {
 void DecoManager::PlayDestroyEffect(int type) {
     Sound::PlayEffect("sfx_se_pot_break_01");
     const auto kind = static_cast<size_t>(decoType);
-    if (kind < kDestroyEffects.size()) road->PlayEffect(kDestroyEffects[kind], gameObject(), kEffectSeconds);
+    // The shards fly at a new angle each time.
+    if (kind < kDestroyEffects.size())
+        road->PlayEffect(kDestroyEffects[kind], gameObject(), kEffectSeconds, Random::Range(0.f, 360.f));
     // Ten lanterns broken by hand in a row find the decoration artifact; any other break of a lantern, or a
     // hand break of another kind, starts the count again.
     if (decoType == 0) {

@@ -71,6 +71,7 @@ void GameManager::ActiveBreakTime() {
         hero->HealMana(kFullHeal);
     }
     Sound::PlayMusic("sfx_bgm_breaktime");
+    Log::Info("the hero rests at a bonfire");
 }
 
 void GameManager::Keepon() {

@@ -643,7 +643,8 @@ void BuildAngel(Scene& s, GameManager& g) {
     GameObject* area = s.Find("PlayArea");
     if (!area) return;
     GameObject& angel = WorldObject(s, "Angel", &area->transform(), {AngelManager::kParkX, 150, -4}, {140, 140, 1});
-    Picture(angel, Resources::LoadTexture("texture/character/Angel_1"), {1, 1}, kOverHeadDepth);
+    // Its pictures face right; it flies to the left.
+    Picture(angel, Resources::LoadTexture("texture/character/Angel_1"), {1, 1}, kOverHeadDepth).flipX = true;
     angel.AddComponent<BoxCollider>().isTrigger = true;
     auto& flights = angel.AddComponent<Animation>();
     const float heights[4][3] = {{150, 210, 150}, {260, 120, 260}, {60, 200, 320}, {300, 180, 60}};
@@ -673,7 +674,7 @@ void BuildPanels(Transform& ui, Transform& m, GameManager& g) {
     g.objGameover = &gameover;
     // The hero falls first; then the panel comes with the run's distance, kills and gold.
     SlideIn(gameover, 0.9f);
-    GameObject& stats = Ui::CreateObject(gameover.transform(), "Stats", {0, 185});
+    GameObject& stats = Ui::CreateObject(gameover.transform(), "Stats", {0, 178});
     const std::pair<const char*, const char*> statIcons[] = {
         {"Distance", "icon_boot"}, {"Kills", "icon_monster"}, {"Gold", "icon_gold"}};
     for (int i = 0; i < 3; ++i) {
@@ -688,10 +689,11 @@ void BuildPanels(Transform& ui, Transform& m, GameManager& g) {
     LargeButton(breaktime.transform(), "MainMenuButton", kThird, "blue", "Main Menu", toMenu);
     g.objBreaktime = &breaktime;
     SlideIn(breaktime);
-    Label& rested = Ui::MakeLocalizedLabel(breaktime.transform(), "Rested", {0, 195}, "BreakTimeRested", 30);
-    rested.effect = Label::Effect::Outline;
-    rested.effectColor = kInk;
-    rested.depth = 2;
+    Label& rested = Ink(Line(breaktime.transform(), "Rested", {30, 178}, "BreakTimeRested", 28));
+    rested.width = 440;
+    rested.overflow = Label::Overflow::ShrinkContent;
+    rested.multiLine = false;
+    UiPicture(breaktime.transform(), "Fire", {-235, 180}, "texture/bonfire/bonfire_1", {64, 64}, 1);
 
     GameObject& pause = PanelShell(ui, "Pause", kPanelDepth + 10, {520, 520}, "Pause");
     LargeButton(pause.transform(), "ResumeButton", kFirst, "green", "Resume", [&g] { g.DisablePause(); });
