@@ -429,6 +429,8 @@ public:
     void SecondMessage();
     // Brings the boss onto the road, once: nothing happens while it is already on.
     void ClickCallBoss();
+    // The boss's arrival, however it came: the warning, its sound and music, and the ground shakes.
+    void AnnounceBoss();
     void EnableEndingTouch() { isCanEndingTouch = true; }
     // A tap on the ending, result or credit screen moves to the next one; after the credits, the menu.
     void OnClick();

@@ -81,6 +81,10 @@ void GameManager::ClickCallBoss() {
     boss->SetActive(true);
     if (auto* m = boss->GetComponent<MonsterManager>()) m->UpdateHpBar();
     PlayEffect("FX_Heal", *boss, kBossEffectSeconds);
+    AnnounceBoss();
+}
+
+void GameManager::AnnounceBoss() {
     Show(objWarning, true);
     Sound::PlayEffect("sfx_se_boss_appearance_effect_01");
     Sound::PlayMusic("sfx_bgm_stage_boss_01");

@@ -333,3 +333,38 @@ TEST_F(EndingsTest, GameOverHidesTheWarningAndShowsTheRunsKillsAndGold) {
 
 }  // namespace
 }  // namespace wk::test
+
+namespace wk::test {
+namespace {
+
+int ActiveBosses(GameManager& g) {
+    int n = 0;
+    for (int i = 0; i < g.stagePool->childCount(); ++i) {
+        GameObject& o = g.stagePool->GetChild(i).gameObject();
+        if (auto* m = o.GetComponent<MonsterManager>(); m && o.activeSelf() && m->mon_name == MonsterManager::kBossName)
+            ++n;
+    }
+    return n;
+}
+
+TEST_F(EndingsTest, TheBossCallIsOfferedAtLevel30InStoryAndBringsOneBossWhoseDeathEndsTheWarning) {
+    for (const std::string_view mode : {"Endless", ""}) {
+        FreshStore();
+        Load(mode);
+        game->MonsterLevel = 30;
+        game->CheckReadyBoss();
+        EXPECT_EQ(game->objBossButton->activeSelf(), mode.empty()) << mode;
+    }
+    game->ClickCallBoss();
+    game->ClickCallBoss();
+    Step(1);
+    EXPECT_EQ(ActiveBosses(*game), 1) << "a second call does nothing";
+    EXPECT_FALSE(game->objBossButton->activeSelf());
+    EXPECT_TRUE(game->objWarning->activeSelf());
+    EXPECT_GT(game->shake_intensity, 0.f);
+    game->EndGame(2.f);
+    EXPECT_FALSE(game->objWarning->activeSelf());
+}
+
+}  // namespace
+}  // namespace wk::test
