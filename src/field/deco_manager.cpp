@@ -77,16 +77,8 @@ void DecoManager::PlayDestroyEffect(int type) {
     // The shards fly at a new angle each time.
     if (kind < kDestroyEffects.size())
         road->PlayEffect(kDestroyEffects[kind], gameObject(), kEffectSeconds, Random::Range(0.f, 360.f));
-    // Ten lanterns broken by hand in a row find the decoration artifact; any other break of a lantern, or a
-    // hand break of another kind, starts the count again.
-    if (decoType == 0) {
-        if (type == kByTouch && !road->HaveDecoArtifact())
-            road->IncreaseDestroyDeco();
-        else
-            road->InitDestroyDeco();
-    } else if (type == kByTouch) {
-        road->InitDestroyDeco();
-    }
+    // The decoration deed counts lanterns broken by hand in a row.
+    road->DecoBroken(decoType, type == kByTouch);
 }
 
 void DecoManager::DeactiveDeco() { ReturnToPool(0); }

@@ -21,9 +21,6 @@ public:
     int32_t GetDecoDropRate() override { return 1; }
     int32_t HeroKeys() const override { return 0; }
     void SpendKey() override {}
-    bool HaveDecoArtifact() const override { return true; }
-    void IncreaseDestroyDeco() override {}
-    void InitDestroyDeco() override {}
     bool HaveChestArtifact() const override { return true; }
     void CheckChestArtifact() override {}
     bool FirstOpenChest() const override { return false; }

@@ -30,6 +30,8 @@ public:
     virtual bool HeroDead() const = 0;
     // The ground's speed, which every object on the road walks at.
     virtual float GroundSpeed() const = 0;
+    // A decoration of kind 0…4 broke, by a touch or otherwise (the decoration deed counts these).
+    virtual void DecoBroken(int32_t /*decoType*/, bool /*byTouch*/) {}
 
     // --- What decorations, chests and the bonfire ask of the run ---
     // The gold a monster of the current level drops (its table row's drop_money); 0 without a table.
@@ -48,10 +50,7 @@ public:
     // The keys the hero carries, and one spent.
     virtual int32_t HeroKeys() const = 0;
     virtual void SpendKey() = 0;
-    // The decoration and chest deeds.
-    virtual bool HaveDecoArtifact() const = 0;
-    virtual void IncreaseDestroyDeco() = 0;
-    virtual void InitDestroyDeco() = 0;
+    // The chest deed.
     virtual bool HaveChestArtifact() const = 0;
     virtual void CheckChestArtifact() = 0;
     // True until the first chest of the run is opened.

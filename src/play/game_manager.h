@@ -17,11 +17,16 @@
 #include "platform/core/coroutine.h"
 #include "platform/core/math.h"
 #include "platform/core/object_ref.h"
+#include "platform/ui/language_choice.h"
+#include "play/artifact_hooks.h"
+#include "play/options_window.h"
 #include "play/result_data.h"
+#include "play/shop_hooks.h"
 
 namespace wk {
 
 class EffectPools;
+class Font;
 class GameObject;
 class Transform;
 
@@ -84,9 +89,6 @@ public:
     bool isBadEnding = true;
     bool bAngelStone = true;
     std::string Grade = "Farmer";
-    std::string artifact = std::string(20, '0');
-    std::array<int32_t, 3> charArtifact{};
-    std::array<std::string, 20> artifactTexture;
     std::array<int32_t, 9> coin_count{};
     int32_t countDecoDrop = 1;
     int32_t killCount = 1;
@@ -158,10 +160,24 @@ public:
     GameObject* objFireballButton = nullptr;
     GameObject* objTipTooltip = nullptr;
     GameObject* objOptionWindow = nullptr;
+    // The options panel that keeps the settings; the scene's builder wires it (none: the window only shows).
+    OptionsWindow* optionsWindow = nullptr;
     GameObject* objWarning = nullptr;
     GameObject* labelShop = nullptr;
     GameObject* coinLabel = nullptr;
     GameObject* labelScore = nullptr;
+
+    // --- Language and fonts ---
+    // The six script fonts (the installed ones unless the scene sets them) and the one of this scene's language.
+    Language::SceneFonts fonts;
+    Font* pickupFont = nullptr;
+    // The shop's sixth item slot title, which reads "glovesLabel" in Endless.
+    GameObject* labelPatns = nullptr;
+    // Takes the language from the device (or --lang) and gives the scene's labels its font.
+    void SetLanguage();
+    // Gives every listed label `pickupFont`, with the sizes other languages than English need, and lays the
+    // artifact HUD out after its caption.
+    void LocalizeProceed();
 
     // --- Lifetime ---
     void Awake() override;
@@ -180,6 +196,8 @@ public:
     GameState State() const override { return gameState; }
     bool HeroDead() const override;
     float GroundSpeed() const override;
+    // Kind 0 broken by touch counts towards the decoration deed; any other kind-0 or touch break resets it.
+    void DecoBroken(int32_t decoType, bool byTouch) override;
     bool IsEndless() const override { return isEndlessMode; }
     bool IsLevelupMode() const override { return isLevelupMode; }
     int SelectedChar() const override { return selectedChar; }
@@ -190,9 +208,9 @@ public:
     int32_t TutorialStart() const override { return tutorialStart; }
     int32_t TutorialTipPotion() const override { return tutorialTipPotion; }
     int32_t TutorialTipAir() const override { return tutorialTipAir; }
-    bool HasTechnicArtifact() const override { return bHaveTechnicArtifact; }
-    bool HasDeathArtifact() const override { return bHaveDeathArtifact; }
-    bool HasPotionArtifact() const override { return bHavePotionArtifact; }
+    bool HasTechnicArtifact() const override { return artifacts->HaveTechnicArtifact(); }
+    bool HasDeathArtifact() const override { return artifacts->HaveDeathArtifact(); }
+    bool HasPotionArtifact() const override { return artifacts->HavePotionArtifact(); }
     const std::vector<CharacterProperty>& CharacterRows() const override { return charArray; }
     void Later(std::string_view name, float seconds, std::function<void()> fn) override {
         Invoke(name, seconds, std::move(fn));
@@ -257,6 +275,10 @@ public:
 
     // --- Scenery and spawning ---
     void PickupMap();
+    // Shows the falling weather of this map (and starts the rain sound); nothing without weather.
+    void OnWeather();
+    // Hides it again (and stops the rain sound).
+    void OffWeather();
     void PickupTile();
     void PickupDeco();
     void PickupMonster();
@@ -364,11 +386,9 @@ public:
     void PlayEffect(std::string_view name, const GameObject& at, float seconds, float angleZ = 0.f) override;
 
     // ==== Loot, score, results and artifacts used by combat (finished by the loot, score and artifact work) ====
-    bool bHaveTechnicArtifact = false;
-    bool bHaveDeathArtifact = false;
-    bool bHavePotionArtifact = false;
-    bool bHaveChestArtifact = false;
-    bool bHaveSkyArtifact = false;
+    // The shop and the artifact collection, plugged in by their builders.
+    ShopHooks* shop = &ShopHooks::Idle();
+    ArtifactHooks* artifacts = &ArtifactHooks::Idle();
     int32_t countAppearChest = 0;
     bool isEndingStarted = false;
     // Gold thrown at a local position of the loot parent, after the gold bonus.
@@ -403,9 +423,6 @@ public:
     // ==== Boss, endings, retry, break time, the angel, decorations and chests (the endings work) ====
     bool isCanEndingTouch = false;
     bool isBossCallOffered = false;
-    int32_t countDragonArtifact = 0;
-    int32_t countDestoryDeco = 0;
-    bool bHaveDecoArtifact = false;
     int32_t tutorialTipDeco = 0;
     int32_t tutorialTipChest = 0;
     GameObject* objBossButton = nullptr;
@@ -445,22 +462,16 @@ public:
     void Keepon();
     bool IsAngelStone() const { return bAngelStone; }
     void DisableAngelStone() { bAngelStone = false; }
-    // Finds a Story artifact not yet owned (nothing when all ten are), saves the collection and says so.
-    void GetArtifact();
-    // Owned among artifacts 1…count.
+    // Owned among artifacts 1…count, as the store holds the collection now.
     int32_t GetArtifactCount(int32_t count) const;
     // What decorations and chests ask of the run.
     int32_t LevelDropMoney() const override;
     int32_t GetDecoDropRate() override;
     int32_t HeroKeys() const override;
     void SpendKey() override;
-    bool HaveDecoArtifact() const override { return bHaveDecoArtifact; }
-    // The tenth lantern broken by hand in a row finds the decoration artifact.
-    void IncreaseDestroyDeco() override;
-    void InitDestroyDeco() override { countDestoryDeco = 0; }
-    bool HaveChestArtifact() const override { return bHaveChestArtifact; }
+    bool HaveChestArtifact() const override { return artifacts->HaveChestArtifact(); }
     // The chest artifact: the first chest opened is the 11th to appear in the run.
-    void CheckChestArtifact() override;
+    void CheckChestArtifact() override { artifacts->CheckChestArtifact(); }
     bool FirstOpenChest() const override { return bFirstOpenChest; }
     void DisableFirstOpenChest() override { bFirstOpenChest = false; }
     void AddPassTreasure() override;
@@ -485,10 +496,6 @@ private:
     void ShowGoodEnding();
     // The ending screen's good or bad part.
     void ShowEndingPart(bool good);
-    // The collection and the dragon count as the store holds them now.
-    void ReadStoryCollection();
-    // A deed has paid out: its flag and key, then a Story artifact.
-    void PayDeed(bool& flag, const IntKey& key);
     // Shows a hint panel once per installation, pausing the game; refused at game over, break time and pause.
     void ShowTip(GameObject* panel, int32_t& flag, const IntKey& key);
     void CloseTip(GameObject* panel);

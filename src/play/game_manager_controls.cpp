@@ -138,7 +138,7 @@ void GameManager::ApplyLayout(bool typeOne) {
     const std::array<Vector3, 4> at = typeOne ? std::array<Vector3, 4>{temp1, temp2, temp3, temp4}
                                               : std::array<Vector3, 4>{temp3, temp4, temp1, temp2};
     for (size_t i = 0; i < kLayoutButtons.size(); ++i)
-        if (GameObject* button = LayoutButton(kLayoutButtons[i])) button->transform().SetLocalPosition(at[i]);
+        View::SetAnchoredPosition(LayoutButton(kLayoutButtons[i]), at[i]);
     ReadSlotsFromButtons(typeOne);
 }
 

@@ -1,6 +1,5 @@
 // The Story boss and the end of a run: the boss call, the ending's timed steps with the artifact award and the
-// resets, the good and the bad ending, the taps through the result screen and the credits, and the Story
-// artifacts that endings and deeds find.
+// resets, the good and the bad ending, and the taps through the result screen and the credits to the menu.
 #include <fmt/format.h>
 
 #include "combat/character_manager.h"
@@ -26,16 +25,11 @@ constexpr float kBossTurn = -180.f;
 constexpr float kNoticeSeconds = 3.f;
 constexpr float kBossEffectSeconds = 1.1f;
 constexpr float kBossShakeIntensity = 0.2f, kBossShakeDecay = 0.005f;
-// Endings pay out at most four artifacts.
-constexpr int32_t kEndingArtifacts = 4;
 constexpr float kEndingScreenDelay = 8.f;
 constexpr float kEndingTouchDelay = 1.f;
 constexpr int32_t kStoryArtifacts = 10;
 // One hint in seven keeps the scene's own line.
 constexpr int kHintCount = 7;
-constexpr int kDecoDeedCount = 10;
-constexpr int32_t kChestDeedAppearances = 11;
-constexpr float kFoundSeconds = 3.f;
 constexpr std::string_view kMenuScene = "MenuScene";
 
 void Show(GameObject* object, bool shown) {
@@ -105,11 +99,8 @@ void GameManager::EndGame(float seconds) {
 
 Task GameManager::EndingSequence(float seconds) {
     co_await WaitForSeconds{seconds};
-    ReadStoryCollection();
-    if (countDragonArtifact < kEndingArtifacts) {
-        GetArtifact();
-        Saved::Set(Saved::kCountDragonArtifact, ++countDragonArtifact);
-    }
+    // The first four dragon kills each find a Story artifact.
+    artifacts->AwardDragonArtifact();
     // From here on the next start is a new run, even if the game is closed during the ending.
     Saved::Set(Saved::kGameState, kNewRun);
     CancelInvoke("Autosave");
@@ -171,53 +162,11 @@ void GameManager::OnClick() {
 // --- Story artifacts ---
 
 int32_t GameManager::GetArtifactCount(int32_t count) const {
-    int32_t owned = 0;
-    for (int32_t i = 0; i < count && i < static_cast<int32_t>(artifact.size()); ++i)
-        owned += artifact[static_cast<size_t>(i)] == '1';
-    return owned;
-}
-
-void GameManager::GetArtifact() {
-    if (GetArtifactCount(kStoryArtifacts) >= kStoryArtifacts) {
-        Log::Debug("Full Normal Artifact!!");
-        return;
-    }
-    std::vector<int32_t> missing;
-    for (int32_t i = 0; i < kStoryArtifacts; ++i)
-        if (artifact[static_cast<size_t>(i)] != '1') missing.push_back(i);
-    // A uniform draw among the missing ones is the same as drawing 1…10 until one is missing.
-    const int32_t found = missing[static_cast<size_t>(Random::Range(0, static_cast<int>(missing.size())))];
-    artifact[static_cast<size_t>(found)] = '1';
-    Saved::Set(Saved::kArtifact, artifact);
-    Sound::PlayEffect("sfx_se_get_artifact_01");
-    PickupMessage(kNoticeAt, Text::Get("GetArtifact"), 0, kFoundSeconds);
-}
-
-void GameManager::ReadStoryCollection() {
-    artifact = Saved::Get(Saved::kArtifact, artifact);
-    // A collection saved before the Endless set existed holds ten digits.
-    if (artifact.size() == kStoryArtifacts) artifact += std::string(kStoryArtifacts, '0');
-    artifact.resize(Saved::kArtifact.fallback.size(), '0');
-    countDragonArtifact = Saved::Get(Saved::kCountDragonArtifact, countDragonArtifact);
-}
-
-void GameManager::PayDeed(bool& flag, const IntKey& key) {
-    ReadStoryCollection();
-    if (Saved::Get(key, 0) == 1) flag = true;
-    // Deeds pay only once a first Story artifact is owned.
-    if (flag || GetArtifactCount(kStoryArtifacts) == 0) return;
-    flag = true;
-    Saved::Set(key, 1);
-    GetArtifact();
-}
-
-void GameManager::IncreaseDestroyDeco() {
-    if (++countDestoryDeco == kDecoDeedCount) PayDeed(bHaveDecoArtifact, Saved::kHaveDecoArtifact);
-}
-
-void GameManager::CheckChestArtifact() {
-    if (countAppearChest == kChestDeedAppearances && bFirstOpenChest)
-        PayDeed(bHaveChestArtifact, Saved::kHaveChestArtifact);
+    const std::string owned = Saved::Get(Saved::kArtifact, Saved::kArtifact.fallback);
+    int32_t n = 0;
+    for (int32_t i = 0; i < count && i < static_cast<int32_t>(owned.size()); ++i)
+        n += owned[static_cast<size_t>(i)] == '1';
+    return n;
 }
 
 }  // namespace wk

@@ -22,8 +22,6 @@ constexpr int32_t kBigScore = 1000, kHugeScore = 9999;
 constexpr float kScoreRise = 10.f, kBigScoreRise = 20.f, kHugeScoreRise = 30.f;
 constexpr float kScorePopSeconds = 1.f;
 constexpr float kNoticeSeconds = 1.f;
-// The ten Endless artifacts at level 10 each.
-constexpr int32_t kAllArtifactLevels = 100;
 constexpr int32_t kHpPotionGemsPerHeld = 3, kManaPotionGemsPerHeld = 2;
 
 CharacterManager* Hero() { return CharacterManager::instance; }
@@ -122,28 +120,11 @@ void GameManager::SetMaxKill(int32_t count) {
 
 // --- Artifacts ---
 
-void GameManager::PlayEffectUseArtifact(int32_t number) { Log::Debug("artifact {} fired", number); }
-
-bool GameManager::IsAllArifactMaxLevel() const {
-    int32_t sum = 0;
-    for (const IntKey& key : Saved::kArtifactLevels) sum += Saved::Get(key, 0);
-    return sum == kAllArtifactLevels;
-}
-
-void GameManager::SetTechicArtifact() {
-    bHaveTechnicArtifact = true;
-    Log::Info("the technique artifact is found");
-}
-
-void GameManager::SetDeathArtifact() {
-    bHaveDeathArtifact = true;
-    Log::Info("the death artifact is found");
-}
-
-void GameManager::CheckPotionArtifact() {
-    bHavePotionArtifact = true;
-    Log::Info("the potion artifact is found");
-}
+void GameManager::PlayEffectUseArtifact(int32_t number) { artifacts->PlayEffectUseArtifact(number); }
+bool GameManager::IsAllArifactMaxLevel() const { return artifacts->IsAllArifactMaxLevel(); }
+void GameManager::SetTechicArtifact() { artifacts->SetTechicArtifact(); }
+void GameManager::SetDeathArtifact() { artifacts->SetDeathArtifact(); }
+void GameManager::CheckPotionArtifact() { artifacts->CheckPotionArtifact(); }
 
 // --- Shop prices ---
 

@@ -4,11 +4,13 @@
 #include "combat/character_manager.h"
 #include "data/saved_state_catalogue.h"
 #include "data/table_loaders.h"
+#include "field/achievement_seam.h"
 #include "field/view_seam.h"
 #include "platform/core/fatal_error.h"
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
+#include "platform/ui/localization.h"
 #include "play/game_manager.h"
 
 namespace wk {
@@ -17,12 +19,8 @@ namespace {
 constexpr int32_t kEndlessPotions = 3, kStoryPotions = 1;
 constexpr float kResumedBonfireMin = 2000.f, kResumedBonfireMax = 7000.f;
 
-// "1,234,567 G", and "0 G" for nothing.
-std::string GoldText(int64_t gold) {
-    std::string digits = std::to_string(gold < 0 ? -gold : gold);
-    for (int i = static_cast<int>(digits.size()) - 3; i > 0; i -= 3) digits.insert(static_cast<size_t>(i), ",");
-    return fmt::format("{}{} G", gold < 0 ? "-" : "", digits);
-}
+// "1,234,567 G" grouped as the language groups digits, and "0 G" for nothing.
+std::string GoldText(int64_t gold) { return Localization::GroupThousands(gold) + " G"; }
 
 template <class T>
 bool Take(TableLoad<std::vector<T>> load, std::vector<T>& into) {
@@ -56,7 +54,10 @@ void GameManager::LoadData() {
     resultData.killTotal = Saved::Get(Saved::kKillTotal, resultData.killTotal);
     resultData.saveKingdom = Saved::Get(Saved::kSaveKingdom, resultData.saveKingdom);
     artifactAbility = ArtifactAbility{};
+    artifacts->LoadCharArtifact(artifactAbility);
     CharacterManager* hero = CharacterManager::instance;
+    // Endless heroes raise their attributes on the Endless character panel, new run or resumed.
+    if (isEndlessMode) shop->ChangePanelForEndless();
     if (state == GameManager::kNewRun) {
         varDistance = 0;
         DistanceProceed(0);
@@ -132,6 +133,7 @@ bool GameManager::SpendGem(int32_t amount) {
 void GameManager::AddDeath() {
     ++resultData.deathCount;
     Saved::Set(Saved::kDeathCount, resultData.deathCount);
+    Achievement::DeathCounted(resultData.deathCount);
 }
 
 void GameManager::GameOverSetData() {
@@ -140,9 +142,13 @@ void GameManager::GameOverSetData() {
     PresentGameOver();
 }
 
-void GameManager::DisplayError(std::string_view text, float seconds) { PickupMessage({}, text, 0, seconds); }
+void GameManager::DisplayError(std::string_view text, float seconds) {
+    PickupMessage({}, text, 0, seconds);
+    // The road's message is under the shop panel; the open shop repeats it where the player looks.
+    if (objShop && objShop->activeSelf()) shop->ShowNotice(text, seconds);
+}
 
-std::string GameManager::PickupDialogue() { return Text::Get("Dialogue1"); }
+std::string GameManager::PickupDialogue() { return Text::Get(fmt::format("Dialogue{}", Random::Range(1, 32))); }
 
 // --- Options, artifacts, tutorials, shop ---
 
@@ -152,10 +158,10 @@ void GameManager::LoadOption() {
     optionWeather = Saved::Get(Saved::kOptionWeather, optionWeather);
 }
 
-void GameManager::LoadArtifact() {}
+void GameManager::LoadArtifact() { artifacts->LoadArtifact(); }
 void GameManager::LoadTutorial() {}
-void GameManager::RefreshShop() {}
-void GameManager::GetArtifactForEndless() {}
+void GameManager::RefreshShop() { shop->RefreshShop(); }
+void GameManager::GetArtifactForEndless() { artifacts->GetArtifactForEndless(); }
 void GameManager::ActiveTutorialTipPotion() {}
 void GameManager::ActiveTutorialStartPanel() {}
 

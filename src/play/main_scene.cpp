@@ -23,6 +23,7 @@
 #include "platform/ui/anchor.h"
 #include "platform/ui/button.h"
 #include "platform/ui/label.h"
+#include "platform/ui/localize.h"
 #include "platform/ui/ui_builder.h"
 #include "platform/ui/ui_root.h"
 #include "platform/ui/ui_sprite.h"
@@ -176,7 +177,8 @@ Button& IconButton(Transform& parent, std::string name, Vector2 position, std::s
     return button;
 }
 
-// A hidden full-screen panel: a dimmed backdrop, a parchment frame and a title "Label" on a dark plate.
+// A hidden full-screen panel: a dimmed backdrop, a parchment frame and a title "Label" on a dark plate, showing
+// the text of the key `title`.
 GameObject& PanelShell(Transform& parent, std::string name, int depth, Vector2 frameSize, std::string_view title) {
     GameObject& panel = Ui::CreateObject(parent, std::move(name));
     panel.AddComponent<RenderGroup>().depth = depth;
@@ -192,7 +194,14 @@ GameObject& PanelShell(Transform& parent, std::string name, int depth, Vector2 f
     if (!title.empty())
         Sliced(panel.transform(), "TitlePlate", {0, titleY}, "panel_dark", {std::min(frameSize.x - 90, 400.f), 92},
                kPanelSlice, 0);
-    Text(panel.transform(), "Label", {0, titleY}, title, 46, kGoldText);
+    Label& heading = Text(panel.transform(), "Label", {0, titleY}, "", 46, kGoldText);
+    if (!title.empty()) {
+        heading.gameObject().AddComponent<Localize>(std::string(title));
+        heading.overflow = Label::Overflow::ShrinkContent;
+        heading.multiLine = false;
+        heading.width = std::min(frameSize.x - 90, 400.f) - 48;
+        heading.height = 80;
+    }
     panel.SetActive(false);
     return panel;
 }
@@ -255,7 +264,11 @@ void BuildTemplates(Scene& s, GameManager& g) {
     for (GameObject** field : {&g.objDamage, &g.objMessage}) {
         *field = t.Make(s, field == &g.objDamage ? "Damage" : "Message", nullptr, 0);
         Label& label = s.CreateObject("Label", &(*field)->transform()).AddComponent<Label>();
-        label.fontSize = 56;
+        // Messages start at the notices' size; score pop-ups grow with their value. The road's centre sits left
+        // of the screen's, so long notices wrap to stay on it.
+        label.fontSize = 30;
+        label.overflow = Label::Overflow::ResizeHeight;
+        label.width = 480;
         label.effect = Label::Effect::Outline;
         label.depth = kOverHeadDepth;
     }
@@ -340,8 +353,15 @@ void BuildPlayArea(Scene& s, GameManager& g, CharacterManager*& heroOut) {
     Picture(bubble, Resources::LoadSprite("protect_bubble"), {1, 1}, kOverHeadDepth).color = {1, 1, 1, 0.85f};
     bubble.SetActive(false);
     GameObject& dialogue = WorldObject(s, "Dialogue", &heroObject.transform(), {0.6f, 0.9f, -0.5f});
-    Label& said = s.CreateObject("text", &dialogue.transform()).AddComponent<Label>();
+    // The bubble hangs off the hero, whose scale is its size: the text keeps play-area units, starts at the
+    // bubble and wraps before it reaches the right edge.
+    GameObject& saidObject = s.CreateObject("text", &dialogue.transform());
+    saidObject.transform().SetLocalScale({1 / kHeroSize.x, 1 / kHeroSize.y, 1});
+    Label& said = saidObject.AddComponent<Label>();
     said.fontSize = 40;
+    said.pivot = {0, 0.5f};
+    said.overflow = Label::Overflow::ResizeHeight;
+    said.width = 520;
     said.effect = Label::Effect::Outline;
     said.depth = kOverHeadDepth;
     dialogue.SetActive(false);
@@ -398,6 +418,10 @@ void BuildHud(Transform& m, GameManager& g, CharacterManager& hero) {
     Button& shopButton = IconButton(m, "ShopButton", {300, 404}, "gold", 92, "shop", [&g] { g.OpenShop(); });
     shopButton.gameObject().AddComponent<Animation>().AddClip(CloseClip(GameManager::kShopButtonCloseClip));
     Label& shopCaption = Ui::MakeLocalizedLabel(shopButton.transform(), "Label", {0, -50}, "Shop", 26);
+    shopCaption.overflow = Label::Overflow::ShrinkContent;
+    shopCaption.multiLine = false;
+    shopCaption.width = 110;
+    shopCaption.height = 44;
     shopCaption.effect = Label::Effect::Outline;
     shopCaption.effectColor = kInk;
     shopCaption.depth = 2;
@@ -423,7 +447,7 @@ void BuildControls(Transform& m, GameManager& g, CharacterManager& hero) {
     for (int i = 0; i < 3; ++i) {
         // White buttons: the hero tints the chosen one.
         Button& b = TextButton(speedPanel.transform(), speeds[i].first, {-86.f + 132.f * i, 0}, "button_white_small",
-                               kSmallButtonSlice, {120, 76}, std::string(1, static_cast<char>('1' + i)) + "x",
+                               kSmallButtonSlice, {120, 76}, fmt::format("Speed{}x", i + 1),
                                [&hero, click = speeds[i].second] { (hero.*click)(); });
         auto& text = *b.transform().Find("Label")->gameObject().GetComponent<Label>();
         text.color = kInk;
@@ -432,7 +456,7 @@ void BuildControls(Transform& m, GameManager& g, CharacterManager& hero) {
 
     // The go button stands a little above the thumb row, between the potions and the skills.
     constexpr float kGoRow = kThumbRow + 20;
-    Button& go = Ui::MakeButton(m, "GoButton", {0, kGoRow - 640}, "button_go", {144, 144}, "GO", [&g, &hero] {
+    Button& go = Ui::MakeButton(m, "GoButton", {0, kGoRow - 640}, "button_go", {144, 144}, "Go", [&g, &hero] {
         hero.OnPressGo();
         g.CloseGoAndShop();
     });
@@ -474,15 +498,15 @@ void BuildControls(Transform& m, GameManager& g, CharacterManager& hero) {
 
 // ==== The endings work: panels that slide in, the boss call, the ending, result and credit screens, the angel ====
 
-// The panel's "open" clip plays each time it is shown: after `wait` seconds above the screen it drops in and
-// settles.
-void SlideIn(GameObject& panel, float wait = 0.f) {
+// The panel's "open" clip plays each time it is shown: after `wait` seconds folded away it pops open and
+// settles, never leaving the screen.
+void PopIn(GameObject& panel, float wait = 0.f) {
     auto& animation = panel.AddComponent<Animation>();
     animation.AddClip(std::move(AnimationClip(std::string(GameManager::kPanelOpenClip))
-                                    .Position(0, {0, 1400, 0})
-                                    .Position(wait, {0, 1400, 0})
-                                    .Position(wait + 0.35f, {0, -20, 0}, Ease::Out)
-                                    .Position(wait + 0.45f, {0, 0, 0}, Ease::In)));
+                                    .Scale(0, {0.01f, 0.01f, 1})
+                                    .Scale(wait, {0.01f, 0.01f, 1})
+                                    .Scale(wait + 0.25f, {1.06f, 1.06f, 1}, Ease::Out)
+                                    .Scale(wait + 0.35f, {1, 1, 1}, Ease::In)));
     animation.playAutomatically = true;
 }
 
@@ -581,7 +605,7 @@ void BuildEndingScreens(Transform& ui, GameManager& g) {
 
     // The ending screen; its bad-ending part shows the lone hero and a hint at what was missing.
     GameObject& ending = TapScreen(ui, g, "Ending", kEndingDepth, {620, 820}, "TheEnd");
-    SlideIn(ending);
+    PopIn(ending);
     GameObject& bad = Ui::CreateObject(ending.transform(), "BadEnding");
     UiPicture(bad.transform(), "Hero", {0, 120}, "texture/character/Knight M_1", {300, 300}, 1);
     Label& hint = Ink(Line(bad.transform(), "Label", {0, -150}, "BadEnding", 32));
@@ -605,7 +629,7 @@ void BuildEndingScreens(Transform& ui, GameManager& g) {
 
     // The run's statistics, one line each.
     GameObject& result = TapScreen(ui, g, "Result", kEndingDepth + 1, {620, 760}, "Result");
-    SlideIn(result);
+    PopIn(result);
     const char* lines[] = {"Acquired Gold", "Clear Time", "Save Kingdom", "Death", "Kill Monster", "Max Kill"};
     for (int i = 0; i < 6; ++i) {
         const float y = 200.f - 76.f * static_cast<float>(i);
@@ -618,7 +642,7 @@ void BuildEndingScreens(Transform& ui, GameManager& g) {
 
     // What the game is made with.
     GameObject& credits = TapScreen(ui, g, "Credit", kEndingDepth + 2, {620, 900}, "Credits");
-    SlideIn(credits);
+    PopIn(credits);
     Ink(Line(credits.transform(), "MadeWith", {0, 270}, "CreditsMadeWith", 34), kDeepGold);
     // The program's own parts, by their names.
     const char* parts[] = {"C++20",          "SDL2",      "SDL_image · SDL_ttf · SDL_mixer",
@@ -667,13 +691,13 @@ void BuildPanels(Transform& ui, Transform& m, GameManager& g) {
     constexpr Vector2 kResultFrame{580, 520};
     constexpr float kFirst = 95, kSecond = -25, kThird = -145;
 
-    GameObject& gameover = PanelShell(m, "GameOver", kPanelDepth, kResultFrame, "Game Over");
+    GameObject& gameover = PanelShell(m, "GameOver", kPanelDepth, kResultFrame, "GameOver");
     LargeButton(gameover.transform(), "RetryButton", kFirst, "green", "Retry", [&g] { g.Retry(); });
     LargeButton(gameover.transform(), "ShopButton", kSecond, "gold", "Shop", [&g] { g.OpenShop(); });
-    LargeButton(gameover.transform(), "MainMenuButton", kThird, "blue", "Main Menu", toMenu);
+    LargeButton(gameover.transform(), "MainMenuButton", kThird, "blue", "MainMenu", toMenu);
     g.objGameover = &gameover;
     // The hero falls first; then the panel comes with the run's distance, kills and gold.
-    SlideIn(gameover, 0.9f);
+    PopIn(gameover, 0.9f);
     GameObject& stats = Ui::CreateObject(gameover.transform(), "Stats", {0, 178});
     const std::pair<const char*, const char*> statIcons[] = {
         {"Distance", "icon_boot"}, {"Kills", "icon_monster"}, {"Gold", "icon_gold"}};
@@ -683,12 +707,12 @@ void BuildPanels(Transform& ui, Transform& m, GameManager& g) {
         Ink(*stat.GetComponent<Label>());
     }
 
-    GameObject& breaktime = PanelShell(m, "BreakTime", kPanelDepth, kResultFrame, "Break Time");
-    LargeButton(breaktime.transform(), "KeeponButton", kFirst, "green", "Keep on", [&g] { g.Keepon(); });
+    GameObject& breaktime = PanelShell(m, "BreakTime", kPanelDepth, kResultFrame, "BreakTime");
+    LargeButton(breaktime.transform(), "KeeponButton", kFirst, "green", "KeepOn", [&g] { g.Keepon(); });
     LargeButton(breaktime.transform(), "ShopButton", kSecond, "gold", "Shop", [&g] { g.OpenShop(); });
-    LargeButton(breaktime.transform(), "MainMenuButton", kThird, "blue", "Main Menu", toMenu);
+    LargeButton(breaktime.transform(), "MainMenuButton", kThird, "blue", "MainMenu", toMenu);
     g.objBreaktime = &breaktime;
-    SlideIn(breaktime);
+    PopIn(breaktime);
     Label& rested = Ink(Line(breaktime.transform(), "Rested", {30, 178}, "BreakTimeRested", 28));
     rested.width = 440;
     rested.overflow = Label::Overflow::ShrinkContent;
@@ -701,7 +725,7 @@ void BuildPanels(Transform& ui, Transform& m, GameManager& g) {
         g.DisablePause();
         g.OpenOption();
     });
-    LargeButton(pause.transform(), "QuitButton", kThird, "red", "Main Menu", toMenu);
+    LargeButton(pause.transform(), "QuitButton", kThird, "red", "MainMenu", toMenu);
     g.objPause = &pause;
 
     GameObject& options = PanelShell(ui, "OptionWindow", kPanelDepth + 20, {600, 760}, "Options");
@@ -711,9 +735,8 @@ void BuildPanels(Transform& ui, Transform& m, GameManager& g) {
     GameObject& shop = PanelShell(ui, "Shop", kPanelDepth + 5, {700, 1100}, "Shop");
     MediumButton(shop.transform(), "CloseButton", {0, -470}, "red", "Close", [&g] { g.CloseShop(); });
     g.objShop = &shop;
-    g.objMonsterTab = &Ui::CreateObject(shop.transform(), "MonsterTab", {0, 420});
 
-    GameObject& gotoMenu = PanelShell(ui, "GotoMenu", kDialogDepth, {560, 300}, "Main Menu?");
+    GameObject& gotoMenu = PanelShell(ui, "GotoMenu", kDialogDepth, {560, 300}, "GotoMenuAsk");
     MediumButton(gotoMenu.transform(), "Accept", {-125, -40}, "green", "Yes", [&g] { g.GotoMainMenu(); });
     MediumButton(gotoMenu.transform(), "Cancel", {125, -40}, "red", "No", [&g] { g.CancelMainMenu(); });
     g.objGotoMenu = &gotoMenu;
@@ -741,7 +764,8 @@ void BuildPanels(Transform& ui, Transform& m, GameManager& g) {
         text.height = 130;
         text.overflow = Label::Overflow::ShrinkContent;
         text.alignment = Label::Alignment::Center;
-        MediumButton(panel.transform(), "Accept", {0, -200}, "green", "OK", [&g, close = hint.close] { (g.*close)(); });
+        MediumButton(panel.transform(), "TipClose", {0, -200}, "green", "OK",
+                     [&g, close = hint.close] { (g.*close)(); });
         *hint.field = &panel;
     }
 }
@@ -776,7 +800,5 @@ void BuildMainScene(Scene& s) {
     BuildCombatParts(s, g, *hero);
     BuildAngel(s, g);
 }
-
-void RegisterMainScene() { Scene::Register(std::string(kMainSceneName), BuildMainScene); }
 
 }  // namespace wk

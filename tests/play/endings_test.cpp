@@ -1,6 +1,7 @@
 // The run's endings and interruptions in the real play scene: the ending's choice, award and saved state, the
 // taps through the ending screens, retry and the way to the menu, chests, decoration chains, fireballs, the
 // bonfire's rest, the angel's reward, and monsters pushed off the road.
+#include "app/scenes.h"
 #include "combat/fireball_manager.h"
 #include "combat/monster_manager.h"
 #include "field/bonfire_manager.h"

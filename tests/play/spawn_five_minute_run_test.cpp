@@ -3,6 +3,7 @@
 // taps juggling a knocked monster through its wide touch area.
 #include <algorithm>
 
+#include "app/scenes.h"
 #include "combat/monster_manager.h"
 #include "platform/core/resources.h"
 #include "platform/input/input.h"

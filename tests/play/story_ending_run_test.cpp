@@ -3,6 +3,7 @@
 // saved state of a finished run.
 #include <string>
 
+#include "app/scenes.h"
 #include "platform/core/resources.h"
 #include "platform/input/input.h"
 #include "platform/input/input_script.h"
