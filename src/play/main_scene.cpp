@@ -667,8 +667,7 @@ void BuildAngel(Scene& s, GameManager& g) {
     GameObject* area = s.Find("PlayArea");
     if (!area) return;
     GameObject& angel = WorldObject(s, "Angel", &area->transform(), {AngelManager::kParkX, 150, -4}, {140, 140, 1});
-    // Its pictures face right; it flies to the left.
-    Picture(angel, Resources::LoadTexture("texture/character/Angel_1"), {1, 1}, kOverHeadDepth).flipX = true;
+    Picture(angel, Resources::LoadTexture("texture/character/Angel_1"), {1, 1}, kOverHeadDepth);
     angel.AddComponent<BoxCollider>().isTrigger = true;
     auto& flights = angel.AddComponent<Animation>();
     const float heights[4][3] = {{150, 210, 150}, {260, 120, 260}, {60, 200, 320}, {300, 180, 60}};
