@@ -1,10 +1,10 @@
 #include "play/angel_manager.h"
 
+#include "field/achievement_seam.h"
 #include "field/chance.h"
 #include "field/sound_seam.h"
 #include "field/view_seam.h"
 #include "platform/core/game_object.h"
-#include "platform/core/log.h"
 #include "platform/core/random.h"
 #include "platform/core/time.h"
 #include "platform/render/animation.h"
@@ -33,7 +33,7 @@ void AngelManager::Update() {
     aniTexture.Step(gameObject());
     Vector3 p = transform().localPosition();
     if (p.x > kGoneX) return;
-    Log::Debug("achievement counter: angel passed{}", game && game->IsAngelStone() ? " untouched" : "");
+    Achievement::AngelLeftRoad();
     p.x = kParkX;
     transform().SetLocalPosition(p);
 }
@@ -44,7 +44,7 @@ void AngelManager::OnPress(bool isDown) {
     if (s == GameState::SHOP || s == GameState::PAUSE || s == GameState::GAMEOVER) return;
     Sound::PlayEffect("sfx_se_touch_angel_01");
     DropReward();
-    Log::Debug("achievement counter: angel touched");
+    Achievement::AngelTouched();
     game->DisableAngelStone();
 }
 

@@ -4,6 +4,7 @@
 
 #include "combat/character_manager.h"
 #include "data/saved_state_catalogue.h"
+#include "field/achievement_seam.h"
 #include "field/sound_seam.h"
 #include "field/view_seam.h"
 #include "platform/core/game_object.h"
@@ -112,7 +113,7 @@ void GameManager::SpendKey() {
     if (CharacterManager* hero = Hero()) hero->AddKey(-1);
 }
 
-void GameManager::AddPassTreasure() { Log::Debug("achievement counter: chest passed"); }
+void GameManager::AddPassTreasure() { Achievement::ChestLeftRoad(); }
 
 // --- The decoration and chest hints ---
 

@@ -5,6 +5,7 @@
 #include "combat/character_manager.h"
 #include "combat/monster_manager.h"
 #include "data/saved_state_catalogue.h"
+#include "field/achievement_seam.h"
 #include "field/sound_seam.h"
 #include "field/view_seam.h"
 #include "platform/core/game_object.h"
@@ -134,7 +135,7 @@ void GameManager::ShowGoodEnding() {
     Show(objRealEnding, true);
     Show(objPrincess, true);
     Sound::PlayMusic("sfx_bgm_good_ending_01");
-    Log::Debug("achievement: the princess is met");
+    Achievement::PrincessMet();
     Show(objMainUI, false);
     if (auto* princess = objPrincess ? objPrincess->GetComponent<PrincessManager>() : nullptr) princess->Jump();
 }

@@ -19,7 +19,7 @@ const std::string kFiveMinutes = std::string(WENDELKIN_SOURCE_DIR) + "/tests/pla
 
 TEST(RecordedDigests, ShippedRunsReplayToTheirRecordedDigests) {
     const RecordedRun runs[] = {
-        {"--scene MainScene --frames 18000 --seed 7 --script FIVE", "state 55b45aafc5af1bf6"},
+        {"--scene MainScene --frames 18000 --seed 7 --script FIVE", "state 333dde697cc1ee40"},
         {"--frames 18600 --seed 7 --script FIVE", "state eaf2a7f2236c22cc"},  // through boot and the loading bar
         {"--scene MainScene --frames 3000 --seed 3", "state d9a0906602933ab7"},
         {"--scene Showcase --frames 600 --seed 1", "state b15506795d143079"},
