@@ -10,6 +10,19 @@ public:
     GameState State() const override { return GameState::PLAY; }
     bool HeroDead() const override { return false; }
     float GroundSpeed() const override { return 1.f; }
+    int32_t LevelDropMoney() const override { return 0; }
+    void DropTreasure(Vector3) override {}
+    int32_t GetDecoDropRate() override { return 1; }
+    int32_t HeroKeys() const override { return 0; }
+    void SpendKey() override {}
+    bool HaveChestArtifact() const override { return true; }
+    void CheckChestArtifact() override {}
+    bool FirstOpenChest() const override { return false; }
+    void DisableFirstOpenChest() override {}
+    void AddPassTreasure() override {}
+    void ActiveTutorialTipDeco() override {}
+    void ActiveTutorialTipChest() override {}
+    void ActiveBreakTime() override {}
 
     bool IsEndless() const override { return false; }
     bool IsLevelupMode() const override { return false; }

@@ -19,6 +19,7 @@ class GameObject;
 
 class CombatHost : public Road {
 public:
+    // (Gold, score, messages and effects come with the road: decorations and chests pay through them too.)
     // The host of a fight with no play controller.
     static CombatHost& Idle();
 
@@ -51,12 +52,10 @@ public:
     virtual bool SpendGem(int32_t amount) = 0;
     virtual int32_t GetRequiredGemHPPotion() const = 0;
     virtual int32_t GetRequiredGemManaPotion() const = 0;
-    virtual void DropCoin(int32_t amount, Vector3 position) = 0;
     virtual void DropGem(int32_t count, Vector3 position) = 0;
     virtual void PickupKey(Vector3 position) = 0;
     virtual void PickupPotion(Vector3 position) = 0;
     virtual void PickupManaPotion(Vector3 position) = 0;
-    virtual void AddScore(int32_t amount, Vector3 position) = 0;
     virtual void AddKillMonster() = 0;
     virtual void AddDeath() = 0;
     virtual void AddGradeCount() = 0;
@@ -65,14 +64,12 @@ public:
     virtual int32_t GetMonsterKillCount() = 0;
 
     // --- What the fight shows ---
-    virtual void PickupMessage(Vector3 position, std::string_view text, int32_t kind, float seconds) = 0;
     virtual void PickupDamage(int32_t damage, GameObject* target, bool critical) = 0;
     virtual void DisplayError(std::string_view text, float seconds) = 0;
     virtual std::string PickupDialogue() = 0;
     virtual void DisplayHitCombo() = 0;
     virtual void ShowKillCombo(int32_t count) = 0;
     virtual void DisappearKillCount() = 0;
-    virtual void PlayEffect(std::string_view name, const GameObject& at, float seconds, float angleZ = 0.f) = 0;
     virtual void PlayEffectUseArtifact(int32_t number) = 0;
     virtual void Shake(float intensity, float decay) = 0;
     virtual void Vibrate() = 0;

@@ -21,13 +21,20 @@ struct EffectLook {
     float start;    // share of the size it starts at
 };
 
-constexpr std::array<EffectLook, 6> kLooks{{
+constexpr std::array<EffectLook, 12> kLooks{{
     {"FX_Attack_Way", "fx/slash", {150, 150}, {0.5f, 0.5f}, 0.5f},
     {"FX_Ghost", "fx/ghost", {150, 150}, {0.5f, 0.3f}, 0.7f},
     {"FX_BossDeath", "fx/boss_burst", {520, 520}, {0.5f, 0.5f}, 0.3f},
     {"FX_Explosion", "fx/explosion", {300, 300}, {0.5f, 0.5f}, 0.4f},
     {"FX_Lightning", "fx/lightning", {170, 620}, {0.5f, 0.08f}, 0.9f},
     {"FX_Heal", "fx/heal_glow", {200, 200}, {0.5f, 0.5f}, 0.6f},
+    {"FX_Attack", "fx/hit", {140, 140}, {0.5f, 0.5f}, 0.5f},
+    // The decorations' shatters by kind: lantern glass, barrel staves, crate planks, vase clay, sack cloth.
+    {"FX_Destroy001", "fx/shard_glass", {110, 110}, {0.5f, 0.4f}, 0.5f},
+    {"FX_Destroy002", "fx/shard_wood", {110, 110}, {0.5f, 0.4f}, 0.5f},
+    {"FX_Destroy003", "fx/shard_plank", {110, 110}, {0.5f, 0.4f}, 0.5f},
+    {"FX_Destroy004", "fx/shard_clay", {110, 110}, {0.5f, 0.4f}, 0.5f},
+    {"FX_Destroy005", "fx/shard_cloth", {110, 110}, {0.5f, 0.4f}, 0.5f},
 }};
 constexpr int16_t kPoolBatch = 4;
 constexpr float kEffectZ = -5.f;

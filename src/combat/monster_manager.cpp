@@ -23,12 +23,16 @@ namespace {
 constexpr float kHpBarSeconds = 3.f;
 constexpr float kWalkPauseAfterHit = 0.4f;
 constexpr float kPastHeroX = -130.f;
+// Depth on the road, and in flight (nearer the camera).
+constexpr float kGroundZ = -2.f, kAirZ = -2.5f;
+// Where a boss that left the road comes back.
+constexpr float kBossReturnX = 800.f;
 // Random pushes in world units of force: a contact that does not knock, a fireball, the hero's wall.
 constexpr int kPushLow = 20, kPushHigh = 99;
 constexpr int kFireballPushLow = 10, kFireballPushHigh = 29;
 constexpr int kFireballPauseChance = 20;
 // The air knock: drag while flying, and the force of each kind of blow.
-constexpr float kAirDrag = 3.f, kLightDrag = 1.f;
+constexpr float kAirDrag = 3.f, kLightDrag = 1.f, kGroundDrag = 0.5f;
 constexpr Vector3 kContactKnock{30, 250, 0}, kSkillKnock{10, 250, 0}, kTapKnock{5, 50, 0};
 constexpr float kTappedMass = 2.f, kGroundMass = 1.f;
 constexpr int kKnockbackBase = 10;
@@ -109,7 +113,14 @@ void MonsterManager::Animate() {
 
 void MonsterManager::Walk() {
     if (monState != MonState::AIR && Time::time() - delayMove > kWalkPauseAfterHit) Scroll();
-    if (HasLeft()) DeactiveMonster();
+    if (!HasLeft()) return;
+    // The Story boss ends the run, so it is never lost: it comes back where monsters enter, standing.
+    if (mon_name == kBossName && !host->IsEndless() && monState != MonState::DEAD) {
+        transform().SetLocalPosition({kBossReturnX, kDragonGroundY, transform().localPosition().z});
+        if (Rigidbody* body = Body()) body->SetVelocity({});
+        return;
+    }
+    DeactiveMonster();
 }
 
 void MonsterManager::Land() {
@@ -124,6 +135,7 @@ void MonsterManager::Land() {
     body->SetVelocity({});
     Vector3 p = transform().localPosition();
     p.y = size == kDragonScale ? kDragonGroundY : size == kEliteScale ? kEliteGroundY : kGroundY;
+    p.z = kGroundZ;
     transform().SetLocalPosition(p);
     body->mass = kGroundMass;
     // A monster that died in the air stays dead until its pool takes it back.
@@ -290,10 +302,11 @@ void MonsterManager::Knockback(int type) {
     if (monState == MonState::DEAD) return;
     if (host->TutorialTipAir() == 0 && host->GetMonsterLevel() >= 2) host->ActiveTutorialTipAir();
     const float floor = FloorHeight();
-    if (Vector3 p = transform().localPosition(); p.y <= floor) {
-        p.y = floor + 1;
-        transform().SetLocalPosition(p);
-    }
+    Vector3 p = transform().localPosition();
+    if (p.y <= floor) p.y = floor + 1;
+    // In flight it is in front of the monsters on the ground, so a tap reaches it first.
+    p.z = kAirZ;
+    transform().SetLocalPosition(p);
     if (Rigidbody* body = Body()) {
         body->SetVelocity({});
         body->useGravity = true;
@@ -489,7 +502,11 @@ float MonsterManager::FloorHeight() const {
 }
 
 void MonsterManager::PushAway(int lowForce, int highForce) {
-    if (Rigidbody* body = Body()) body->AddForce({static_cast<float>(Random::Range(lowForce, highForce + 1)), 0, 0});
+    Rigidbody* body = Body();
+    if (!body) return;
+    // On the ground a push dies out, gently enough to part the monster from the hero, and it walks back.
+    if (!body->useGravity) body->drag = kGroundDrag;
+    body->AddForce({static_cast<float>(Random::Range(lowForce, highForce + 1)), 0, 0});
 }
 
 }  // namespace wk

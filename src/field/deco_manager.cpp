@@ -1,17 +1,39 @@
 #include "field/deco_manager.h"
 
+#include <fmt/format.h>
+
 #include "field/sound_seam.h"
+#include "platform/core/game_object.h"
+#include "platform/core/random.h"
+#include "platform/physics/collider.h"
 
 namespace wk {
 
+namespace {
+constexpr std::string_view kHeroTag = "Character";
+constexpr float kHintX = 500.f;
+constexpr float kComboRise = 50.f, kComboSeconds = 1.f;
+constexpr float kEffectSeconds = 1.01f;
+constexpr int32_t kChainScore = 100;
+constexpr double kGoldShare = 0.1;
+}  // namespace
+
 void DecoManager::Update() {
     Scroll();
-    if (HasLeft()) DeactiveDeco();
+    if (HasLeft()) {
+        DeactiveDeco();
+        return;
+    }
+    if (!broken_ && transform().localPosition().x < kHintX) road->ActiveTutorialTipDeco();
 }
 
 void DecoManager::OnDisable() {
     decoState = DecoState::READY;
     broken_ = false;
+}
+
+void DecoManager::OnTriggerEnter(Collider& other) {
+    if (other.gameObject().tag == kHeroTag) DropCoin(kByOther);
 }
 
 void DecoManager::OnPress(bool isDown) {
@@ -33,9 +55,30 @@ void DecoManager::BreakByTouch() {
 void DecoManager::DropCoin(int type) {
     if (broken_ || road->HeroDead()) return;
     broken_ = true;
-    road->DecoBroken(decoType, type == kByTouch);
-    Sound::PlayEffect("sfx_se_pot_break_01");
+    const int32_t n = road->GetDecoDropRate();
+    DisplayCombo(n);
+    PlayDestroyEffect(type);
+    const int32_t m = static_cast<int32_t>(road->LevelDropMoney() * kGoldShare) + 1;
+    const Vector3 at = transform().localPosition();
+    road->DropCoin(n * Random::Range(m, 2 * m + 1), at);
     DeactiveDeco();
+    road->AddScore(n * kChainScore, at);
+}
+
+void DecoManager::DisplayCombo(int32_t n) {
+    if (n < 2) return;
+    const Vector3 at = transform().localPosition();
+    road->PickupMessage({at.x, at.y + kComboRise, at.z}, fmt::format("{}X", n), 1, kComboSeconds);
+}
+
+void DecoManager::PlayDestroyEffect(int type) {
+    Sound::PlayEffect("sfx_se_pot_break_01");
+    const auto kind = static_cast<size_t>(decoType);
+    // The shards fly at a new angle each time.
+    if (kind < kDestroyEffects.size())
+        road->PlayEffect(kDestroyEffects[kind], gameObject(), kEffectSeconds, Random::Range(0.f, 360.f));
+    // The decoration deed counts lanterns broken by hand in a row.
+    road->DecoBroken(decoType, type == kByTouch);
 }
 
 void DecoManager::DeactiveDeco() { ReturnToPool(0); }

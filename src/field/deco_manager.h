@@ -1,12 +1,16 @@
 #pragma once
-// A decoration on the road: it moves with the road, breaks once under a touch, a sliding finger, a skill
-// strike or an explosion, and goes back to its pool when broken or past the road's end.
+// A decoration on the road: it moves with the road and breaks once, under a touch, a sliding finger, the hero's
+// contact, a skill strike or an explosion. A break pays gold and score multiplied by the chain of breaks, plays
+// the kind's shatter effect, moves the decoration deed's counter, and sends it back to its pool.
+#include <array>
 #include <cstdint>
 #include <string_view>
 
 #include "field/road_object.h"
 
 namespace wk {
+
+class Collider;
 
 enum class DecoState : int32_t { READY = 0, MOVE = 1 };
 
@@ -16,6 +20,9 @@ public:
     // How it broke: 1 a touch, 0 anything else.
     static constexpr int kByTouch = 1;
     static constexpr int kByOther = 0;
+    // The shatter effect of each of the five kinds.
+    static constexpr std::array<std::string_view, 5> kDestroyEffects{"FX_Destroy001", "FX_Destroy002", "FX_Destroy003",
+                                                                     "FX_Destroy004", "FX_Destroy005"};
 
     DecoState decoState = DecoState::READY;
     bool bEnter = false;
@@ -23,6 +30,8 @@ public:
 
     void Update() override;
     void OnDisable() override;
+    // The hero walking into it breaks it.
+    void OnTriggerEnter(Collider& other) override;
     bool WantsPress() const override { return true; }
     void OnPress(bool isDown) override;
     // "OnTouchEnter" from a sliding finger.
@@ -30,8 +39,12 @@ public:
 
     void DisableEnter() { bEnter = false; }
     void SetDecoType(int32_t type) { decoType = type; }
-    // Breaks the decoration; a second break before it is pooled changes nothing.
+    // Breaks the decoration and pays for it; a second break before it is pooled changes nothing.
     void DropCoin(int type);
+    // Shows "nX" over the decoration for a chain of two or more.
+    void DisplayCombo(int32_t n);
+    // The break sound, the kind's effect and the decoration deed's counter.
+    void PlayDestroyEffect(int type);
     // Back to the decoration pool on the next frame.
     void DeactiveDeco();
     bool IsBroken() const { return broken_; }

@@ -3,9 +3,11 @@
 // the hero still stands, how fast the ground goes, and a way back to the pools. The play controller is one;
 // a scene without a play controller (the menu) has the idle road, whose backgrounds always move.
 #include <cstdint>
+#include <string_view>
 
 #include "field/game_object_pool.h"
 #include "field/game_state.h"
+#include "platform/core/math.h"
 
 namespace wk {
 
@@ -30,6 +32,37 @@ public:
     virtual float GroundSpeed() const = 0;
     // A decoration of kind 0…4 broke, by a touch or otherwise (the decoration deed counts these).
     virtual void DecoBroken(int32_t /*decoType*/, bool /*byTouch*/) {}
+
+    // --- What decorations, chests and the bonfire ask of the run ---
+    // The gold a monster of the current level drops (its table row's drop_money); 0 without a table.
+    virtual int32_t LevelDropMoney() const = 0;
+    // Gold thrown at a local position of the loot parent, after the gold bonus.
+    virtual void DropCoin(int32_t amount, Vector3 position) = 0;
+    // A chest's reward thrown at a local position.
+    virtual void DropTreasure(Vector3 position) = 0;
+    virtual void AddScore(int32_t amount, Vector3 position) = 0;
+    // A floating message of a kind (0 notice, 1 orange, 2 red, 3 green score) at a local position.
+    virtual void PickupMessage(Vector3 position, std::string_view text, int32_t kind, float seconds) = 0;
+    // Plays a pooled effect by name over an object (in front of it) for `seconds`, turned by `angleZ` degrees.
+    virtual void PlayEffect(std::string_view name, const GameObject& at, float seconds, float angleZ = 0.f) = 0;
+    // Advances the decoration chain (0.5 s window) and returns its count.
+    virtual int32_t GetDecoDropRate() = 0;
+    // The keys the hero carries, and one spent.
+    virtual int32_t HeroKeys() const = 0;
+    virtual void SpendKey() = 0;
+    // The chest deed.
+    virtual bool HaveChestArtifact() const = 0;
+    virtual void CheckChestArtifact() = 0;
+    // True until the first chest of the run is opened.
+    virtual bool FirstOpenChest() const = 0;
+    virtual void DisableFirstOpenChest() = 0;
+    // A chest left the road unopened.
+    virtual void AddPassTreasure() = 0;
+    // The decoration and chest hints, each shown once.
+    virtual void ActiveTutorialTipDeco() = 0;
+    virtual void ActiveTutorialTipChest() = 0;
+    // The hero reached a bonfire: the rest begins.
+    virtual void ActiveBreakTime() = 0;
 
     // Sends a pooled object back to the pool that made it after `seconds` on `clock`; an object no pool made
     // is only hidden.

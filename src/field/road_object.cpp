@@ -9,7 +9,10 @@ void RoadObject::Scroll() {
     if (road->Scrolls()) transform().Translate({speed * Time::deltaTime(), 0, 0}, Space::Self);
 }
 
-bool RoadObject::HasLeft() const { return transform().localPosition().x < kLeaveX; }
+bool RoadObject::HasLeft() const {
+    const float x = transform().localPosition().x;
+    return x < kLeaveX || x > kRightLeaveX;
+}
 
 void RoadObject::ReturnToPool(float seconds) { Road::Return(gameObject(), seconds, Clock::Scaled); }
 

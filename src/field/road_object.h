@@ -10,6 +10,9 @@ class RoadObject : public Component {
 public:
     // Local x under the stage parent past which an object has left the road.
     static constexpr float kLeaveX = -700.f;
+    // Local x past which an object pushed back up the road has left it on the right (everything spawns left
+    // of it).
+    static constexpr float kRightLeaveX = 1500.f;
 
     // Set by the scene's builder on the templates, so every copy shares its road.
     Road* road = &Road::Idle();
@@ -22,7 +25,7 @@ public:
 protected:
     // Moves along the object's own x axis by speed × frame time, only while the road moves.
     void Scroll();
-    // True once the object is past the left end of the road.
+    // True once the object is past either end of the road.
     bool HasLeft() const;
     // Back to its pool after `seconds` of game time (never before the next frame).
     void ReturnToPool(float seconds);

@@ -1,6 +1,8 @@
 #pragma once
-// A treasure chest on the road: it moves with the road and goes back to its pool past the road's end.
+// A treasure chest on the road: it moves with the road, opens with a key under a touch or a sliding finger and
+// spills its reward, stays open until it leaves, and goes back to its pool past the road's end.
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "field/road_object.h"
@@ -15,13 +17,25 @@ public:
 
     TreasureState treasureState = TreasureState::READY;
     bool bOpened = false;
+    // The picture of the open chest, set by the scene's builder.
+    std::string openTexture;
 
     void Update() override;
     void OnDisable() override { treasureState = TreasureState::READY; }
+    bool WantsPress() const override { return true; }
+    void OnPress(bool isDown) override;
+    // "OnTouchEnter" from a sliding finger.
+    bool OnMessage(std::string_view name) override;
+
     bool IsOpend() const { return bOpened; }
     void SetIsOpend(bool opened) { bOpened = opened; }
+    // Opens the chest with a key and drops its treasure; "NoKey" without one; an open chest stays as it is.
+    void OpenChest();
     // Back to the chest pool on the next frame.
     void DeactiveTreasure();
+
+private:
+    void Touched();
 };
 
 }  // namespace wk

@@ -74,6 +74,7 @@ void View::SetMainTexture(GameObject* o, std::string_view path) {
     if (!texture) return;
     if (auto* quad = Get<MeshQuad>(o)) quad->material().mainTexture = texture;
     if (auto* sprite = Get<SpriteRenderer>(o)) sprite->texture = texture;
+    if (auto* sprite = Get<UiSprite>(o)) sprite->texture = texture;
 }
 std::string View::GetMainTexture(GameObject* o) {
     auto* s = Of(o);

@@ -9,6 +9,7 @@
 #include "field/bonfire_manager.h"
 #include "field/deco_manager.h"
 #include "field/treasure_manager.h"
+#include "field/view_seam.h"
 #include "platform/core/game_object.h"
 #include "platform/core/scene.h"
 #include "platform/physics/box_collider.h"
@@ -99,6 +100,8 @@ void BuildCombatParts(Scene& scene, GameManager& game, CharacterManager& hero) {
         deco->AddComponent<DecoManager>().road = &game;
         TurnTowardsHero(*deco);
         AddTrigger(*deco);
+        // A body that game code moves, so the hero (a plain collider) walking into it is a contact.
+        if (!deco->GetComponent<Rigidbody>()) deco->AddComponent<Rigidbody>().isKinematic = true;
     }
     if (GameObject* chest = game.objTreasure) {
         chest->AddComponent<TreasureManager>().road = &game;

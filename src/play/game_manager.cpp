@@ -121,6 +121,7 @@ void GameManager::FixedUpdate() {
     if (!bScroll) return;
     PickupDeco();
     PickupMonster();
+    CheckReadyBoss();
     PickupBonfire();
     DistanceProceed(updateUnit);
 }

@@ -14,6 +14,7 @@
 #include "data/table_records.h"
 #include "field/game_object_pool.h"
 #include "platform/core/component.h"
+#include "platform/core/coroutine.h"
 #include "platform/core/math.h"
 #include "platform/core/object_ref.h"
 #include "platform/ui/language_choice.h"
@@ -418,6 +419,89 @@ public:
     // The gems the shop asks for the next health or mana potion.
     int32_t GetRequiredGemHPPotion() const override;
     int32_t GetRequiredGemManaPotion() const override;
+
+    // ==== Boss, endings, retry, break time, the angel, decorations and chests (the endings work) ====
+    bool isCanEndingTouch = false;
+    bool isBossCallOffered = false;
+    int32_t tutorialTipDeco = 0;
+    int32_t tutorialTipChest = 0;
+    GameObject* objBossButton = nullptr;
+    GameObject* objEnding = nullptr;
+    GameObject* objBadEnding = nullptr;
+    GameObject* objRealEnding = nullptr;
+    GameObject* objPrincess = nullptr;
+    GameObject* objResult = nullptr;
+    GameObject* objCredit = nullptr;
+    GameObject* objAngel = nullptr;
+    GameObject* objTipDeco = nullptr;
+    GameObject* objTipChest = nullptr;
+    // Where the run's notices show: the middle of the road on screen.
+    static constexpr Vector3 kNoticeAt{200.f, 60.f, 0.f};
+    // Clips of the panels the ending and break time wait on or play.
+    static constexpr std::string_view kEndingClip = "open";
+    // Story: sets isBossReady once the monster level is 30 and offers the boss call, once.
+    void CheckReadyBoss();
+    // Shows the boss-call button and the first of its two notices; the second follows 3 s later.
+    void ReadyCallBoss();
+    void SecondMessage();
+    // Brings the boss onto the road, once: nothing happens while it is already on.
+    void ClickCallBoss();
+    // The boss's arrival, however it came: the warning, its sound and music, and the ground shakes.
+    void AnnounceBoss();
+    void EnableEndingTouch() { isCanEndingTouch = true; }
+    // A tap on the ending, result or credit screen moves to the next one; after the credits, the menu.
+    void OnClick();
+    // The game-over panel's retry: Story resumes the run with score 0, Endless starts a new one; refused while
+    // the panel opens.
+    void Retry();
+    // Saves and leaves for the menu; refused in the shop and while the game-over or break-time panel opens.
+    void GotoMainMenu();
+    // The rest at a bonfire: the road stops, the hero heals in full and the break-time panel opens.
+    void ActiveBreakTime() override;
+    // The break-time panel's go: back to the road; refused in the shop and while the panel opens.
+    void Keepon();
+    bool IsAngelStone() const { return bAngelStone; }
+    void DisableAngelStone() { bAngelStone = false; }
+    // Owned among artifacts 1…count, as the store holds the collection now.
+    int32_t GetArtifactCount(int32_t count) const;
+    // What decorations and chests ask of the run.
+    int32_t LevelDropMoney() const override;
+    int32_t GetDecoDropRate() override;
+    int32_t HeroKeys() const override;
+    void SpendKey() override;
+    bool HaveChestArtifact() const override { return artifacts->HaveChestArtifact(); }
+    // The chest artifact: the first chest opened is the 11th to appear in the run.
+    void CheckChestArtifact() override { artifacts->CheckChestArtifact(); }
+    bool FirstOpenChest() const override { return bFirstOpenChest; }
+    void DisableFirstOpenChest() override { bFirstOpenChest = false; }
+    void AddPassTreasure() override;
+    void ActiveTutorialTipDeco() override;
+    void ActiveTutorialTipChest() override;
+    // The hint panels close back to play.
+    void DeactiveTutorialTipDeco();
+    void DeactiveTutorialTipChest();
+    // A death as a moment: the warning goes, time slows while the hero falls, the panel (sliding in) shows the
+    // run's distance, kills and gold.
+    void PresentGameOver();
+    // Loot and results calls (the loot work's; stand-ins on this branch).
+    void DropTreasure(Vector3 position) override;
+    void AddSaveKingdom();
+    void EndingSetData();
+    void UpdateResult();
+
+private:
+    // The ending's timed steps: the award and the resets after `seconds`, the ending screen 8 s later.
+    Task EndingSequence(float seconds);
+    void ShowBadEnding();
+    void ShowGoodEnding();
+    // The ending screen's good or bad part.
+    void ShowEndingPart(bool good);
+    // Shows a hint panel once per installation, pausing the game; refused at game over, break time and pause.
+    void ShowTip(GameObject* panel, int32_t& flag, const IntKey& key);
+    void CloseTip(GameObject* panel);
+
+public:
+    // ==== end of the endings work ====
 
 private:
     void ApplyLayout(bool typeOne);

@@ -7,6 +7,7 @@
 #include "field/land_manager.h"
 #include "field/road_object.h"
 #include "field/sound_seam.h"
+#include "field/treasure_manager.h"
 #include "field/view_seam.h"
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
@@ -62,10 +63,14 @@ void GameManager::CreatePools() {
     potionPool = make(kPotionPoolSize, objPotion, objectPool, &Size40);
     manaPotionPool = make(kManaPotionPoolSize, objManaPotion, objectPool, &Size40);
     mapTexture = View::TexturesUnder("texture/map");
+    treasureTexture = View::TexturesUnder("texture/chest");
+    // Every chest copy knows its open picture.
+    if (auto* chest = objTreasure ? objTreasure->GetComponent<TreasureManager>() : nullptr;
+        chest && treasureTexture.size() > 1)
+        chest->openTexture = treasureTexture[1];
     treasurePool = make(kTreasurePoolSize, objTreasure, stagePool, &ObjectSize);
     usedKeyPool = make(kUsedKeyPoolSize, objUsedKey, objectPool, &Size1);
     messagePool = make(kMessagePoolSize, objMessage, objectPool, &Size1);
-    treasureTexture = View::TexturesUnder("texture/chest");
     bonfirePool = make(kBonfirePoolSize, objBonfire, objectPool, &ObjectSize);
     fireballPool = make(kFireballPoolSize, objFireball, objectPool, &Size64);
 }

@@ -118,14 +118,6 @@ void GameManager::SetMaxKill(int32_t count) {
     Saved::Set(Saved::kMaxKill, count);
 }
 
-void GameManager::EndGame(float seconds) {
-    if (isEndingStarted) return;
-    isEndingStarted = true;
-    Log::Info("the boss is dead: the ending begins in {} s", seconds);
-    // The first four dragon kills each pay a Story artifact when the ending starts.
-    Invoke("AwardDragonArtifact", seconds, [this] { artifacts->AwardDragonArtifact(); });
-}
-
 // --- Artifacts ---
 
 void GameManager::PlayEffectUseArtifact(int32_t number) { artifacts->PlayEffectUseArtifact(number); }

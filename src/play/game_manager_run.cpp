@@ -139,6 +139,7 @@ void GameManager::AddDeath() {
 void GameManager::GameOverSetData() {
     gameState = GameState::GAMEOVER;
     if (objGameover) objGameover->SetActive(true);
+    PresentGameOver();
 }
 
 void GameManager::DisplayError(std::string_view text, float seconds) {

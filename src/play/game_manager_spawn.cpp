@@ -91,9 +91,7 @@ void SpawnGroupMonster(GameManager& g, int32_t row, int32_t index) {
     // The boss and its warning belong to Story; an Endless run never ends on it.
     if (data.name == MonsterManager::kBossName && !g.isEndlessMode) {
         g.isBossStage = true;
-        if (g.objWarning) g.objWarning->SetActive(true);
-        Sound::PlayEffect("sfx_se_boss_appearance_effect_01");
-        Sound::PlayMusic("sfx_bgm_stage_boss_01");
+        g.AnnounceBoss();
     }
     o->SetActive(true);
     if (m) m->UpdateHpBar();
@@ -283,8 +281,6 @@ void GameManager::DecoBroken(int32_t decoType, bool byTouch) {
 }
 
 void GameManager::ClickSecretSpot() { artifacts->ClickSecretSpot(); }
-
-void GameManager::ActiveAngel() { Log::Info("the angel flies past"); }
 
 void GameManager::ActiveTutorialTipAir() { Log::Debug("air strike hint"); }
 

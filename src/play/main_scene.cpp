@@ -27,8 +27,11 @@
 #include "platform/ui/ui_builder.h"
 #include "platform/ui/ui_root.h"
 #include "platform/ui/ui_sprite.h"
+#include "play/angel_manager.h"
 #include "play/combat_scene.h"
 #include "play/game_manager.h"
+#include "play/heart_manager.h"
+#include "play/princess_manager.h"
 #include "play/scene_art.h"
 
 namespace wk {
@@ -493,6 +496,192 @@ void BuildControls(Transform& m, GameManager& g, CharacterManager& hero) {
     }
 }
 
+// ==== The endings work: panels that slide in, the boss call, the ending, result and credit screens, the angel ====
+
+// The panel's "open" clip plays each time it is shown: after `wait` seconds folded away it pops open and
+// settles, never leaving the screen.
+void PopIn(GameObject& panel, float wait = 0.f) {
+    auto& animation = panel.AddComponent<Animation>();
+    animation.AddClip(std::move(AnimationClip(std::string(GameManager::kPanelOpenClip))
+                                    .Scale(0, {0.01f, 0.01f, 1})
+                                    .Scale(wait, {0.01f, 0.01f, 1})
+                                    .Scale(wait + 0.25f, {1.06f, 1.06f, 1}, Ease::Out)
+                                    .Scale(wait + 0.35f, {1, 1, 1}, Ease::In)));
+    animation.playAutomatically = true;
+}
+
+// A localised line in the kit's outlined style; Ink makes it plain ink for the parchment of a screen.
+Label& Line(Transform& parent, std::string name, Vector2 position, std::string_view key, int size,
+            Color colour = Color::white()) {
+    Label& label = Ui::MakeLocalizedLabel(parent, std::move(name), position, key, size, colour);
+    label.effect = Label::Effect::Outline;
+    label.effectColor = kInk;
+    label.depth = 2;
+    return label;
+}
+Label& Ink(Label& label, Color colour = kInk) {
+    label.color = colour;
+    label.effect = Label::Effect::None;
+    return label;
+}
+constexpr Color kDeepGold{0.62f, 0.38f, 0.05f, 1.f};
+constexpr Color kFadedInk{0.45f, 0.40f, 0.47f, 1.f};
+
+// A full-screen screen of the ending: backdrop, frame, a localised title, "tap to continue" at its foot and a
+// tap anywhere that moves to the next screen.
+GameObject& TapScreen(Transform& ui, GameManager& g, std::string name, int depth, Vector2 frame,
+                      std::string_view titleKey) {
+    GameObject& panel = PanelShell(ui, std::move(name), depth, frame, "");
+    const float titleY = frame.y / 2 - 4;
+    Sliced(panel.transform(), "TitlePlate", {0, titleY}, "panel_dark", {std::min(frame.x - 90, 420.f), 92}, kPanelSlice,
+           0);
+    Line(panel.transform(), "Title", {0, titleY}, titleKey, 46, kGoldText);
+    Label& tapHint = Ink(Line(panel.transform(), "TapHint", {0, -frame.y / 2 + 50}, "TapToContinue", 28), kFadedInk);
+    tapHint.width = frame.x - 80;
+    tapHint.alignment = Label::Alignment::Center;
+    Button& tap = Ui::MakeButton(panel.transform(), "TapArea", {}, "panel",
+                                 {Camera::kCanvasWidth, Camera::kCanvasHeight}, "", [&g] { g.OnClick(); });
+    tap.gameObject().GetComponent<UiSprite>()->color = {1, 1, 1, 0};
+    tap.gameObject().GetComponent<UiSprite>()->depth = 10;
+    return panel;
+}
+
+// A picture by texture path on the UI.
+UiSprite& UiPicture(Transform& parent, std::string name, Vector2 position, std::string_view path, Vector2 size,
+                    int depth) {
+    auto& sprite = Ui::CreateObject(parent, std::move(name), position).AddComponent<UiSprite>();
+    sprite.texture = Resources::LoadTexture(path);
+    sprite.width = size.x;
+    sprite.height = size.y;
+    sprite.depth = depth;
+    return sprite;
+}
+
+void BuildEndingScreens(Transform& ui, GameManager& g) {
+    constexpr int kEndingDepth = kDialogDepth + 10;
+
+    // The good ending: the princess and her champion in the sunshine of the kingdom, with rays behind them.
+    GameObject& real = Ui::CreateObject(ui, "RealEnding");
+    real.AddComponent<RenderGroup>().depth = kEndingDepth - 2;
+    UiSprite& sky = UiPicture(real.transform(), "Sky", {}, "texture/map_nocolor/menu_background_003",
+                              {Camera::kCanvasWidth, Camera::kCanvasHeight}, -3);
+    sky.blocksPresses = true;
+    UiSprite& rays = UiPicture(real.transform(), "Rays", {0, 60}, "sprite/fx/rays", {760, 760}, -2);
+    rays.color = {1, 1, 1, 0.75f};
+    auto& turn = rays.gameObject().AddComponent<Animation>();
+    turn.AddClip(std::move(AnimationClip("turn", WrapMode::Loop).Rotation(0, 0).Rotation(12.f, 360)));
+    turn.playAutomatically = true;
+    UiPicture(real.transform(), "Champion", {-170, -10}, "texture/character/Knight M_1", {260, 260}, 0);
+    Sliced(real.transform(), "Plate", {0, 420}, "panel_dark", {560, 100}, kPanelSlice, 0);
+    Line(real.transform(), "Saved", {0, 420}, "GoodEnding", 44, kGoldText);
+    GameObject& princessObject =
+        UiPicture(real.transform(), "Princess", {90, 40}, "texture/character/Princess_1", {320, 320}, 1).gameObject();
+    auto& jump = princessObject.AddComponent<Animation>();
+    jump.AddClip(std::move(AnimationClip(std::string(PrincessManager::kJumpClip))
+                               .Position(0, {90, 40, 0})
+                               .Position(0.3f, {90, 130, 0}, Ease::Out)
+                               .Position(0.6f, {90, 40, 0}, Ease::In)
+                               .Position(0.9f, {90, 100, 0}, Ease::Out)
+                               .Position(1.2f, {90, 40, 0}, Ease::In)));
+    GameObject& heart = Ui::CreateObject(princessObject.transform(), "Heart", {0, 200});
+    UiPicture(heart.transform(), "Picture", {}, "sprite/fx/heart", {120, 120}, 3);
+    auto& rise = heart.AddComponent<Animation>();
+    rise.AddClip(std::move(AnimationClip(std::string(PrincessManager::kHeartClip))
+                               .Position(0, {0, 160, 0})
+                               .Position(1.2f, {0, 300, 0}, Ease::Out)
+                               .Scale(0, {0.4f, 0.4f, 1})
+                               .Scale(0.3f, {1.1f, 1.1f, 1}, Ease::Out)
+                               .Alpha(0, 1)
+                               .Alpha(0.8f, 1)
+                               .Alpha(1.2f, 0, Ease::In)));
+    heart.AddComponent<HeartManager>();
+    heart.SetActive(false);
+    auto& princess = princessObject.AddComponent<PrincessManager>();
+    princess.game = &g;
+    princess.objHeart1 = &heart;
+    real.SetActive(false);
+    g.objRealEnding = &real;
+    g.objPrincess = &princessObject;
+
+    // The ending screen; its bad-ending part shows the lone hero and a hint at what was missing.
+    GameObject& ending = TapScreen(ui, g, "Ending", kEndingDepth, {620, 820}, "TheEnd");
+    PopIn(ending);
+    GameObject& bad = Ui::CreateObject(ending.transform(), "BadEnding");
+    UiPicture(bad.transform(), "Hero", {0, 120}, "texture/character/Knight M_1", {300, 300}, 1);
+    Label& hint = Ink(Line(bad.transform(), "Label", {0, -150}, "BadEnding", 32));
+    hint.width = 500;
+    hint.height = 160;
+    hint.overflow = Label::Overflow::ShrinkContent;
+    hint.alignment = Label::Alignment::Center;
+    // Its good-ending part: the two of them, home.
+    GameObject& good = Ui::CreateObject(ending.transform(), "GoodEnding");
+    UiPicture(good.transform(), "Champion", {-95, 120}, "texture/character/Knight M_1", {240, 240}, 1);
+    UiPicture(good.transform(), "Princess", {95, 120}, "texture/character/Princess_1", {240, 240}, 1);
+    UiPicture(good.transform(), "Heart", {0, 250}, "sprite/fx/heart", {80, 80}, 2);
+    Label& peace = Ink(Line(good.transform(), "Label", {0, -150}, "GoodEndingText", 32));
+    peace.width = 500;
+    peace.height = 160;
+    peace.overflow = Label::Overflow::ShrinkContent;
+    peace.alignment = Label::Alignment::Center;
+    good.SetActive(false);
+    g.objEnding = &ending;
+    g.objBadEnding = &bad;
+
+    // The run's statistics, one line each.
+    GameObject& result = TapScreen(ui, g, "Result", kEndingDepth + 1, {620, 760}, "Result");
+    PopIn(result);
+    const char* lines[] = {"Acquired Gold", "Clear Time", "Save Kingdom", "Death", "Kill Monster", "Max Kill"};
+    for (int i = 0; i < 6; ++i) {
+        const float y = 200.f - 76.f * static_cast<float>(i);
+        Ink(Text(result.transform(), lines[i], {0, y}, "", 36), i == 0 ? kDeepGold : kInk);
+        Sliced(result.transform(), std::string(lines[i]) + " Rule", {0, y - 38}, "bar_frame", {440, 6}, kBarFrameSlice,
+               1)
+            .color = {1, 1, 1, 0.35f};
+    }
+    g.objResult = &result;
+
+    // What the game is made with.
+    GameObject& credits = TapScreen(ui, g, "Credit", kEndingDepth + 2, {620, 900}, "Credits");
+    PopIn(credits);
+    Ink(Line(credits.transform(), "MadeWith", {0, 270}, "CreditsMadeWith", 34), kDeepGold);
+    // The program's own parts, by their names.
+    const char* parts[] = {"C++20",          "SDL2",      "SDL_image · SDL_ttf · SDL_mixer",
+                           "Box2D · SQLite", "OpenSSL",   "{fmt} · spdlog",
+                           "nlohmann/json",  "Fontconfig"};
+    for (int i = 0; i < 8; ++i)
+        Ink(Text(credits.transform(), parts[i], {0, 205.f - 52.f * static_cast<float>(i)}, parts[i], 30));
+    Ink(Line(credits.transform(), "Thanks", {0, -250}, "CreditsThanks", 36), kDeepGold);
+    g.objCredit = &credits;
+}
+
+// The boss-call button under the HUD, shown once the boss may be called.
+void BuildBossCall(Transform& m, GameManager& g) {
+    Button& call = LargeButton(m, "BossButton", 260, "red", "CallBoss", [&g] { g.ClickCallBoss(); });
+    call.gameObject().AddComponent<RenderGroup>().depth = kControlsDepth + 3;
+    call.gameObject().SetActive(false);
+    g.objBossButton = &call.gameObject();
+}
+
+// The angel flies over the road on one of four paths, from the right edge to past the left one.
+void BuildAngel(Scene& s, GameManager& g) {
+    GameObject* area = s.Find("PlayArea");
+    if (!area) return;
+    GameObject& angel = WorldObject(s, "Angel", &area->transform(), {AngelManager::kParkX, 150, -4}, {140, 140, 1});
+    Picture(angel, Resources::LoadTexture("texture/character/Angel_1"), {1, 1}, kOverHeadDepth);
+    angel.AddComponent<BoxCollider>().isTrigger = true;
+    auto& flights = angel.AddComponent<Animation>();
+    const float heights[4][3] = {{150, 210, 150}, {260, 120, 260}, {60, 200, 320}, {300, 180, 60}};
+    for (int i = 0; i < 4; ++i)
+        flights.AddClip(std::move(AnimationClip(std::string(AngelManager::kFlights[static_cast<size_t>(i)]))
+                                      .Position(0, {AngelManager::kParkX, heights[i][0], -4})
+                                      .Position(3.f, {200, heights[i][1], -4})
+                                      .Position(6.f, {AngelManager::kGoneX - 50, heights[i][2], -4})));
+    angel.AddComponent<AngelManager>().game = &g;
+    angel.SetActive(false);
+    g.objAngel = &angel;
+}
+// ==== end of the endings work ====
+
 // Game over, break time, pause, options, shop, go-to-menu and the tip: hidden panels over the play.
 void BuildPanels(Transform& ui, Transform& m, GameManager& g) {
     auto toMenu = [&g] {
@@ -502,16 +691,32 @@ void BuildPanels(Transform& ui, Transform& m, GameManager& g) {
     constexpr float kFirst = 95, kSecond = -25, kThird = -145;
 
     GameObject& gameover = PanelShell(m, "GameOver", kPanelDepth, kResultFrame, "GameOver");
-    LargeButton(gameover.transform(), "RetryButton", kFirst, "green", "Retry", {});
+    LargeButton(gameover.transform(), "RetryButton", kFirst, "green", "Retry", [&g] { g.Retry(); });
     LargeButton(gameover.transform(), "ShopButton", kSecond, "gold", "Shop", [&g] { g.OpenShop(); });
     LargeButton(gameover.transform(), "MainMenuButton", kThird, "blue", "MainMenu", toMenu);
     g.objGameover = &gameover;
+    // The hero falls first; then the panel comes with the run's distance, kills and gold.
+    PopIn(gameover, 0.9f);
+    GameObject& stats = Ui::CreateObject(gameover.transform(), "Stats", {0, 178});
+    const std::pair<const char*, const char*> statIcons[] = {
+        {"Distance", "icon_boot"}, {"Kills", "icon_monster"}, {"Gold", "icon_gold"}};
+    for (int i = 0; i < 3; ++i) {
+        GameObject& stat = Counter(stats.transform(), statIcons[i].first, {-230.f + 165.f * static_cast<float>(i), 0},
+                                   statIcons[i].second, "0");
+        Ink(*stat.GetComponent<Label>());
+    }
 
     GameObject& breaktime = PanelShell(m, "BreakTime", kPanelDepth, kResultFrame, "BreakTime");
-    LargeButton(breaktime.transform(), "KeeponButton", kFirst, "green", "KeepOn", {});
+    LargeButton(breaktime.transform(), "KeeponButton", kFirst, "green", "KeepOn", [&g] { g.Keepon(); });
     LargeButton(breaktime.transform(), "ShopButton", kSecond, "gold", "Shop", [&g] { g.OpenShop(); });
     LargeButton(breaktime.transform(), "MainMenuButton", kThird, "blue", "MainMenu", toMenu);
     g.objBreaktime = &breaktime;
+    PopIn(breaktime);
+    Label& rested = Ink(Line(breaktime.transform(), "Rested", {30, 178}, "BreakTimeRested", 28));
+    rested.width = 440;
+    rested.overflow = Label::Overflow::ShrinkContent;
+    rested.multiLine = false;
+    UiPicture(breaktime.transform(), "Fire", {-235, 180}, "texture/bonfire/bonfire_1", {64, 64}, 1);
 
     GameObject& pause = PanelShell(ui, "Pause", kPanelDepth + 10, {520, 520}, "Pause");
     LargeButton(pause.transform(), "ResumeButton", kFirst, "green", "Resume", [&g] { g.DisablePause(); });
@@ -531,12 +736,37 @@ void BuildPanels(Transform& ui, Transform& m, GameManager& g) {
     g.objShop = &shop;
 
     GameObject& gotoMenu = PanelShell(ui, "GotoMenu", kDialogDepth, {560, 300}, "GotoMenuAsk");
-    MediumButton(gotoMenu.transform(), "Accept", {-125, -40}, "green", "Yes", {});
+    MediumButton(gotoMenu.transform(), "Accept", {-125, -40}, "green", "Yes", [&g] { g.GotoMainMenu(); });
     MediumButton(gotoMenu.transform(), "Cancel", {125, -40}, "red", "No", [&g] { g.CancelMainMenu(); });
     g.objGotoMenu = &gotoMenu;
 
     GameObject& tip = PanelShell(ui, "TipTooltip", kDialogDepth + 5, {560, 200}, "");
     g.objTipTooltip = &tip;
+
+    // The decoration and chest hints: a picture, a line and an OK.
+    const struct {
+        const char* name;
+        const char* picture;
+        const char* text;
+        GameObject** field;
+        void (GameManager::*close)();
+    } hints[] = {
+        {"TipDeco", "texture/deco/0_lantern", "TipDecoText", &g.objTipDeco, &GameManager::DeactiveTutorialTipDeco},
+        {"TipChest", "texture/chest/0_closed", "TipChestText", &g.objTipChest, &GameManager::DeactiveTutorialTipChest}};
+    for (const auto& hint : hints) {
+        GameObject& panel = PanelShell(ui, hint.name, kDialogDepth + 5, {560, 560}, "");
+        Sliced(panel.transform(), "TitlePlate", {0, 276}, "panel_dark", {400, 92}, kPanelSlice, 0);
+        Line(panel.transform(), "Title", {0, 276}, "TipTitle", 44, kGoldText);
+        UiPicture(panel.transform(), "Picture", {0, 120}, hint.picture, {180, 180}, 1);
+        Label& text = Ink(Line(panel.transform(), "Text", {0, -50}, hint.text, 30));
+        text.width = 480;
+        text.height = 130;
+        text.overflow = Label::Overflow::ShrinkContent;
+        text.alignment = Label::Alignment::Center;
+        MediumButton(panel.transform(), "TipClose", {0, -200}, "green", "OK",
+                     [&g, close = hint.close] { (g.*close)(); });
+        *hint.field = &panel;
+    }
 }
 
 void BuildInterface(Scene& s, GameManager& g, CharacterManager& hero) {
@@ -546,6 +776,8 @@ void BuildInterface(Scene& s, GameManager& g, CharacterManager& hero) {
     BuildHud(mainUI.transform(), g, hero);
     BuildControls(mainUI.transform(), g, hero);
     BuildPanels(ui, mainUI.transform(), g);
+    BuildBossCall(mainUI.transform(), g);
+    BuildEndingScreens(ui, g);
 }
 std::string TableText(std::string_view path) {
     auto text = Resources::LoadText(path);
@@ -565,6 +797,7 @@ void BuildMainScene(Scene& s) {
     BuildPlayArea(s, g, hero);
     BuildInterface(s, g, *hero);
     BuildCombatParts(s, g, *hero);
+    BuildAngel(s, g);
 }
 
 }  // namespace wk

@@ -28,8 +28,8 @@ std::string Stored(const std::filesystem::path& dir, const std::string& key) {
 
 void PlayARun(const std::filesystem::path& dir, int frames) {
     const RunResult run =
-        RunWendelkin("--headless --frames " + std::to_string(frames) + " --scene MainScene --script '" + kRunScript +
-                     "' --data-dir '" + dir.string() + "'");
+        RunWendelkin("--headless --seed 7 --frames " + std::to_string(frames) + " --scene MainScene --script '" +
+                     kRunScript + "' --data-dir '" + dir.string() + "'");
     ASSERT_EQ(run.exitCode, 0) << run.output;
 }
 

@@ -14,7 +14,7 @@ namespace {
 std::string Record(const TempFolder& folder) {
     const std::string script = folder.File("record.script");
     std::ofstream(script) << "30 press RecordStart\n60 press GoButton\n200 tap 220 651\n400 press SkillButton\n"
-                             "600 press Recording\n";
+                             "595 press TipClose\n600 press Recording\n";
     const RunResult r = RunWendelkin("--headless --scene MainScene --frames 700 --script " + script + " --data-dir " +
                                      folder.File("save"));
     EXPECT_EQ(r.exitCode, 0) << r.output;

@@ -3,6 +3,7 @@
 // taps juggling a knocked monster through its wide touch area.
 #include <algorithm>
 
+#include "app/scenes.h"
 #include "combat/monster_manager.h"
 #include "platform/core/resources.h"
 #include "platform/input/input.h"
@@ -11,7 +12,6 @@
 #include "platform/physics/physics_system.h"
 #include "platform/render/camera.h"
 #include "platform/ui/ui_press_source.h"
-#include "app/scenes.h"
 #include "play/main_scene.h"
 #include "play/play_fixture.h"
 
@@ -21,6 +21,9 @@ namespace {
 class FiveMinuteRunTest : public PlayTest {
 protected:
     void SetUp() override {
+        // A player who has seen the decoration and chest hints: nothing stops the scripted run.
+        Saved::Set(Saved::kTutorialTipDeco, 1);
+        Saved::Set(Saved::kTutorialTipChest, 1);
         Resources::SetRoot(WENDELKIN_ASSET_DIR);
         input = &engine.AddSystem(std::make_unique<Input>(engine));
         engine.AddSystem(std::make_unique<PhysicsSystem>(scene()));

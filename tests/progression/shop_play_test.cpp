@@ -52,7 +52,9 @@ TEST_F(ShopPlayTest, BuyingOnEveryTabFromTheGameOverPanelShowsOnTheHudTheHeroAnd
     game->DropCoin(20000, {});
     hero->AddGem(40);
     game->GameOverSetData();
-    Step(40);
+    // The hero falls, then the panel opens.
+    for (int i = 0; i < 600 && (!game->objGameover->activeSelf() || View::IsPlaying(game->objGameover, "open")); ++i)
+        Step();
     Click("MainUI/GameOver/ShopButton");
     ASSERT_EQ(game->gameState, GameState::SHOP);
     Shot("story-hero.png");
@@ -96,6 +98,8 @@ TEST_F(ShopPlayTest, TheStrongerHeroFightsOnAfterTheShop) {
     Click("Shop/CloseButton");
     ASSERT_EQ(game->gameState, GameState::PLAY);
     EXPECT_GT(hero->GetMinNoramlAtk(), attackBefore);
+    // This player has read the hints already.
+    game->tutorialTipDeco = game->tutorialTipChest = 1;
     input->Queue(InputEvent::Named(InputEvent::Kind::Press, "GoButton"));
     for (int frame = 0; frame < 60 * 60 && game->resultData.killTotal == 0; ++frame) Step();
     EXPECT_GT(game->resultData.killTotal, 0) << "the walking hero kills on the road";

@@ -161,6 +161,11 @@ void Autopilot::Act(GameManager& game, CharacterManager& hero) {
         return;
     }
     shoppedThisStop_ = false;
+    // A hint stops the game until it is read and closed.
+    if (game.gameState == GameState::PAUSE) {
+        Press("TipClose", kButtonCooldownFrames);
+        return;
+    }
     if (hero.charState == CharState::DEAD || game.gameState != GameState::PLAY) return;
     if (!game.bScroll && ActiveNamed(scene, "GoButton")) Press("GoButton", kButtonCooldownFrames * 2);
 

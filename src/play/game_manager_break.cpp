@@ -1,0 +1,159 @@
+// Interruptions of the walk and the ways out of a run: retry and the menu from the game-over panel, the rest
+// at a bonfire and its end, the angel, and what decorations and chests ask of the run.
+#include <fmt/format.h>
+
+#include "combat/character_manager.h"
+#include "data/saved_state_catalogue.h"
+#include "field/achievement_seam.h"
+#include "field/sound_seam.h"
+#include "field/view_seam.h"
+#include "platform/core/game_object.h"
+#include "platform/core/log.h"
+#include "platform/core/random.h"
+#include "platform/core/scene.h"
+#include "platform/core/time.h"
+#include "play/angel_manager.h"
+#include "play/game_manager.h"
+#include "play/main_scene.h"
+
+namespace wk {
+
+namespace {
+constexpr std::string_view kMenuScene = "MenuScene";
+constexpr int32_t kFullHeal = 100;
+constexpr float kChainWindow = 0.5f;
+// The hero's fall plays at half speed for this long before the panel has slid in.
+constexpr float kDeathSlowSeconds = 0.8f;
+
+void Show(GameObject* object, bool shown) {
+    if (object) object->SetActive(shown);
+}
+CharacterManager* Hero() { return CharacterManager::instance; }
+}  // namespace
+
+// --- Leaving a run ---
+
+void GameManager::Retry() {
+    if (View::IsPlaying(objGameover, kPanelOpenClip)) return;
+    if (isEndlessMode) {
+        Saved::Set(Saved::kGameState, kNewRun);
+    } else {
+        score = 0;
+        SaveScore();
+    }
+    // The retried run starts at full health.
+    if (CharacterManager* hero = Hero()) Saved::Set(Saved::kCurHp, hero->GetHPMax());
+    gameObject().scene().LoadScene(kMainSceneName);
+}
+
+void GameManager::GotoMainMenu() {
+    if (gameState == GameState::SHOP || View::IsPlaying(objGameover, kPanelOpenClip) ||
+        View::IsPlaying(objBreaktime, kPanelOpenClip))
+        return;
+    // The run under way stays resumable.
+    Autosave();
+    DisablePause();
+    gameObject().scene().LoadScene(kMenuScene);
+}
+
+// --- Break time ---
+
+void GameManager::ActiveBreakTime() {
+    if (CharacterManager* hero = Hero()) {
+        hero->Stop();
+        hero->CheckState();
+    }
+    SetScroll(false);
+    gameState = GameState::BREAKTIME;
+    Show(objBreaktime, true);
+    View::PlayAnimation(objBreaktime, kPanelOpenClip);
+    if (CharacterManager* hero = Hero()) {
+        hero->HealHP(kFullHeal);
+        hero->HealMana(kFullHeal);
+    }
+    Sound::PlayMusic("sfx_bgm_breaktime");
+    Log::Info("the hero rests at a bonfire");
+}
+
+void GameManager::Keepon() {
+    if (gameState == GameState::SHOP || View::IsPlaying(objBreaktime, kPanelOpenClip)) return;
+    Show(objBreaktime, false);
+    gameState = GameState::PLAY;
+    if (CharacterManager* hero = Hero()) hero->OnPressGo();
+    Sound::PlayMusic("sfx_bgm_stage_01");
+}
+
+// --- The angel ---
+
+void GameManager::ActiveAngel() {
+    if (!objAngel) return;
+    Show(objAngel, true);
+    const auto flight = AngelManager::kFlights[static_cast<size_t>(Random::Range(0, 4))];
+    View::PlayAnimation(objAngel, flight);
+}
+
+// --- What decorations and chests ask of the run ---
+
+int32_t GameManager::LevelDropMoney() const {
+    const int32_t row = MonsterLevel - 1;
+    if (row < 0 || row >= static_cast<int32_t>(monsterArray.size())) return 0;
+    return monsterArray[static_cast<size_t>(row)].drop_money;
+}
+
+int32_t GameManager::GetDecoDropRate() {
+    const float now = Time::time();
+    countDecoDrop = now - timeDrop < kChainWindow ? countDecoDrop + 1 : 1;
+    timeDrop = now;
+    return countDecoDrop;
+}
+
+int32_t GameManager::HeroKeys() const { return Hero() ? Hero()->GetKey() : 0; }
+
+void GameManager::SpendKey() {
+    if (CharacterManager* hero = Hero()) hero->AddKey(-1);
+}
+
+void GameManager::AddPassTreasure() { Achievement::ChestLeftRoad(); }
+
+// --- The decoration and chest hints ---
+
+void GameManager::ShowTip(GameObject* panel, int32_t& flag, const IntKey& key) {
+    flag = Saved::Get(key, flag);
+    if (flag != 0 || !panel || gameState == GameState::GAMEOVER || gameState == GameState::BREAKTIME ||
+        gameState == GameState::PAUSE)
+        return;
+    Show(panel, true);
+    flag = 1;
+    Saved::Set(key, 1);
+    gameState = GameState::PAUSE;
+    Time::SetTimeScale(0);
+}
+
+void GameManager::CloseTip(GameObject* panel) {
+    Show(panel, false);
+    gameState = GameState::PLAY;
+    Time::SetTimeScale(1);
+}
+
+void GameManager::ActiveTutorialTipDeco() { ShowTip(objTipDeco, tutorialTipDeco, Saved::kTutorialTipDeco); }
+void GameManager::ActiveTutorialTipChest() { ShowTip(objTipChest, tutorialTipChest, Saved::kTutorialTipChest); }
+void GameManager::DeactiveTutorialTipDeco() { CloseTip(objTipDeco); }
+void GameManager::DeactiveTutorialTipChest() { CloseTip(objTipChest); }
+
+// --- Game over ---
+
+void GameManager::PresentGameOver() {
+    Show(objWarning, false);
+    Show(objBossButton, false);
+    TimeSlow(kDeathSlowSeconds);
+    if (!objGameover) return;
+    const std::pair<const char*, std::string> stats[] = {
+        {"Stats/Distance/Label", View::GetText(objDistance)},
+        {"Stats/Kills/Label", std::to_string(resultData.killTotal)},
+        {"Stats/Gold/Label", View::GetText(coinLabel)},
+    };
+    for (const auto& [path, value] : stats)
+        if (Transform* label = objGameover->transform().Find(path)) View::SetText(&label->gameObject(), value);
+}
+
+}  // namespace wk
