@@ -57,6 +57,7 @@ void GameManager::Awake() {
 }
 
 void GameManager::OnDestroy() {
+    LeaveRun();
     if (instance == this) instance = nullptr;
 }
 
@@ -68,6 +69,7 @@ void GameManager::Start() {
     LoadArtifact();
     LoadTutorial();
     LoadData();
+    runLoaded = true;
     RefreshShop();
     if (GameObject* land = gameObject().scene().Find("LandManager"))
         if (auto* lm = land->GetComponent<LandManager>()) updateUnit = lm->GetSpeed();

@@ -99,6 +99,19 @@ void GameManager::CloseGoAndShop() {
     Invoke("DisableShopButton", kButtonHideDelay, [this] { DisableShopButton(); });
 }
 
+void GameManager::ClickGoStop() {
+    if (CharacterManager* hero = CharacterManager::instance) hero->ClickGoStop();
+    RefreshGoButton();
+}
+
+void GameManager::RefreshGoButton() {
+    if (!objGoButton) return;
+    const CharacterManager* hero = CharacterManager::instance;
+    const bool walking = hero && hero->GetState() == CharState::MOVE;
+    if (Transform* label = objGoButton->transform().Find("Label"))
+        View::SetText(&label->gameObject(), Text::Get(walking ? "StopButton" : "GoButton"));
+}
+
 void GameManager::EnablePlauButton() {
     if (objGoButton) objGoButton->SetActive(true);
 }
@@ -149,6 +162,8 @@ void GameManager::TypeTwo() { ApplyLayout(false); }
 void GameManager::OnApplicationPause(bool paused) {
     if (paused) {
         Log::Info("go to Background");
+        // The phone may end the program while it is away: save first, the store persists right after.
+        SaveRunNow();
         ActivePause();
         for (std::string_view name : kLayoutButtons) View::SetAnchorContinuous(LayoutButton(name), true);
         return;
