@@ -539,7 +539,7 @@ std::string TableText(std::string_view path) {
 // seen all the way to its counter; it credits the controller when it arrives.
 constexpr int kLootLayer = 8;
 constexpr float kLootCameraDepth = 11.f;
-constexpr float kCoinSize = 34.f, kUsedKeySize = 40.f;
+constexpr float kCoinSize = 46.f, kUsedKeySize = 44.f;
 constexpr float kPulseSeconds = 0.18f;
 constexpr Vector3 kPulseScale{1.3f, 1.3f, 1.f};
 
