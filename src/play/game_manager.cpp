@@ -121,6 +121,8 @@ void GameManager::Update() {
     if (PrimaryPointerWentDown() && Showing(objTipTooltip)) Show(objTipTooltip, false);
     if (Input::backKeyDown() && OnBackKey()) return;
     CheckDeveloperKeys();
+    // The hero also stops and walks without the button (death, break time): its caption follows.
+    RefreshGoButton();
 }
 
 void GameManager::FixedUpdate() {

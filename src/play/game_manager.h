@@ -456,8 +456,10 @@ public:
     void ProceedLunarNewYearEvent(const DateTime& now);
     // Tap on Go: walks or stands, and the button then offers the other.
     void ClickGoStop();
-    // The Go button's caption: "Stop" while the hero walks, "Go" otherwise.
+    // The Go button's caption: "Stop" while the hero walks, "Go" otherwise; rewritten only when that changes.
     void RefreshGoButton();
+    // What the Go button's caption offers now: 1 stop, 0 go, -1 not written yet.
+    int32_t goCaptionStop = -1;
     // ==== end of the loot work ====
     void AddKillMonster() override;
     int32_t GetMaxKill() const override { return resultData.maxKill; }

@@ -107,7 +107,9 @@ void GameManager::ClickGoStop() {
 void GameManager::RefreshGoButton() {
     if (!objGoButton) return;
     const CharacterManager* hero = CharacterManager::instance;
-    const bool walking = hero && hero->GetState() == CharState::MOVE;
+    const int32_t walking = hero && hero->GetState() == CharState::MOVE ? 1 : 0;
+    if (walking == goCaptionStop) return;
+    goCaptionStop = walking;
     if (Transform* label = objGoButton->transform().Find("Label"))
         View::SetText(&label->gameObject(), Text::Get(walking ? "StopButton" : "GoButton"));
 }

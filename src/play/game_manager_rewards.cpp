@@ -70,7 +70,11 @@ void GameManager::AddGold(int64_t amount) {
     if (amount > 0) resultData.goldAmount += amount;
     View::SetText(coinLabel, GoldText(coinAmount));
     CharacterManager* hero = Hero();
-    if ((hero && hero->GetState() == CharState::DEAD) || gameState == GameState::SHOP) SaveGold();
+    if ((hero && hero->GetState() == CharState::DEAD) || gameState == GameState::SHOP) {
+        SaveGold();
+        // The run's gains go with it: the autosave skips both after a death.
+        SaveAcquiredGold();
+    }
 }
 
 void GameManager::SetHaveGold(int64_t gold) {

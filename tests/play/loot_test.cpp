@@ -184,11 +184,13 @@ TEST_F(LootTest, GoldIsSavedAtOnceOnlyWhileTheHeroIsDeadOrTheShopIsOpen) {
                           {GameState::GAMEOVER, true, true}, {GameState::PAUSE, false, false}};
     for (const Case& c : cases) {
         Saved::Set(Saved::kGold, int64_t{-1});
+        Saved::Set(Saved::kGoldAmount, int64_t{-1});
         game->gameState = c.state;
         hero->charState = c.heroDead ? CharState::DEAD : CharState::READY;
         const int64_t before = game->resultData.goldAmount;
         game->AddGold(40);
         EXPECT_EQ(Saved::Get(Saved::kGold, int64_t{0}) == game->coinAmount, c.saved) << static_cast<int>(c.state);
+        EXPECT_EQ(Saved::Get(Saved::kGoldAmount, int64_t{0}) == game->resultData.goldAmount, c.saved);
         EXPECT_EQ(game->resultData.goldAmount, before + 40);
     }
     const int64_t acquired = game->resultData.goldAmount;
