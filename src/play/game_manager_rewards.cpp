@@ -14,7 +14,9 @@
 #include "platform/core/log.h"
 #include "platform/core/random.h"
 #include "platform/physics/rigidbody.h"
+#include "platform/render/camera.h"
 #include "platform/render/render_group.h"
+#include "platform/render/sprite_renderer.h"
 #include "platform/ui/fonts.h"
 #include "platform/ui/label.h"
 #include "platform/ui/localization.h"
@@ -43,6 +45,7 @@ constexpr int kMessageGroupDepth = 7, kScoreLabelDepth = 4, kMessageFontSize = 3
 constexpr int32_t kBigScore = 1000, kHugeScore = 9999;
 constexpr int kBigScoreFont = 40, kHugeScoreFont = 50;
 constexpr float kScoreRise = 10.f, kBigScoreRise = 20.f, kHugeScoreRise = 30.f;
+constexpr float kPlateMargin = 28.f;
 // The ten Endless artifacts at level 10 each.
 constexpr int32_t kAllArtifactLevels = 100;
 constexpr int32_t kHpPotionGemsPerHeld = 3, kManaPotionGemsPerHeld = 2;
@@ -53,6 +56,22 @@ float Between(float low, float high) { return Random::Range(low, high); }
 
 void ShowChild(GameObject& parent, std::string_view name, bool shown) {
     if (Transform* child = parent.transform().Find(name)) child->gameObject().SetActive(shown);
+}
+
+// The middle of what the main camera shows, in the coordinates of `parent`.
+Vector3 ViewCentre(const Transform* parent) {
+    const Camera* camera = Camera::main();
+    if (!camera || !parent) return {};
+    const Vector3 centre = parent->InverseTransformPoint(camera->transform().position());
+    return {centre.x, centre.y, 0};
+}
+
+// A notice's dark plate spans its text with a margin on each side.
+void FitPlate(GameObject& message, Label* label) {
+    Transform* plate = message.transform().Find("background");
+    auto* picture = plate ? plate->gameObject().GetComponent<SpriteRenderer>() : nullptr;
+    if (!picture || !label) return;
+    picture->size.x = label->printedWidth() + kPlateMargin * 2;
 }
 
 // A whole number from a score pop-up's text; anything else reads as 0, so it shows as a small one.
@@ -236,6 +255,8 @@ void GameManager::CreditLoot(LootKind kind, int32_t amount) {
 void GameManager::PickupMessage(Vector3 position, std::string_view text, int32_t kind, float seconds) {
     if (!messagePool) return;
     GameObject* message = messagePool->pop();
+    // Notices are placed from the middle of the view, which is where the play area's origin would be seen.
+    if (kind == kNotice) position = position + ViewCentre(message->transform().parent());
     message->transform().SetLocalPosition({position.x, position.y, kThrownZ});
     auto* body = message->GetComponent<Rigidbody>();
     if (body) body->SetVelocity({});
@@ -244,7 +265,7 @@ void GameManager::PickupMessage(Vector3 position, std::string_view text, int32_t
     GameObject* labelObject = labelAt ? &labelAt->gameObject() : nullptr;
     Label* label = labelObject ? labelObject->GetComponent<Label>() : nullptr;
     View::SetText(labelObject, text);
-    int fontSize = kMessageFontSize;
+    if (label) label->fontSize = kMessageFontSize;
     if (auto* group = message->GetComponent<RenderGroup>()) group->depth = kMessageGroupDepth;
     switch (kind) {
         case kNotice:
@@ -252,18 +273,21 @@ void GameManager::PickupMessage(Vector3 position, std::string_view text, int32_t
             if (label)
                 label->font = Localization::language() == "Korean" ? Fonts::ForLanguage("Korean") : Fonts::Default();
             ShowChild(*message, "background", true);
+            FitPlate(*message, label);
             break;
         case 1:
         case 2:
             View::SetTint(labelObject, kind == 1 ? orangeColor : redColor);
-            if (kind == 2) fontSize = kRedFontSize;
+            if (kind == 2 && label) label->fontSize = kRedFontSize;
             ShowChild(*message, "background", false);
             break;
         case kScorePop: {
             const int64_t value = ParseWhole(text);
             const bool huge = value > kHugeScore, big = !huge && value >= kBigScore;
-            if (label) label->depth = kScoreLabelDepth;
-            fontSize = huge ? kHugeScoreFont : big ? kBigScoreFont : kMessageFontSize;
+            if (label) {
+                label->depth = kScoreLabelDepth;
+                label->fontSize = huge ? kHugeScoreFont : big ? kBigScoreFont : kMessageFontSize;
+            }
             View::SetTint(labelObject, greenColor);
             ShowChild(*message, "background", false);
             if (body) body->AddForce({0, huge ? kHugeScoreRise : big ? kBigScoreRise : kScoreRise, 0});
@@ -272,7 +296,6 @@ void GameManager::PickupMessage(Vector3 position, std::string_view text, int32_t
         default:
             break;
     }
-    if (label) label->fontSize = fontSize;
     PushGO(*messagePool, message, seconds);
 }
 
