@@ -90,6 +90,7 @@ public:
     std::string artifact = std::string(20, '0');
     std::array<int32_t, 3> charArtifact{};
     std::array<std::string, 20> artifactTexture;
+    // Coins of each kind (0 is worth 1, 8 is worth 100,000,000) in the drop being thrown.
     std::array<int32_t, 9> coin_count{};
     int32_t countDecoDrop = 1;
     int32_t killCount = 1;
