@@ -15,6 +15,7 @@ struct CommandLine {
     std::string tool;                   // "prefs", "csv-grid" … for Action::Tool
     std::vector<std::string> toolArgs;  // what follows the tool's name
     std::string error;                  // one line, for Action::Error
+    std::string autopilot;              // a skill name: the autopilot plays this run
 };
 
 // Parses argv (without the program name). Never throws; problems come back as Action::Error.

@@ -1,6 +1,8 @@
 // wendelkin: the game, and its tools as subcommands.
 #include <iostream>
+#include <memory>
 
+#include "app/autopilot/autopilot.h"
 #include "app/command_line.h"
 #include "app/game_install.h"
 #include "platform/backend/app_host.h"
@@ -23,5 +25,10 @@ int main(int argc, char** argv) {
         case wk::CommandLine::Action::Run:
             break;
     }
-    return wk::RunHost(cl.options, wk::kFirstScene, wk::InstallGame);
+    if (cl.autopilot.empty()) return wk::RunHost(cl.options, wk::kFirstScene, wk::InstallGame);
+    return wk::RunHost(cl.options, wk::kFirstScene, [&](wk::Engine& engine) {
+        wk::InstallGame(engine);
+        const uint32_t seed = cl.options.seed.value_or(1);
+        engine.AddSystem(std::make_unique<wk::Autopilot>(engine, *wk::AutopilotSkill::Named(cl.autopilot), seed, ""));
+    });
 }

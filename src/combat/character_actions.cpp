@@ -7,6 +7,7 @@
 #include "combat/combat_host.h"
 #include "combat/monster_manager.h"
 #include "data/saved_state_catalogue.h"
+#include "field/achievement_seam.h"
 #include "field/chance.h"
 #include "field/deco_manager.h"
 #include "field/sound_seam.h"
@@ -74,7 +75,7 @@ void CharacterManager::ClickHPPotion() {
         AddHPPotion(-1);
         if (static_cast<float>(curHp) <= static_cast<float>(hpMax) * kDangerShare) {
             host->AddScore(kDangerHealScore, transform().localPosition());
-            Log::Debug("achievement counter: danger heal");
+            Achievement::DangerHeal();
         }
         int32_t percent = kPotionHeal;
         if (host->GetArtifactAbility().hpRecoveRate == kPotionArtifactRate && IsChance(kPotionArtifactChance)) {

@@ -5,6 +5,7 @@
 
 #include "combat/combat_host.h"
 #include "data/saved_state_catalogue.h"
+#include "field/achievement_seam.h"
 #include "field/chance.h"
 #include "field/land_manager.h"
 #include "field/map_manager.h"
@@ -188,16 +189,20 @@ void CharacterManager::LoadData() {
         Saved::Set(Saved::kGameState, Saved::kContinueRun);
 }
 
-int32_t CharacterManager::SkillAttackFormula() const {
+int32_t CharacterManager::SkillAtkAt(int32_t intelligence) const {
     const int32_t s = host->IsEndless() ? glovesOption2 : pantsOption2;
     const int32_t bonus = host->GetArtifactAbility().skillAttackRate;
-    return WithPercent(Row(intel).m_atk, int64_t{bonus} + helmetOption1 + s);
+    return WithPercent(Row(intelligence).m_atk, int64_t{bonus} + helmetOption1 + s);
 }
 
-int32_t CharacterManager::HpMaxFormula() const {
+int32_t CharacterManager::HpMaxAt(int32_t endurance) const {
     const int32_t bonus = host->GetArtifactAbility().hpMaxRate;
-    return WithPercent(Row(end).hp, int64_t{bonus} + armorOption1 + shoesOption1);
+    return WithPercent(Row(endurance).hp, int64_t{bonus} + armorOption1 + shoesOption1);
 }
+
+int32_t CharacterManager::SkillAttackFormula() const { return SkillAtkAt(intel); }
+
+int32_t CharacterManager::HpMaxFormula() const { return HpMaxAt(end); }
 
 int32_t CharacterManager::RateCriticalFormula() const {
     const int32_t bonus = host->GetArtifactAbility().criticalRate;
@@ -623,7 +628,7 @@ void CharacterManager::DeathProcess() {
     Sound::StopMusic();
     Sound::PlayEffect("sfx_bgm_game_over_01");
     Sound::PlayEffect("sfx_se_pc_dead_effect_01");
-    if (bPacifist) Log::Info("pacifist death");
+    if (bPacifist) Achievement::PacifistDeath();
     // The dead hero stands still: the road stops and the death animation plays.
     CheckState();
 }

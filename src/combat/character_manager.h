@@ -141,6 +141,9 @@ public:
     int32_t GetMinNoramlAtk() const;
     int32_t GetMaxNormalAtk() const;
     int32_t GetSkillAtk() const { return skillAtk; }
+    // The skill attack and the maximum HP the hero would have at another intelligence or endurance.
+    int32_t SkillAtkAt(int32_t intelligence) const;
+    int32_t HpMaxAt(int32_t endurance) const;
     int32_t GetDef() const;
     int32_t GetRateCritical() const { return rateCritical; }
     void SetRateCritical(int32_t v) { rateCritical = v; }

@@ -5,6 +5,7 @@
 
 #include "combat/character_manager.h"
 #include "combat/combat_host.h"
+#include "field/achievement_seam.h"
 #include "field/chance.h"
 #include "field/sound_seam.h"
 #include "field/view_seam.h"
@@ -336,8 +337,8 @@ void MonsterManager::DeathProcess(int /*foodType*/, int attackType) {
     }
     ApplyJewelProtectection();
     ApplyRingHealth();
-    if (Size() == kDragonScale) Log::Debug("achievement counter: dragon killed");
-    if (attackType == kAttackSkill || attackType == kAttackFreeSkill) Log::Debug("achievement counter: death by skill");
+    if (Size() == kDragonScale) Achievement::DragonKilled();
+    if (attackType == kAttackSkill || attackType == kAttackFreeSkill) Achievement::KilledBySkill();
     DeactiveMonster();
 }
 
@@ -430,7 +431,7 @@ void MonsterManager::DisplayKillCombo(int type) {
     const int64_t factor = isElite ? kEliteKillFactor : mon_name == kBossName ? kBossKillFactor : 1;
     host->AddScore(Saturate(count * perCount * factor), transform().localPosition());
     if (count > host->GetMaxKill()) host->SetMaxKill(count);
-    Log::Debug("achievement progress: kill combo {}", count);
+    Achievement::KillCombo(count);
 }
 
 void MonsterManager::DisappearKillCount() { host->DisappearKillCount(); }

@@ -1,5 +1,7 @@
 #include "field/deco_manager.h"
 
+#include "field/sound_seam.h"
+
 namespace wk {
 
 void DecoManager::Update() {
@@ -28,9 +30,11 @@ void DecoManager::BreakByTouch() {
     DropCoin(kByTouch);
 }
 
-void DecoManager::DropCoin(int /*type*/) {
+void DecoManager::DropCoin(int type) {
     if (broken_ || road->HeroDead()) return;
     broken_ = true;
+    road->DecoBroken(decoType, type == kByTouch);
+    Sound::PlayEffect("sfx_se_pot_break_01");
     DeactiveDeco();
 }
 

@@ -26,12 +26,23 @@ GameObjectPool::GameObjectPool(int16_t count, Func create_fn)
           auto* member = object->GetComponent<PoolMember>();
           if (!member) member = &object->AddComponent<PoolMember>();
           member->pool = this;
-          members_.insert(member);
+          made_[object] = object->lifeToken();
           return object;
       }) {}
 
 GameObjectPool::~GameObjectPool() {
-    for (PoolMember* m : members_) m->pool = nullptr;
+    for (auto& [object, life] : made_)
+        if (!life.expired())
+            if (auto* member = object->GetComponent<PoolMember>()) member->pool = nullptr;
+}
+
+GameObject* GameObjectPool::pop() {
+    while (true) {
+        GameObject* object = free_.pop();
+        const auto it = made_.find(object);
+        if (it == made_.end() || !it->second.expired()) return object;
+        made_.erase(it);
+    }
 }
 
 void GameObjectPool::Return(GameObject& object, float seconds, Clock clock) {
@@ -56,7 +67,7 @@ void GameObjectPool::Finish(GameObject& object) {
 }
 
 void GameObjectPool::Leave(PoolMember& member) {
-    members_.erase(&member);
+    made_.erase(&member.gameObject());
     free_.Forget(&member.gameObject());
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The pool of scene objects: besides the free stack it owns every pending return, so an object goes back once,
 // on the clock its caller chose, and a return cut short by a deactivation or a destruction never strands it.
-#include <unordered_set>
+#include <memory>
+#include <unordered_map>
 
 #include "field/object_pool.h"
 
@@ -24,7 +25,8 @@ public:
     GameObjectPool& operator=(const GameObjectPool&) = delete;
 
     void allocate() { free_.allocate(); }
-    GameObject* pop() { return free_.pop(); }
+    // The top free object that still exists (one freed with its scene while hidden is skipped).
+    GameObject* pop();
     void push(GameObject* object) { free_.push(object); }
     size_t size() const { return free_.size(); }
     bool Contains(GameObject* object) const { return free_.Contains(object); }
@@ -42,8 +44,9 @@ private:
     void Finish(GameObject& object);
     void Leave(PoolMember& member);
 
-    // Declared first: filling the free stack at construction marks members.
-    std::unordered_set<PoolMember*> members_;
+    // Every object this pool made, with its life token: a hidden object may be freed without ever having woken.
+    // Declared first: filling the free stack at construction records them.
+    std::unordered_map<GameObject*, std::weak_ptr<const void>> made_;
     ObjectPool<GameObject*> free_;
 };
 

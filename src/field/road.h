@@ -2,6 +2,8 @@
 // What the objects on the road need from whoever runs the road: whether it moves, whether touches count, whether
 // the hero still stands, how fast the ground goes, and a way back to the pools. The play controller is one;
 // a scene without a play controller (the menu) has the idle road, whose backgrounds always move.
+#include <cstdint>
+
 #include "field/game_object_pool.h"
 #include "field/game_state.h"
 
@@ -26,6 +28,8 @@ public:
     virtual bool HeroDead() const = 0;
     // The ground's speed, which every object on the road walks at.
     virtual float GroundSpeed() const = 0;
+    // A decoration of kind 0…4 broke, by a touch or otherwise (the decoration deed counts these).
+    virtual void DecoBroken(int32_t /*decoType*/, bool /*byTouch*/) {}
 
     // Sends a pooled object back to the pool that made it after `seconds` on `clock`; an object no pool made
     // is only hidden.

@@ -16,6 +16,16 @@ void Sound::PlayEffect(std::string_view clip) {
     Log::Debug("sound effect {}", clip);
 }
 
+void Sound::PlayAmbient(std::string_view clip) {
+    if (player) return player->PlayAmbient(clip);
+    Log::Debug("ambience {}", clip);
+}
+
+void Sound::StopAmbient() {
+    if (player) return player->StopAmbient();
+    Log::Debug("ambience stopped");
+}
+
 void Sound::PlayMusic(std::string_view clip) {
     if (player) return player->PlayMusic(clip);
     Log::Debug("music {}", clip);

@@ -9,6 +9,8 @@ class SoundPlayer {
 public:
     virtual ~SoundPlayer() = default;
     virtual void PlayEffect(std::string_view clip) = 0;
+    virtual void PlayAmbient(std::string_view clip) = 0;
+    virtual void StopAmbient() = 0;
     virtual void PlayMusic(std::string_view clip) = 0;
     virtual void StopMusic() = 0;
 };
@@ -18,8 +20,13 @@ namespace Sound {
 void SetPlayer(SoundPlayer* player);
 SoundPlayer* Player();
 
-// One-shot effect, music track and ambience by clip name.
+// One-shot effect over whatever plays.
 void PlayEffect(std::string_view clip);
+// A looping ambience (the rain); it replaces any other ambience or looping effect.
+void PlayAmbient(std::string_view clip);
+// Stops the ambience or looping effect; one-shots play on.
+void StopAmbient();
+// The scene's music track, looping; it replaces the track that played.
 void PlayMusic(std::string_view clip);
 void StopMusic();
 }  // namespace Sound

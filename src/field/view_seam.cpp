@@ -123,6 +123,16 @@ void View::SetAnchorContinuous(GameObject* o, bool continuous) {
     if (auto* anchor = Get<Anchor>(o)) anchor->continuous = continuous;
 }
 
+void View::SetAnchoredPosition(GameObject* o, Vector3 localPosition) {
+    if (!o) return;
+    if (auto* anchor = Get<Anchor>(o)) {
+        // Anchored objects sit under the UI root, where a local unit is a canvas pixel.
+        const Vector3 from = o->transform().localPosition();
+        anchor->pixelOffset = anchor->pixelOffset + Vector2{localPosition.x - from.x, localPosition.y - from.y};
+    }
+    o->transform().SetLocalPosition(localPosition);
+}
+
 std::string Text::Get(std::string_view key) { return Localization::Get(key); }
 
 }  // namespace wk

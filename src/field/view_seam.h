@@ -58,6 +58,8 @@ bool IsPlaying(GameObject* object, std::string_view clip);
 
 // A screen anchor re-applied every frame (true) or once (false).
 void SetAnchorContinuous(GameObject* object, bool continuous);
+// Moves the object, and its screen anchor (if any) with it, so the anchor keeps it at the new place.
+void SetAnchoredPosition(GameObject* object, Vector3 localPosition);
 }  // namespace View
 
 namespace Text {

@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "data/encrypted_player_prefs.h"
+#include "frontend/sound_manager.h"
 #include "platform/audio/audio_system.h"
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
@@ -68,8 +69,7 @@ void BootManager::PlanLoads() {
             if (std::find(kOnDemandFolders.begin(), kOnDemandFolders.end(), parent) != kOnDemandFolders.end()) continue;
             steps_.push_back([path = std::move(path)] { Resources::LoadTexture(path); });
         }
-    if (AudioSystem* audio = AudioSystem::Current())
-        steps_.push_back([audio] { Log::Info("boot: {} sounds loaded", audio->LoadAllClips().size()); });
+    if (AudioSystem::Current()) steps_.push_back([] { SoundManager::Instance().LoadSounds(); });
 }
 
 Task BootManager::Run() {

@@ -9,11 +9,14 @@
 #include "platform/core/game_object.h"
 #include "platform/core/resources.h"
 #include "platform/core/scene.h"
+#include "platform/device/device.h"
 #include "platform/render/animation.h"
 #include "platform/render/camera.h"
 #include "platform/render/texture.h"
 #include "platform/ui/fonts.h"
 #include "platform/ui/label.h"
+#include "platform/ui/language_choice.h"
+#include "platform/ui/localization.h"
 #include "platform/ui/ui_builder.h"
 #include "platform/ui/ui_sprite.h"
 #include "platform/ui/ui_texture.h"
@@ -21,12 +24,14 @@
 namespace wk {
 namespace {
 
-constexpr std::string_view kTitle = "Wendelkin";
+constexpr std::string_view kTitleKey = "Wendelkin";
 constexpr std::string_view kBackground = "texture/map_nocolor/menu_background_001";
 
 // Layout in canvas pixels from the centre (y up).
 constexpr float kTitleY = 330.f;
 constexpr int kTitleSize = 100;
+// The name shrinks to stay within the screen in every language.
+constexpr float kTitleWidth = 660.f;
 constexpr float kHeroesY = -330.f;
 constexpr float kHeroGap = 120.f;
 constexpr float kHeroSize = 220.f;
@@ -73,9 +78,15 @@ void Background(Transform& ui) {
     picture.depth = kBackgroundDepth;
 }
 
+// The game's name as the device's language writes it, in the bold face of that language's script.
 void Title(Transform& ui) {
-    Label& title =
-        Ui::MakeLabel(ui, "Title", {0, kTitleY}, kTitle, kTitleSize, kTitleColour, Fonts::Default(FontWeight::Bold));
+    Language::Choose(Device::SystemLanguage(), Language::SceneFonts::Installed());
+    Label& title = Ui::MakeLocalizedLabel(ui, "Title", {0, kTitleY}, kTitleKey, kTitleSize, kTitleColour,
+                                          Fonts::ForLanguage(Localization::language(), FontWeight::Bold));
+    title.overflow = Label::Overflow::ShrinkContent;
+    title.multiLine = false;
+    title.width = kTitleWidth;
+    title.height = kTitleSize * 1.5f;
     title.effect = Label::Effect::Outline;
     title.effectColor = kInkColour;
     title.effectDistance = 5;

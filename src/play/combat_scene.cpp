@@ -17,6 +17,7 @@
 #include "platform/render/sprite_renderer.h"
 #include "platform/ui/button.h"
 #include "platform/ui/label.h"
+#include "platform/ui/localize.h"
 #include "platform/ui/ui_builder.h"
 #include "play/game_manager.h"
 
@@ -137,7 +138,7 @@ void BuildCombatParts(Scene& scene, GameManager& game, CharacterManager& hero) {
         game.killLabel = &ComboLabel(panel.transform(), "KillLabel", {0, -30}, kKillFontSize, kKillColour).gameObject();
         game.objWarning =
             &ComboLabel(panel.transform(), "Warning", {0, -140}, kWarningFontSize, {1, 0.2f, 0.2f, 1}).gameObject();
-        game.objWarning->GetComponent<Label>()->text = "WARNING";
+        game.objWarning->AddComponent<Localize>("Warning");
     }
 }
 

@@ -1,8 +1,6 @@
 // Creation, start-up, the per-frame and per-physics-step work, the state machine, time slow and shake.
 #include "play/game_manager.h"
 
-#include <fmt/format.h>
-
 #include "combat/character_manager.h"
 #include "data/saved_state_catalogue.h"
 #include "field/land_manager.h"
@@ -27,7 +25,6 @@ constexpr int32_t kEndlessMaxLevel = 63;
 constexpr int32_t kEndlessStartLevel = 31;
 constexpr float kAutosaveSeconds = 2.f;
 constexpr float kSlowTimeScale = 0.5f;
-constexpr int kArtifactCount = 20;
 
 void Show(GameObject* object, bool shown) {
     if (object) object->SetActive(shown);
@@ -43,8 +40,6 @@ bool PrimaryPointerWentDown() {
 void GameManager::Awake() {
     instance = this;
     CreatePools();
-    for (int k = 0; k < kArtifactCount; ++k)
-        artifactTexture[static_cast<size_t>(k)] = fmt::format("texture/artifact/{}", k + 1);
     Device::KeepScreenAwake(true);
     if (Camera* cam = Camera::main()) mainCameraTransform = &cam->transform();
     MonsterLevel = 1;
@@ -63,6 +58,7 @@ void GameManager::OnDestroy() {
 
 void GameManager::Start() {
     LoadMode();
+    SetLanguage();
     SetDataMode();
     LoadOption();
     if (!ParseTables()) return;
@@ -164,18 +160,24 @@ void GameManager::DisablePause() {
     Time::SetTimeScale(1);
 }
 
-bool GameManager::IsOptionOpen() const { return Showing(objOptionWindow); }
+bool GameManager::IsOptionOpen() const { return optionsWindow ? optionsWindow->IsOpend() : Showing(objOptionWindow); }
 
 void GameManager::OpenOption() {
     if (gameState != GameState::PLAY && gameState != GameState::GETARTIFACT) return;
     Show(objMainUI, false);
-    Show(objOptionWindow, true);
+    if (optionsWindow)
+        optionsWindow->OpenOption();
+    else
+        Show(objOptionWindow, true);
     gameState = GameState::PAUSE;
     Time::SetTimeScale(0);
 }
 
 void GameManager::CloseOption() {
-    Show(objOptionWindow, false);
+    if (optionsWindow)
+        optionsWindow->CloseOption();
+    else
+        Show(objOptionWindow, false);
     Show(objMainUI, true);
     if (Showing(objPause)) Show(objPause, false);
     gameState = GameState::PLAY;
@@ -189,6 +191,8 @@ void GameManager::OpenShop() {
     if (gameState != GameState::SHOP) shopOpenedFrom_ = gameState;
     Show(objShop, true);
     gameState = GameState::SHOP;
+    // Prices turn red or white for what the purse holds now.
+    RefreshShop();
 }
 
 void GameManager::CloseShop() {

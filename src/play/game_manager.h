@@ -18,11 +18,16 @@
 #include "platform/core/math.h"
 #include "platform/core/object_ref.h"
 #include "platform/device/device.h"
+#include "platform/ui/language_choice.h"
+#include "play/artifact_hooks.h"
+#include "play/options_window.h"
 #include "play/result_data.h"
+#include "play/shop_hooks.h"
 
 namespace wk {
 
 class EffectPools;
+class Font;
 class GameObject;
 class Transform;
 
@@ -87,9 +92,6 @@ public:
     bool isBadEnding = true;
     bool bAngelStone = true;
     std::string Grade = "Farmer";
-    std::string artifact = std::string(20, '0');
-    std::array<int32_t, 3> charArtifact{};
-    std::array<std::string, 20> artifactTexture;
     // Coins of each kind (0 is worth 1, 8 is worth 100,000,000) in the drop being thrown.
     std::array<int32_t, 9> coin_count{};
     int32_t countDecoDrop = 1;
@@ -162,10 +164,24 @@ public:
     GameObject* objFireballButton = nullptr;
     GameObject* objTipTooltip = nullptr;
     GameObject* objOptionWindow = nullptr;
+    // The options panel that keeps the settings; the scene's builder wires it (none: the window only shows).
+    OptionsWindow* optionsWindow = nullptr;
     GameObject* objWarning = nullptr;
     GameObject* labelShop = nullptr;
     GameObject* coinLabel = nullptr;
     GameObject* labelScore = nullptr;
+
+    // --- Language and fonts ---
+    // The six script fonts (the installed ones unless the scene sets them) and the one of this scene's language.
+    Language::SceneFonts fonts;
+    Font* pickupFont = nullptr;
+    // The shop's sixth item slot title, which reads "glovesLabel" in Endless.
+    GameObject* labelPatns = nullptr;
+    // Takes the language from the device (or --lang) and gives the scene's labels its font.
+    void SetLanguage();
+    // Gives every listed label `pickupFont`, with the sizes other languages than English need, and lays the
+    // artifact HUD out after its caption.
+    void LocalizeProceed();
 
     // --- Lifetime ---
     void Awake() override;
@@ -185,6 +201,8 @@ public:
     GameState State() const override { return gameState; }
     bool HeroDead() const override;
     float GroundSpeed() const override;
+    // Kind 0 broken by touch counts towards the decoration deed; any other kind-0 or touch break resets it.
+    void DecoBroken(int32_t decoType, bool byTouch) override;
     bool IsEndless() const override { return isEndlessMode; }
     bool IsLevelupMode() const override { return isLevelupMode; }
     int SelectedChar() const override { return selectedChar; }
@@ -195,9 +213,9 @@ public:
     int32_t TutorialStart() const override { return tutorialStart; }
     int32_t TutorialTipPotion() const override { return tutorialTipPotion; }
     int32_t TutorialTipAir() const override { return tutorialTipAir; }
-    bool HasTechnicArtifact() const override { return bHaveTechnicArtifact; }
-    bool HasDeathArtifact() const override { return bHaveDeathArtifact; }
-    bool HasPotionArtifact() const override { return bHavePotionArtifact; }
+    bool HasTechnicArtifact() const override { return artifacts->HaveTechnicArtifact(); }
+    bool HasDeathArtifact() const override { return artifacts->HaveDeathArtifact(); }
+    bool HasPotionArtifact() const override { return artifacts->HavePotionArtifact(); }
     const std::vector<CharacterProperty>& CharacterRows() const override { return charArray; }
     void Later(std::string_view name, float seconds, std::function<void()> fn) override {
         Invoke(name, seconds, std::move(fn));
@@ -262,6 +280,10 @@ public:
 
     // --- Scenery and spawning ---
     void PickupMap();
+    // Shows the falling weather of this map (and starts the rain sound); nothing without weather.
+    void OnWeather();
+    // Hides it again (and stops the rain sound).
+    void OffWeather();
     void PickupTile();
     void PickupDeco();
     void PickupMonster();
@@ -365,11 +387,9 @@ public:
     void PlayEffect(std::string_view name, const GameObject& at, float seconds, float angleZ = 0.f) override;
 
     // ==== Loot, score, results and artifacts used by combat (finished by the loot, score and artifact work) ====
-    bool bHaveTechnicArtifact = false;
-    bool bHaveDeathArtifact = false;
-    bool bHavePotionArtifact = false;
-    bool bHaveChestArtifact = false;
-    bool bHaveSkyArtifact = false;
+    // The shop and the artifact collection, plugged in by their builders.
+    ShopHooks* shop = &ShopHooks::Idle();
+    ArtifactHooks* artifacts = &ArtifactHooks::Idle();
     int32_t countAppearChest = 0;
     bool isEndingStarted = false;
     // ==== Loot, gold, score, results and saving (the loot work) ====

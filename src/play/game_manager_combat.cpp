@@ -4,6 +4,7 @@
 #include "combat/character_manager.h"
 #include "combat/effect_pools.h"
 #include "combat/monster_manager.h"
+#include "field/achievement_seam.h"
 #include "field/deco_manager.h"
 #include "field/view_seam.h"
 #include "platform/core/game_object.h"
@@ -102,7 +103,7 @@ void GameManager::DisplayHitCombo() {
     }
     Show(hitLabel, true);
     Invoke("DisappearHitCount", kComboLabelSeconds, [this] { DisappearHitCount(); });
-    Log::Debug("achievement progress: air combo {}", tempHitCount);
+    Achievement::HitCombo(tempHitCount);
 }
 
 void GameManager::DisappearHitCount() {

@@ -7,6 +7,7 @@
 #include "platform/core/log.h"
 #include "platform/core/random.h"
 #include "platform/input/input.h"
+#include "platform/ui/localize.h"
 #include "play/game_manager.h"
 
 namespace wk {
@@ -110,8 +111,14 @@ void GameManager::RefreshGoButton() {
     const int32_t walking = hero && hero->GetState() == CharState::MOVE ? 1 : 0;
     if (walking == goCaptionStop) return;
     goCaptionStop = walking;
-    if (Transform* label = objGoButton->transform().Find("Label"))
-        View::SetText(&label->gameObject(), Text::Get(walking ? "StopButton" : "GoButton"));
+    Transform* label = objGoButton->transform().Find("Label");
+    if (!label) return;
+    const std::string_view key = walking ? "Stop" : "Go";
+    // A localised caption keeps following the language.
+    if (auto* localize = label->gameObject().GetComponent<Localize>())
+        localize->SetKey(key);
+    else
+        View::SetText(&label->gameObject(), Text::Get(key));
 }
 
 void GameManager::EnablePlauButton() {
@@ -153,7 +160,7 @@ void GameManager::ApplyLayout(bool typeOne) {
     const std::array<Vector3, 4> at = typeOne ? std::array<Vector3, 4>{temp1, temp2, temp3, temp4}
                                               : std::array<Vector3, 4>{temp3, temp4, temp1, temp2};
     for (size_t i = 0; i < kLayoutButtons.size(); ++i)
-        if (GameObject* button = LayoutButton(kLayoutButtons[i])) button->transform().SetLocalPosition(at[i]);
+        View::SetAnchoredPosition(LayoutButton(kLayoutButtons[i]), at[i]);
     ReadSlotsFromButtons(typeOne);
 }
 

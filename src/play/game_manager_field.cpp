@@ -90,11 +90,19 @@ void GameManager::PickupMap() {
     ShowChild(map2, "SecretSpot", m == kSecretMap);
     PickupTile();
     if (Random::Range(0, 100) < kWeatherChance) weatherState = Random::Range(0, 100) < kRainChance ? 1 : 2;
-    if (optionWeather == 1 && weatherState != 0) {
-        GameObject* weather = scene.Find("WeatherPanel");
-        ShowChild(weather, weatherState == 1 ? "Rainfall" : "Snowfall", true);
-        if (weatherState == 1) Sound::PlayEffect("sfx_se_ambient_rain");
-    }
+    if (optionWeather == 1) OnWeather();
+}
+
+void GameManager::OnWeather() {
+    if (weatherState == 0) return;
+    ShowChild(gameObject().scene().Find("WeatherPanel"), weatherState == 1 ? "Rainfall" : "Snowfall", true);
+    if (weatherState == 1) Sound::PlayAmbient("sfx_se_ambient_rain");
+}
+
+void GameManager::OffWeather() {
+    if (weatherState == 0) return;
+    ShowChild(gameObject().scene().Find("WeatherPanel"), weatherState == 1 ? "Rainfall" : "Snowfall", false);
+    if (weatherState == 1) Sound::StopAmbient();
 }
 
 void GameManager::PickupTile() {

@@ -7,6 +7,7 @@
 
 #include "combat/character_manager.h"
 #include "data/saved_state_catalogue.h"
+#include "field/achievement_seam.h"
 #include "field/view_seam.h"
 #include "platform/core/game_object.h"
 #include "platform/core/scene.h"
@@ -86,6 +87,7 @@ void GameManager::LoadResultData() {
 void GameManager::AddDeath() {
     ++resultData.deathCount;
     Saved::Set(Saved::kDeathCount, resultData.deathCount);
+    Achievement::DeathCounted(resultData.deathCount);
 }
 
 void GameManager::AddKillMonster() {
@@ -101,6 +103,7 @@ void GameManager::SetMaxKill(int32_t count) {
 void GameManager::AddSaveKingdom() {
     ++resultData.saveKingdom;
     Saved::Set(Saved::kSaveKingdom, resultData.saveKingdom);
+    Achievement::KingdomSaved();
 }
 
 void GameManager::LoadGradeCount() { GradeCount = Saved::Get(Saved::kGradeCount, GradeCount); }
@@ -129,6 +132,7 @@ void GameManager::UpdateResult() {
     for (const ResultLine& line : lines)
         View::SetText(scene.Find(line.label), fmt::format("{} {}", Text::Get(line.key), line.value));
     resultData.clearTime = GetIntClearTime(resultData.playTime);
+    Achievement::RunCleared(resultData.clearTime);
     Saved::Set(Saved::kClearTime, resultData.clearTime);
 }
 

@@ -46,8 +46,6 @@ constexpr int32_t kBigScore = 1000, kHugeScore = 9999;
 constexpr int kBigScoreFont = 40, kHugeScoreFont = 50;
 constexpr float kScoreRise = 10.f, kBigScoreRise = 20.f, kHugeScoreRise = 30.f;
 constexpr float kPlateMargin = 28.f;
-// The ten Endless artifacts at level 10 each.
-constexpr int32_t kAllArtifactLevels = 100;
 constexpr int32_t kHpPotionGemsPerHeld = 3, kManaPotionGemsPerHeld = 2;
 
 CharacterManager* Hero() { return CharacterManager::instance; }
@@ -271,7 +269,7 @@ void GameManager::PickupMessage(Vector3 position, std::string_view text, int32_t
         case kNotice:
             View::SetTint(labelObject, whiteColor);
             if (label)
-                label->font = Localization::language() == "Korean" ? Fonts::ForLanguage("Korean") : Fonts::Default();
+                label->font = Localization::language() == "Korean" ? Fonts::ForLanguage("Korean") : Fonts::Current();
             ShowChild(*message, "background", true);
             FitPlate(*message, label);
             break;
@@ -299,7 +297,11 @@ void GameManager::PickupMessage(Vector3 position, std::string_view text, int32_t
     PushGO(*messagePool, message, seconds);
 }
 
-void GameManager::DisplayError(std::string_view text, float seconds) { PickupMessage({}, text, kNotice, seconds); }
+void GameManager::DisplayError(std::string_view text, float seconds) {
+    PickupMessage({}, text, kNotice, seconds);
+    // The road's message is under the shop panel; the open shop repeats it where the player looks.
+    if (objShop && objShop->activeSelf()) shop->ShowNotice(text, seconds);
+}
 
 std::string GameManager::PickupDialogue() {
     return Text::Get(fmt::format("Dialogue{}", Random::Range(1, kDialogueLines + 1)));
@@ -311,32 +313,17 @@ void GameManager::EndGame(float seconds) {
     if (isEndingStarted) return;
     isEndingStarted = true;
     Log::Info("the boss is dead: the ending begins in {} s", seconds);
+    // The first four dragon kills each pay a Story artifact when the ending starts.
+    Invoke("AwardDragonArtifact", seconds, [this] { artifacts->AwardDragonArtifact(); });
 }
 
 // --- Artifacts ---
 
-void GameManager::PlayEffectUseArtifact(int32_t number) { Log::Debug("artifact {} fired", number); }
-
-bool GameManager::IsAllArifactMaxLevel() const {
-    int32_t sum = 0;
-    for (const IntKey& key : Saved::kArtifactLevels) sum += Saved::Get(key, 0);
-    return sum == kAllArtifactLevels;
-}
-
-void GameManager::SetTechicArtifact() {
-    bHaveTechnicArtifact = true;
-    Log::Info("the technique artifact is found");
-}
-
-void GameManager::SetDeathArtifact() {
-    bHaveDeathArtifact = true;
-    Log::Info("the death artifact is found");
-}
-
-void GameManager::CheckPotionArtifact() {
-    bHavePotionArtifact = true;
-    Log::Info("the potion artifact is found");
-}
+void GameManager::PlayEffectUseArtifact(int32_t number) { artifacts->PlayEffectUseArtifact(number); }
+bool GameManager::IsAllArifactMaxLevel() const { return artifacts->IsAllArifactMaxLevel(); }
+void GameManager::SetTechicArtifact() { artifacts->SetTechicArtifact(); }
+void GameManager::SetDeathArtifact() { artifacts->SetDeathArtifact(); }
+void GameManager::CheckPotionArtifact() { artifacts->CheckPotionArtifact(); }
 
 // --- Shop prices ---
 

@@ -50,7 +50,10 @@ void GameManager::LoadData() {
     const std::string state = Saved::Get(Saved::kGameState, GameManager::kNewRun);
     LoadResultData();
     artifactAbility = ArtifactAbility{};
+    artifacts->LoadCharArtifact(artifactAbility);
     CharacterManager* hero = CharacterManager::instance;
+    // Endless heroes raise their attributes on the Endless character panel, new run or resumed.
+    if (isEndlessMode) shop->ChangePanelForEndless();
     if (state == GameManager::kNewRun) {
         varDistance = 0;
         DistanceProceed(0);
@@ -160,10 +163,10 @@ void GameManager::LoadOption() {
     optionWeather = Saved::Get(Saved::kOptionWeather, optionWeather);
 }
 
-void GameManager::LoadArtifact() {}
+void GameManager::LoadArtifact() { artifacts->LoadArtifact(); }
 void GameManager::LoadTutorial() {}
-void GameManager::RefreshShop() {}
-void GameManager::GetArtifactForEndless() {}
+void GameManager::RefreshShop() { shop->RefreshShop(); }
+void GameManager::GetArtifactForEndless() { artifacts->GetArtifactForEndless(); }
 void GameManager::ActiveTutorialTipPotion() {}
 void GameManager::ActiveTutorialStartPanel() {}
 

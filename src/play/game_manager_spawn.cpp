@@ -144,7 +144,7 @@ void GameManager::PickupDeco() {
                     t->SetIsOpend(false);
                 }
                 o->SetActive(true);
-                if (!bHaveChestArtifact) ++countAppearChest;
+                if (!artifacts->HaveChestArtifact()) ++countAppearChest;
             } else {
                 const int kind = Random::Range(0, static_cast<int>(decoTexture.size()));
                 if (!decoTexture.empty()) View::SetMainTexture(o, decoTexture[static_cast<size_t>(kind)]);
@@ -267,17 +267,22 @@ bool GameManager::UpMonster(int32_t id) {
     const int32_t index = id - kFirstMonsterId;
     if (index < 0 || index >= static_cast<int32_t>(monsterArray.size())) return false;
     if (!SpendMoney(monsterArray[static_cast<size_t>(index)].up_money)) return false;
-    RefreshShop();
     ++MonsterLevel;
     SaveMonsterLv();
+    // The monster tab shows the bought monster and unlocks the next one.
+    RefreshShop();
     return true;
 }
 
-void GameManager::ClickSecretSpot() {
-    if (bHaveSkyArtifact) return;
-    bHaveSkyArtifact = true;
-    Log::Info("the sky artifact is found");
+void GameManager::DecoBroken(int32_t decoType, bool byTouch) {
+    constexpr int32_t kDeedDeco = 0;
+    if (decoType == kDeedDeco && byTouch && !artifacts->HaveDecoArtifact())
+        artifacts->IncreaseDestroyDeco();
+    else if (decoType == kDeedDeco || byTouch)
+        artifacts->InitDestroyDeco();
 }
+
+void GameManager::ClickSecretSpot() { artifacts->ClickSecretSpot(); }
 
 void GameManager::ActiveAngel() { Log::Info("the angel flies past"); }
 

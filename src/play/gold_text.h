@@ -5,7 +5,7 @@
 
 namespace wk {
 
-// Thousands grouped with commas and " G" after ("1,234,567 G"); "0 G" for nothing.
+// Thousands grouped as the current language groups them, and " G" after ("1,234,567 G"); "0 G" for nothing.
 std::string GoldText(int64_t gold);
 
 }  // namespace wk

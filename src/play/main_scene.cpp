@@ -29,6 +29,7 @@
 #include "platform/ui/anchor.h"
 #include "platform/ui/button.h"
 #include "platform/ui/label.h"
+#include "platform/ui/localize.h"
 #include "platform/ui/ui_builder.h"
 #include "platform/ui/ui_root.h"
 #include "platform/ui/ui_sprite.h"
@@ -179,7 +180,8 @@ Button& IconButton(Transform& parent, std::string name, Vector2 position, std::s
     return button;
 }
 
-// A hidden full-screen panel: a dimmed backdrop, a parchment frame and a title "Label" on a dark plate.
+// A hidden full-screen panel: a dimmed backdrop, a parchment frame and a title "Label" on a dark plate, showing
+// the text of the key `title`.
 GameObject& PanelShell(Transform& parent, std::string name, int depth, Vector2 frameSize, std::string_view title) {
     GameObject& panel = Ui::CreateObject(parent, std::move(name));
     panel.AddComponent<RenderGroup>().depth = depth;
@@ -195,7 +197,14 @@ GameObject& PanelShell(Transform& parent, std::string name, int depth, Vector2 f
     if (!title.empty())
         Sliced(panel.transform(), "TitlePlate", {0, titleY}, "panel_dark", {std::min(frameSize.x - 90, 400.f), 92},
                kPanelSlice, 0);
-    Text(panel.transform(), "Label", {0, titleY}, title, 46, kGoldText);
+    Label& heading = Text(panel.transform(), "Label", {0, titleY}, "", 46, kGoldText);
+    if (!title.empty()) {
+        heading.gameObject().AddComponent<Localize>(std::string(title));
+        heading.overflow = Label::Overflow::ShrinkContent;
+        heading.multiLine = false;
+        heading.width = std::min(frameSize.x - 90, 400.f) - 48;
+        heading.height = 80;
+    }
     panel.SetActive(false);
     return panel;
 }
@@ -258,7 +267,11 @@ void BuildTemplates(Scene& s, GameManager& g) {
     for (GameObject** field : {&g.objDamage, &g.objMessage}) {
         *field = t.Make(s, field == &g.objDamage ? "Damage" : "Message", nullptr, 0);
         Label& label = s.CreateObject("Label", &(*field)->transform()).AddComponent<Label>();
-        label.fontSize = 56;
+        // Messages start at the notices' size; score pop-ups grow with their value. The road's centre sits left
+        // of the screen's, so long notices wrap to stay on it.
+        label.fontSize = 30;
+        label.overflow = Label::Overflow::ResizeHeight;
+        label.width = 480;
         label.effect = Label::Effect::Outline;
         label.depth = kOverHeadDepth;
     }
@@ -343,8 +356,15 @@ void BuildPlayArea(Scene& s, GameManager& g, CharacterManager*& heroOut) {
     Picture(bubble, Resources::LoadSprite("protect_bubble"), {1, 1}, kOverHeadDepth).color = {1, 1, 1, 0.85f};
     bubble.SetActive(false);
     GameObject& dialogue = WorldObject(s, "Dialogue", &heroObject.transform(), {0.6f, 0.9f, -0.5f});
-    Label& said = s.CreateObject("text", &dialogue.transform()).AddComponent<Label>();
+    // The bubble hangs off the hero, whose scale is its size: the text keeps play-area units, starts at the
+    // bubble and wraps before it reaches the right edge.
+    GameObject& saidObject = s.CreateObject("text", &dialogue.transform());
+    saidObject.transform().SetLocalScale({1 / kHeroSize.x, 1 / kHeroSize.y, 1});
+    Label& said = saidObject.AddComponent<Label>();
     said.fontSize = 40;
+    said.pivot = {0, 0.5f};
+    said.overflow = Label::Overflow::ResizeHeight;
+    said.width = 520;
     said.effect = Label::Effect::Outline;
     said.depth = kOverHeadDepth;
     dialogue.SetActive(false);
@@ -401,6 +421,10 @@ void BuildHud(Transform& m, GameManager& g, CharacterManager& hero) {
     Button& shopButton = IconButton(m, "ShopButton", {300, 404}, "gold", 92, "shop", [&g] { g.OpenShop(); });
     shopButton.gameObject().AddComponent<Animation>().AddClip(CloseClip(GameManager::kShopButtonCloseClip));
     Label& shopCaption = Ui::MakeLocalizedLabel(shopButton.transform(), "Label", {0, -50}, "Shop", 26);
+    shopCaption.overflow = Label::Overflow::ShrinkContent;
+    shopCaption.multiLine = false;
+    shopCaption.width = 110;
+    shopCaption.height = 44;
     shopCaption.effect = Label::Effect::Outline;
     shopCaption.effectColor = kInk;
     shopCaption.depth = 2;
@@ -426,7 +450,7 @@ void BuildControls(Transform& m, GameManager& g, CharacterManager& hero) {
     for (int i = 0; i < 3; ++i) {
         // White buttons: the hero tints the chosen one.
         Button& b = TextButton(speedPanel.transform(), speeds[i].first, {-86.f + 132.f * i, 0}, "button_white_small",
-                               kSmallButtonSlice, {120, 76}, std::string(1, static_cast<char>('1' + i)) + "x",
+                               kSmallButtonSlice, {120, 76}, fmt::format("Speed{}x", i + 1),
                                [&hero, click = speeds[i].second] { (hero.*click)(); });
         auto& text = *b.transform().Find("Label")->gameObject().GetComponent<Label>();
         text.color = kInk;
@@ -436,8 +460,8 @@ void BuildControls(Transform& m, GameManager& g, CharacterManager& hero) {
     // The go button stands a little above the thumb row, between the potions and the skills.
     constexpr float kGoRow = kThumbRow + 20;
     // Go walks and, pressed again, stands: the caption offers what the next press does.
-    Button& go = Ui::MakeButton(m, "GoButton", {0, kGoRow - 640}, "button_go", {144, 144}, Text::Get("GoButton"),
-                                [&g] { g.ClickGoStop(); });
+    Button& go =
+        Ui::MakeButton(m, "GoButton", {0, kGoRow - 640}, "button_go", {144, 144}, "Go", [&g] { g.ClickGoStop(); });
     auto& goText = *go.transform().Find("Label")->gameObject().GetComponent<Label>();
     goText.fontSize = 52;
     goText.effect = Label::Effect::Outline;
@@ -482,16 +506,16 @@ void BuildPanels(Transform& ui, Transform& m, GameManager& g) {
     constexpr Vector2 kResultFrame{580, 520};
     constexpr float kFirst = 95, kSecond = -25, kThird = -145;
 
-    GameObject& gameover = PanelShell(m, "GameOver", kPanelDepth, kResultFrame, "Game Over");
+    GameObject& gameover = PanelShell(m, "GameOver", kPanelDepth, kResultFrame, "GameOver");
     LargeButton(gameover.transform(), "RetryButton", kFirst, "green", "Retry", {});
     LargeButton(gameover.transform(), "ShopButton", kSecond, "gold", "Shop", [&g] { g.OpenShop(); });
-    LargeButton(gameover.transform(), "MainMenuButton", kThird, "blue", "Main Menu", toMenu);
+    LargeButton(gameover.transform(), "MainMenuButton", kThird, "blue", "MainMenu", toMenu);
     g.objGameover = &gameover;
 
-    GameObject& breaktime = PanelShell(m, "BreakTime", kPanelDepth, kResultFrame, "Break Time");
-    LargeButton(breaktime.transform(), "KeeponButton", kFirst, "green", "Keep on", {});
+    GameObject& breaktime = PanelShell(m, "BreakTime", kPanelDepth, kResultFrame, "BreakTime");
+    LargeButton(breaktime.transform(), "KeeponButton", kFirst, "green", "KeepOn", {});
     LargeButton(breaktime.transform(), "ShopButton", kSecond, "gold", "Shop", [&g] { g.OpenShop(); });
-    LargeButton(breaktime.transform(), "MainMenuButton", kThird, "blue", "Main Menu", toMenu);
+    LargeButton(breaktime.transform(), "MainMenuButton", kThird, "blue", "MainMenu", toMenu);
     g.objBreaktime = &breaktime;
 
     GameObject& pause = PanelShell(ui, "Pause", kPanelDepth + 10, {520, 520}, "Pause");
@@ -500,7 +524,7 @@ void BuildPanels(Transform& ui, Transform& m, GameManager& g) {
         g.DisablePause();
         g.OpenOption();
     });
-    LargeButton(pause.transform(), "QuitButton", kThird, "red", "Main Menu", toMenu);
+    LargeButton(pause.transform(), "QuitButton", kThird, "red", "MainMenu", toMenu);
     g.objPause = &pause;
 
     GameObject& options = PanelShell(ui, "OptionWindow", kPanelDepth + 20, {600, 760}, "Options");
@@ -510,9 +534,8 @@ void BuildPanels(Transform& ui, Transform& m, GameManager& g) {
     GameObject& shop = PanelShell(ui, "Shop", kPanelDepth + 5, {700, 1100}, "Shop");
     MediumButton(shop.transform(), "CloseButton", {0, -470}, "red", "Close", [&g] { g.CloseShop(); });
     g.objShop = &shop;
-    g.objMonsterTab = &Ui::CreateObject(shop.transform(), "MonsterTab", {0, 420});
 
-    GameObject& gotoMenu = PanelShell(ui, "GotoMenu", kDialogDepth, {560, 300}, "Main Menu?");
+    GameObject& gotoMenu = PanelShell(ui, "GotoMenu", kDialogDepth, {560, 300}, "GotoMenuAsk");
     MediumButton(gotoMenu.transform(), "Accept", {-125, -40}, "green", "Yes", {});
     MediumButton(gotoMenu.transform(), "Cancel", {125, -40}, "red", "No", [&g] { g.CancelMainMenu(); });
     g.objGotoMenu = &gotoMenu;
@@ -601,7 +624,5 @@ void BuildMainScene(Scene& s) {
     BuildCombatParts(s, g, *hero);
     BuildLootFlight(s, g, *hero);
 }
-
-void RegisterMainScene() { Scene::Register(std::string(kMainSceneName), BuildMainScene); }
 
 }  // namespace wk

@@ -13,9 +13,7 @@ inline constexpr std::string_view kMainSceneName = "MainScene";
 // Play-area units per world unit: the road's pace. At 1x a monster walks from x 800 to the hero in about 3.8 s.
 inline constexpr float kPlayAreaUnitsPerWorldUnit = 300.f;
 
-// Builds the play scene into `scene` (the scene loader calls this).
+// Builds the play scene into `scene`; the shop and the artifacts are added by the layer above (app/scenes.h).
 void BuildMainScene(Scene& scene);
-// Registers "MainScene" with the scene loader.
-void RegisterMainScene();
 
 }  // namespace wk

@@ -45,9 +45,17 @@ TEST_F(PoolReturnTest, ADestroyedObjectIsForgottenAndNeverHandedOutAgain) {
     GameObject& gone = Out();
     pool.Return(gone, 1.f, Clock::Scaled);
     scene().Destroy(gone);
+    // A free object that never woke (pooled objects are made hidden) goes the same way.
+    GameObject* neverWoken = pool.pop();
+    pool.push(neverWoken);
+    scene().Destroy(*neverWoken);
     Step(1);
     const size_t left = pool.size();
-    for (size_t i = 0; i < left; ++i) EXPECT_NE(pool.pop(), &gone);
+    for (size_t i = 0; i < left; ++i) {
+        GameObject* handed = pool.pop();
+        EXPECT_NE(handed, &gone);
+        EXPECT_NE(handed, neverWoken);
+    }
 }
 
 TEST_F(PoolReturnTest, RealTimeReturnsFinishDuringAPauseWhileScaledOnesWait) {

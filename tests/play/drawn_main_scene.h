@@ -10,6 +10,7 @@
 #include "platform/render/render_system.h"
 #include "platform/render/renderer.h"
 #include "platform/ui/ui_press_source.h"
+#include "app/scenes.h"
 #include "play/main_scene.h"
 #include "play/play_fixture.h"
 
@@ -29,7 +30,7 @@ protected:
         engine.AddSystem(std::make_unique<PhysicsSystem>(scene()));
         engine.AddSystem(std::make_unique<PressRouter>(scene())).AddSource(std::make_unique<UiPressSource>());
         render = &engine.AddSystem(std::make_unique<RenderSystem>(*screen));
-        RegisterMainScene();
+        RegisterPlayScene();
         scene().LoadScene(kMainSceneName);
         Step(2);
         game = GameManager::instance;
@@ -38,6 +39,8 @@ protected:
         ASSERT_NE(hero, nullptr);
     }
     ~DrawnMainSceneTest() override { Resources::SetRoot("."); }
+    // Registers the play scene that SetUp loads; the store may be prepared here too.
+    virtual void RegisterPlayScene() { RegisterMainScene(); }
 
     Input* input = nullptr;
     RenderSystem* render = nullptr;

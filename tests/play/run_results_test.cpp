@@ -211,10 +211,10 @@ TEST_F(RunResultsTest, GoWalksAndStandsAndIsRefusedInTheShopPausedOrDead) {
     auto caption = [&go] { return View::GetText(&go.transform().Find("Label")->gameObject()); };
     game->ClickGoStop();
     EXPECT_EQ(hero->GetState(), CharState::MOVE);
-    EXPECT_EQ(caption(), "StopButton");
+    EXPECT_EQ(caption(), "Stop");
     game->ClickGoStop();
     EXPECT_EQ(hero->GetState(), CharState::READY);
-    EXPECT_EQ(caption(), "GoButton");
+    EXPECT_EQ(caption(), "Go");
     for (GameState refused : {GameState::SHOP, GameState::PAUSE}) {
         game->gameState = refused;
         game->ClickGoStop();

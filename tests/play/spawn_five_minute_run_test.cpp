@@ -11,6 +11,7 @@
 #include "platform/physics/physics_system.h"
 #include "platform/render/camera.h"
 #include "platform/ui/ui_press_source.h"
+#include "app/scenes.h"
 #include "play/main_scene.h"
 #include "play/play_fixture.h"
 

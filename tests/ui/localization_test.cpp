@@ -2,17 +2,31 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <string>
+#include <vector>
+
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
 #include "platform/ui/font.h"
 #include "platform/ui/fonts.h"
 #include "platform/ui/label.h"
 #include "platform/ui/localize.h"
+#include "platform/ui/text_layout.h"
 #include "platform/ui/ui_builder.h"
 #include "render/render_fixture.h"
 
 namespace wk::test {
 namespace {
+
+// The value markers ("[%1]", "[%2]") and colour marks of a text, in order.
+std::vector<std::string> Markers(const std::string& text) {
+    std::vector<std::string> marks;
+    for (size_t at = text.find('['); at != std::string::npos; at = text.find('[', at + 1))
+        if (const size_t end = text.find(']', at); end != std::string::npos)
+            marks.push_back(text.substr(at, end - at + 1));
+    return marks;
+}
 
 class LocalizationTest : public EngineTest {
 protected:
@@ -50,10 +64,14 @@ TEST_F(LocalizationTest, SettingTheLanguageRefreshesLocalizedLabelsAndAKeyCanCha
     EXPECT_EQ(hidden.text, "바지") << "a hidden label catches up when shown";
 }
 
-// The shipped table: every language column exists, and each language's font draws all of its sample sentence.
-TEST_F(LocalizationTest, ShippedTableHasEveryLanguageAndItsFontDrawsEveryCharacter) {
+// The shipped table: every language column exists, every key has a text in every language that keeps the
+// English text's value markers, and each language's font draws every character of its column.
+TEST_F(LocalizationTest, ShippedTableHasEveryTextInEveryLanguageAndItsFontDrawsEveryCharacter) {
     ASSERT_TRUE(Localization::Load(ReadSourceFile("assets/localization.csv")));
     ASSERT_EQ(Localization::languages().size(), Localization::kLanguages.size());
+    EXPECT_GT(Localization::keys().size(), 200u);
+    std::map<std::string, std::string> english;
+    for (const std::string& key : Localization::keys()) english[key] = Localization::Get(key);
     for (size_t i = 0; i < Localization::kLanguages.size(); ++i) {
         const std::string_view language = Localization::kLanguages[i];
         SCOPED_TRACE(std::string(language));
@@ -61,11 +79,12 @@ TEST_F(LocalizationTest, ShippedTableHasEveryLanguageAndItsFontDrawsEveryCharact
         ASSERT_TRUE(Localization::SetLanguage(language));
         const Font* font = Fonts::ForLanguage(language);
         ASSERT_TRUE(font);
-        for (const char* key : {"SampleSentence", "LanguageName"}) {
+        for (const std::string& key : Localization::keys()) {
             const std::string text = Localization::Get(key);
-            EXPECT_NE(text, key);
-            for (char32_t c : DecodeUtf8(text))
-                EXPECT_TRUE(font->Provides(c)) << "U+" << std::hex << static_cast<int>(c);
+            EXPECT_TRUE(text != key || english.at(key) == key) << key << " has no text";
+            EXPECT_EQ(Markers(text), Markers(english.at(key))) << key;
+            for (char32_t c : DecodeUtf8(StripColorMarks(text)))
+                EXPECT_TRUE(c < 0x20 || font->Provides(c)) << key << ": U+" << std::hex << static_cast<int>(c);
         }
     }
     EXPECT_EQ(Fonts::ForLanguage("Korean")->faceIndex(), 1);

@@ -29,6 +29,7 @@
 #include "platform/render/render_system.h"
 #include "platform/store/preferences_commit_system.h"
 #include "platform/store/preferences_store.h"
+#include "platform/ui/language_choice.h"
 #include "platform/ui/localization.h"
 #include "platform/ui/ui_press_source.h"
 
@@ -76,7 +77,7 @@ public:
     void Run(Engine& engine, int64_t frame, bool atEnd) {
         auto due = [&](const FrameFile& f) { return Due(f, frame, atEnd); };
         for (const auto& shot : options_.screenshots)
-            if (due(shot) && !screen_.CaptureScreenPng(shot.path)) Log::Error("could not write {}", shot.path);
+            if (due(shot)) screen_.CaptureScreenPng(shot.path);  // a failed capture logs its own line
         for (const auto& dump : options_.sceneDumps)
             if (due(dump) && !WriteFile(dump.path, DumpSceneJson(engine.scene())))
                 Log::Error("could not write {}", dump.path);
@@ -152,7 +153,8 @@ int RunHost(const HostOptions& options, const std::string& defaultScene,
     const std::string assetDir = ResolveAssetDir(options);
     if (!Settings::LoadFromText(ReadFile(std::filesystem::path(assetDir) / "settings.json")))
         Log::Warning("no readable settings in {}", assetDir);
-    if (!options.language.empty()) Device::SetLanguageOverride(options.language);
+    // --lang takes a system language name or the name of a localisation column ("Croatian").
+    if (!options.language.empty()) Device::SetLanguageOverride(Language::SystemNameOf(options.language));
     if (!options.clock.empty()) {
         const auto clock = Device::ParseClock(options.clock);
         if (!clock) {

@@ -73,14 +73,22 @@ std::string SystemLanguage() {
 
 void SetLanguageOverride(std::string_view name) { languageOverride = std::string(name); }
 
+namespace {
+int DaysInMonth(int year, int month) {
+    static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+    return month == 2 && leap ? 29 : kDays[month - 1];
+}
+}  // namespace
+
 std::optional<DateTime> ParseClock(std::string_view text) {
     DateTime d;
     char tail = 0;
     const std::string s(text);
     if (std::sscanf(s.c_str(), "%4d-%2d-%2d %2d:%2d%c", &d.year, &d.month, &d.day, &d.hour, &d.minute, &tail) != 5)
         return std::nullopt;
-    if (d.month < 1 || d.month > 12 || d.day < 1 || d.day > 31 || d.hour > 23 || d.minute > 59 || d.hour < 0 ||
-        d.minute < 0)
+    if (d.month < 1 || d.month > 12 || d.day < 1 || d.day > DaysInMonth(d.year, d.month) || d.hour > 23 ||
+        d.minute > 59 || d.hour < 0 || d.minute < 0)
         return std::nullopt;
     return d;
 }
@@ -131,6 +139,19 @@ bool OpenURL(std::string_view url) {
     const std::string owned(url);
     if (SDL_OpenURL(owned.c_str()) != 0) {
         Log::Warning("could not open {}: {}", url, SDL_GetError());
+        return false;
+    }
+    return true;
+}
+
+bool Share(std::string_view title, std::string_view /*subject*/, std::string_view text) {
+    if (!urlsAllowed) {
+        Log::Info("would share {}", title);
+        return true;
+    }
+    const std::string owned(text);
+    if (SDL_SetClipboardText(owned.c_str()) != 0) {
+        Log::Warning("could not share {}: {}", title, SDL_GetError());
         return false;
     }
     return true;

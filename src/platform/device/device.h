@@ -36,6 +36,10 @@ bool OpenURL(std::string_view url);
 // Off in headless runs, so tests never start a browser.
 void SetUrlOpeningAllowed(bool allowed);
 
+// Hands a text to the platform's share sheet (desktop: the clipboard, to paste where the player likes); false,
+// with a log line, when the platform refused. Off with URL opening in headless runs, where it only logs.
+bool Share(std::string_view title, std::string_view subject, std::string_view text);
+
 void KeepScreenAwake(bool awake);
 
 // The version text and the package identifier, from the settings.

@@ -15,25 +15,28 @@
 namespace wk::Fonts {
 namespace {
 
-// Each localisation language with the language code fontconfig knows its script by.
+// Each localisation language with the family that draws it (DejaVu Sans covers Latin, Cyrillic and
+// Vietnamese; the CJK collection has one face per script) and the language code fontconfig knows it by,
+// used when that family is not installed.
 struct LanguageScript {
     std::string_view language;
     const char* code;
+    const char* family;
 };
 constexpr std::array<LanguageScript, 13> kLanguages{{
-    {"English", "en"},
-    {"German", "de"},
-    {"French", "fr"},
-    {"Spanish", "es"},
-    {"Italian", "it"},
-    {"Portuguese", "pt"},
-    {"Turkish", "tr"},
-    {"Croatian", "hr"},
-    {"Russian", "ru"},
-    {"Vietnamese", "vi"},
-    {"Japanese", "ja"},
-    {"Korean", "ko"},
-    {"ChineseTraditional", "zh-tw"},
+    {"English", "en", "DejaVu Sans"},
+    {"German", "de", "DejaVu Sans"},
+    {"French", "fr", "DejaVu Sans"},
+    {"Spanish", "es", "DejaVu Sans"},
+    {"Italian", "it", "DejaVu Sans"},
+    {"Portuguese", "pt", "DejaVu Sans"},
+    {"Turkish", "tr", "DejaVu Sans"},
+    {"Croatian", "hr", "DejaVu Sans"},
+    {"Russian", "ru", "DejaVu Sans"},
+    {"Vietnamese", "vi", "DejaVu Sans"},
+    {"Japanese", "ja", "Noto Sans CJK JP"},
+    {"Korean", "ko", "Noto Sans CJK KR"},
+    {"ChineseTraditional", "zh-tw", "Noto Sans CJK TC"},
 }};
 
 struct Library {
@@ -53,7 +56,8 @@ std::string PatternString(FcPattern* pattern, const char* object) {
     return FcPatternGetString(pattern, object, 0, &value) == FcResultMatch ? reinterpret_cast<const char*>(value) : "";
 }
 
-Font* Choose(const char* code, bool bold) {
+Font* Choose(const LanguageScript& script, bool bold) {
+    const char* code = script.code;
     auto& chosen = L().chosen;
     const auto key = std::make_pair(std::string(code), bold);
     if (auto it = chosen.find(key); it != chosen.end()) return it->second;
@@ -69,6 +73,7 @@ Font* Choose(const char* code, bool bold) {
     bool covers = false;
     if (ready) {
         FcPattern* pattern = FcPatternCreate();
+        FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(script.family));
         FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>("sans-serif"));
         FcPatternAddString(pattern, FC_LANG, reinterpret_cast<const FcChar8*>(code));
         FcPatternAddInteger(pattern, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
@@ -99,17 +104,23 @@ Font* Choose(const char* code, bool bold) {
     return face.get();
 }
 
-const char* CodeOf(std::string_view language) {
+const LanguageScript& ScriptOf(std::string_view language) {
     for (const auto& l : kLanguages)
-        if (l.language == language) return l.code;
-    return kLanguages.front().code;
+        if (l.language == language) return l;
+    return kLanguages.front();
 }
+
+Font* current = nullptr;
 
 }  // namespace
 
 Font* ForLanguage(std::string_view language, FontWeight weight) {
-    return Choose(CodeOf(language), weight == FontWeight::Bold);
+    return Choose(ScriptOf(language), weight == FontWeight::Bold);
 }
+
+void SetCurrent(Font* font) { current = font; }
+
+Font* Current() { return current ? current : Default(); }
 
 Font* Default(FontWeight weight) { return ForLanguage("English", weight); }
 
@@ -117,7 +128,7 @@ Font* Covering(std::string_view utf8, Font* preferred) {
     if (preferred && preferred->ProvidesAll(utf8)) return preferred;
     const bool bold = preferred && preferred->bold();
     for (const auto& l : kLanguages)
-        if (Font* f = Choose(l.code, bold); f && f->ProvidesAll(utf8)) return f;
+        if (Font* f = Choose(l, bold); f && f->ProvidesAll(utf8)) return f;
     return nullptr;
 }
 

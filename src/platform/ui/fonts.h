@@ -1,5 +1,6 @@
 #pragma once
-// The fonts of the game's languages, found through fontconfig when first asked for and kept for the program.
+// The fonts of the game's languages, found through fontconfig by family when first asked for and kept for the
+// program, and the font of the scene's language.
 #include <string_view>
 
 namespace wk {
@@ -15,6 +16,11 @@ namespace Fonts {
 Font* ForLanguage(std::string_view language, FontWeight weight = FontWeight::Regular);
 // The Latin-script font (English and the other European languages).
 Font* Default(FontWeight weight = FontWeight::Regular);
+// The font of the scene's language, which labels without a font of their own are drawn with; the Latin font
+// until a scene chooses its language.
+Font* Current();
+// Makes `font` the scene's language font (nullptr: back to the Latin font).
+void SetCurrent(Font* font);
 // A font of the game's languages that has every character of the text, preferring `preferred`;
 // nullptr when none has them all.
 Font* Covering(std::string_view utf8, Font* preferred = nullptr);

@@ -18,7 +18,7 @@ namespace {
 constexpr int kSmallestShrunkSize = 8;
 
 Font* FontFor(const std::string& text, Font* wanted) {
-    Font* base = wanted ? wanted : Fonts::Default();
+    Font* base = wanted ? wanted : Fonts::Current();
     if (!base) return nullptr;
     const std::string visible = StripColorMarks(text);
     if (base->ProvidesAll(visible)) return base;
@@ -227,11 +227,8 @@ void Label::Rasterize() {
     picture_ = Resources::CreateTexture("label", canvas.w, canvas.h, rgba.data());
 }
 
-void Label::Draw(RenderContext& context) {
+Rect Label::printedRect() {
     UpdateLayout();
-    if (layout_.lines.empty() || layout_.width <= 0) return;
-    if (pictureStale_) Rasterize();
-    if (!picture_) return;
     const Rect r = localRect();
     const auto blockW = static_cast<float>(layout_.width), blockH = static_cast<float>(layout_.height);
     const Alignment align = ResolvedAlignment();
@@ -239,9 +236,17 @@ void Label::Draw(RenderContext& context) {
                        : align == Alignment::Right ? r.x1 - blockW
                                                    : (r.x0 + r.x1 - blockW) / 2;
     const float top = pivot.y >= 1.f ? r.y1 : pivot.y <= 0.f ? r.y0 + blockH : (r.y0 + r.y1 + blockH) / 2;
+    return {left, top - blockH, left + blockW, top};
+}
+
+void Label::Draw(RenderContext& context) {
+    const Rect at = printedRect();
+    if (layout_.lines.empty() || layout_.width <= 0) return;
+    if (pictureStale_) Rasterize();
+    if (!picture_) return;
     const auto m = static_cast<float>(margin_);
-    context.DrawRect(context.LocalToCanvas(transform()), {left - m, top - blockH - m, left + blockW + m, top + m},
-                     {0, 0, 1, 1}, {1, 1, 1, color.a}, picture_.get(), true);
+    context.DrawRect(context.LocalToCanvas(transform()), {at.x0 - m, at.y0 - m, at.x1 + m, at.y1 + m}, {0, 0, 1, 1},
+                     {1, 1, 1, color.a}, picture_.get(), true);
 }
 
 }  // namespace wk

@@ -25,7 +25,8 @@ public:
     enum class Effect { None, Shadow, Outline };
 
     std::string text;
-    // nullptr: the Latin font. A font lacking some character of the text gives way to one that has them all.
+    // nullptr: the font of the scene's language (Fonts::Current). A font lacking some character of the text gives way
+    // to one that has them all.
     Font* font = nullptr;
     int fontSize = 32;
     // Extra pixels between lines.
@@ -43,6 +44,8 @@ public:
     // The size of the text as drawn (widest line, all lines), laid out now if needed.
     Vector2 printedSize();
     float printedWidth() { return printedSize().x; }
+    // Where the text is drawn, in local units (the printed size placed by the alignment and the pivot).
+    Rect printedRect();
     // The size the text is drawn at (smaller than fontSize when ShrinkContent had to shrink it).
     int printedFontSize();
     // The font the text is drawn with (the fallback when `font` lacks characters).

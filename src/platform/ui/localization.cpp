@@ -4,6 +4,7 @@
 #include <map>
 
 #include "platform/core/log.h"
+#include "platform/core/quoted_excerpt.h"
 #include "platform/core/resources.h"
 #include "platform/ui/localize.h"
 
@@ -56,6 +57,7 @@ namespace {
 
 struct Table {
     std::vector<std::string> languages;
+    std::vector<std::string> keys;
     std::map<std::string, std::vector<std::string>, std::less<>> rows;
     std::string current;
     int column = -1;
@@ -86,13 +88,16 @@ bool Load(std::string_view csv) {
     const std::string previous = t.current;
     t.languages.assign(rows.front().begin() + 1, rows.front().end());
     t.rows.clear();
+    t.keys.clear();
     for (size_t i = 1; i < rows.size(); ++i) {
         auto& r = rows[i];
         if (r.empty() || r.front().empty()) continue;
         const std::string key = r.front();
         r.erase(r.begin());
         if (!t.rows.emplace(key, std::move(r)).second)
-            Log::Warning("localisation key {} appears twice; the first is kept", key);
+            Log::Warning("localisation key {} appears twice; the first is kept", QuotedExcerpt(key));
+        else
+            t.keys.push_back(key);
     }
     const int keep = ColumnOf(previous);
     t.column = keep >= 0 ? keep : (t.languages.empty() ? -1 : 0);
@@ -111,7 +116,7 @@ void Clear() { T() = {}; }
 bool SetLanguage(std::string_view language) {
     const int column = ColumnOf(language);
     if (column < 0) {
-        Log::Warning("no localisation column {}; keeping {}", language, T().current);
+        Log::Warning("no localisation column {}; keeping {}", QuotedExcerpt(language), T().current);
         return false;
     }
     T().column = column;
@@ -132,6 +137,22 @@ std::string Get(std::string_view key) {
         it->second[static_cast<size_t>(t.column)].empty())
         return std::string(key);
     return it->second[static_cast<size_t>(t.column)];
+}
+
+const std::vector<std::string>& keys() { return T().keys; }
+
+std::string GroupThousands(int64_t value) {
+    // The separator of each language's usual locale; a no-break space keeps a number on one line.
+    static constexpr std::pair<std::string_view, std::string_view> kSeparators[] = {
+        {"German", "."},   {"Spanish", "."},    {"Italian", "."},       {"Portuguese", "."},    {"Turkish", "."},
+        {"Croatian", "."}, {"Vietnamese", "."}, {"French", "\xC2\xA0"}, {"Russian", "\xC2\xA0"}};
+    std::string_view separator = ",";
+    for (const auto& [language, mark] : kSeparators)
+        if (language == T().current) separator = mark;
+    const uint64_t magnitude = value < 0 ? 0 - static_cast<uint64_t>(value) : static_cast<uint64_t>(value);
+    std::string digits = std::to_string(magnitude);
+    for (int i = static_cast<int>(digits.size()) - 3; i > 0; i -= 3) digits.insert(static_cast<size_t>(i), separator);
+    return value < 0 ? "-" + digits : digits;
 }
 
 }  // namespace Localization

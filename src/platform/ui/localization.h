@@ -2,6 +2,7 @@
 // The texts of the game in every language: a table with a key column and one column per language, the
 // current language, and lookups by key.
 #include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,6 +34,12 @@ const std::vector<std::string>& languages();
 // The text of a key in the current language; a missing key (or an empty cell) shows the key itself.
 std::string Get(std::string_view key);
 bool Has(std::string_view key);
+// Every key of the loaded table, in table order.
+const std::vector<std::string>& keys();
+
+// A whole number with its digits grouped by thousands as the current language writes them ("1,234,567" in
+// English, "1.234.567" in German, "1 234 567" with no-break spaces in French and Russian).
+std::string GroupThousands(int64_t value);
 }  // namespace Localization
 
 // Splits CSV text into rows of fields.

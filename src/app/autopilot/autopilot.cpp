@@ -1,0 +1,207 @@
+#include "app/autopilot/autopilot.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <vector>
+
+#include "combat/character_manager.h"
+#include "combat/monster_manager.h"
+#include "platform/core/game_object.h"
+#include "platform/core/scene.h"
+#include "platform/input/input.h"
+#include "platform/render/camera.h"
+#include "play/game_manager.h"
+
+namespace wk {
+
+namespace {
+constexpr double kFramesPerSecond = 60.0;
+// How close monsters must stand for a strike with mana to be worth it, and how many.
+constexpr float kCrowdRadius = 100.f;
+constexpr int kCrowdSize = 3;
+// A thumb does not press one button more often than this.
+constexpr int kButtonCooldownFrames = 30;
+
+const std::array<AutopilotSkill, 3> kSkills{{
+    {"novice", 30, 40.f, 25, 24, false, 0.2f},
+    {"average", 18, 22.f, 10, 14, true, 0.35f},
+    {"expert", 10, 10.f, 3, 8, true, 0.45f},
+}};
+
+float Seconds(int64_t frames) { return static_cast<float>(frames / kFramesPerSecond); }
+
+// Living monsters within the strike's reach of the leftmost one, as a player judges a crowd by eye.
+int CrowdAroundLeftmost(const GameManager& game) {
+    if (!game.stagePool) return 0;
+    std::vector<Vector3> alive;
+    for (int i = 0; i < game.stagePool->childCount(); ++i) {
+        const GameObject& o = game.stagePool->GetChild(i).gameObject();
+        const auto* m = o.activeInHierarchy() ? o.GetComponent<MonsterManager>() : nullptr;
+        if (m && m->monState != MonState::DEAD) alive.push_back(o.transform().localPosition());
+    }
+    if (alive.empty()) return 0;
+    const Vector3 left = *std::min_element(alive.begin(), alive.end(), [](auto& a, auto& b) { return a.x < b.x; });
+    return static_cast<int>(std::count_if(alive.begin(), alive.end(), [&](const Vector3& p) {
+        return std::hypot(p.x - left.x, p.y - left.y) < kCrowdRadius;
+    }));
+}
+
+GameObject* ActiveNamed(Scene& scene, const std::string& name) {
+    GameObject* o = scene.Find(name);
+    return o && o->activeInHierarchy() ? o : nullptr;
+}
+}  // namespace
+
+const AutopilotSkill* AutopilotSkill::Named(const std::string& name) {
+    for (const AutopilotSkill& s : kSkills)
+        if (s.name == name) return &s;
+    return nullptr;
+}
+
+Autopilot::Autopilot(Engine& engine, const AutopilotSkill& skill, uint32_t seed, std::string mode)
+    : engine_(engine), input_(engine.GetSystem<Input>()), skill_(skill), rng_(seed ^ 0xA17Fu) {
+    report_.seed = seed;
+    report_.mode = std::move(mode);
+    report_.skill = skill.name;
+}
+
+void Autopilot::EndFrame() {
+    if (finished_) return;
+    ++frame_;
+    GameManager* game = GameManager::instance;
+    CharacterManager* hero = CharacterManager::instance;
+    if (!game || !hero) return;
+    Observe(*game, *hero);
+    if (frameLimit > 0 && frame_ >= frameLimit) {
+        Finish();
+        engine_.RequestQuit();
+        return;
+    }
+    // A Story run ends with its ending, an Endless run with its first death.
+    const bool over = report_.ending != "none" || (game->isEndlessMode && !report_.deaths.empty());
+    if (over) {
+        Finish();
+        engine_.RequestQuit();
+        return;
+    }
+    Act(*game, *hero);
+}
+
+void Autopilot::Observe(GameManager& game, CharacterManager& hero) {
+    report_.seconds = Seconds(frame_);
+    const int32_t level = game.GetMonsterLevel();
+    if (static_cast<int32_t>(report_.secondsToLevel.size()) <= level) report_.secondsToLevel.resize(level + 1, -1.f);
+    if (report_.secondsToLevel[level] < 0) report_.secondsToLevel[level] = report_.seconds;
+    report_.topLevel = std::max(report_.topLevel, level);
+    if (report_.secondsToFirstGo < 0 && game.bScroll) report_.secondsToFirstGo = report_.seconds;
+    if (report_.secondsToBoss < 0 && game.isBossStage) report_.secondsToBoss = report_.seconds;
+    if (game.isEndingStarted && report_.ending == "none") report_.ending = game.isBadEnding ? "bad" : "good";
+
+    const bool dead = hero.charState == CharState::DEAD;
+    if (dead && !wasDead_) report_.deaths.push_back({report_.seconds, level, game.varDistance});
+    wasDead_ = dead;
+
+    if (lastGold_ >= 0) {
+        const int64_t delta = game.coinAmount - lastGold_;
+        (delta > 0 ? report_.goldEarned : report_.goldSpent) += std::llabs(delta);
+        if (delta < 0) ++report_.purchases;
+    }
+    lastGold_ = game.coinAmount;
+    if (lastGems_ >= 0) {
+        const int32_t delta = hero.gemCount - lastGems_;
+        (delta > 0 ? report_.gemsEarned : report_.gemsSpent) += std::abs(delta);
+        if (delta < 0) ++report_.purchases;
+    }
+    lastGems_ = hero.gemCount;
+
+    if (game.timeHit != lastHitTime_ && game.timeHit >= 0) {
+        ++report_.airStrikes;
+        report_.longestHitChain = std::max(report_.longestHitChain, game.hitCount);
+    }
+    lastHitTime_ = game.timeHit;
+    report_.kills = game.resultData.killTotal;
+
+    // Monsters newly in the air are knock-ups; ones back on the ground are forgotten.
+    if (!game.stagePool) return;
+    for (int i = 0; i < game.stagePool->childCount(); ++i) {
+        GameObject& o = game.stagePool->GetChild(i).gameObject();
+        const auto* m = o.activeInHierarchy() ? o.GetComponent<MonsterManager>() : nullptr;
+        const bool airborne = m && m->monState == MonState::AIR;
+        if (airborne && !airSince_.count(&o)) {
+            airSince_[&o] = frame_;
+            ++report_.knockUps;
+            if (report_.secondsToFirstKnockUp < 0) report_.secondsToFirstKnockUp = report_.seconds;
+        } else if (!airborne) {
+            airSince_.erase(&o);
+        }
+    }
+}
+
+void Autopilot::Act(GameManager& game, CharacterManager& hero) {
+    Scene& scene = engine_.scene();
+    if (hero.charState == CharState::DEAD || game.gameState == GameState::GAMEOVER) {
+        Press("RetryButton", kButtonCooldownFrames);
+        return;
+    }
+    if (game.gameState == GameState::BREAKTIME) {
+        Press("KeeponButton", kButtonCooldownFrames);
+        return;
+    }
+    if (game.gameState == GameState::SHOP) {
+        Press("CloseButton", kButtonCooldownFrames);
+        return;
+    }
+    if (game.gameState != GameState::PLAY) return;
+    if (!game.bScroll && ActiveNamed(scene, "GoButton")) Press("GoButton", kButtonCooldownFrames * 2);
+
+    if (hero.curHp < hero.hpMax * skill_.potionShare && hero.hpPotionCount > 0)
+        Press("HPPotionButton", kButtonCooldownFrames);
+    if (skill_.usesSkillStrike && hero.curMp < hero.mpCost && hero.manaPotionCount > 0 && airSince_.size() >= 2)
+        Press("ManaPotionButton", kButtonCooldownFrames);
+    if (skill_.usesSkillStrike && hero.curMp >= hero.mpCost && hero.SkillButtonEnabled()) {
+        const int crowd = CrowdAroundLeftmost(game);
+        if (crowd >= kCrowdSize || (game.isBossStage && crowd > 0)) Press("SkillButton", kButtonCooldownFrames);
+    }
+    TapAirborne();
+}
+
+void Autopilot::TapAirborne() {
+    const Camera* camera = Camera::main();
+    if (!camera) return;
+    std::normal_distribution<float> aim(0.f, skill_.aimErrorPixels);
+    std::uniform_int_distribution<int> percent(0, 99);
+    for (const auto& [monster, since] : airSince_) {
+        if (frame_ - since < skill_.reactionFrames) continue;
+        if (auto it = lastTap_.find(monster); it != lastTap_.end() && frame_ - it->second < skill_.tapGapFrames)
+            continue;
+        lastTap_[monster] = frame_;
+        Vector2 at = camera->WorldToScreenPoint(monster->transform().position());
+        if (percent(rng_) < skill_.missPercent) at.y += 200.f;  // a thumb that lands in the sky
+        Tap(at.x + aim(rng_), at.y + aim(rng_));
+        return;  // one tap a frame
+    }
+}
+
+bool Autopilot::Press(const std::string& objectName, int cooldownFrames) {
+    if (auto it = lastPress_.find(objectName); it != lastPress_.end() && frame_ - it->second < cooldownFrames)
+        return false;
+    if (!ActiveNamed(engine_.scene(), objectName)) return false;
+    lastPress_[objectName] = frame_;
+    if (input_) input_->Queue(InputEvent::Named(InputEvent::Kind::Press, objectName));
+    return true;
+}
+
+void Autopilot::Tap(float x, float y) {
+    x = std::clamp(x, 0.f, Camera::kCanvasWidth - 1);
+    y = std::clamp(y, 0.f, Camera::kCanvasHeight - 1);
+    ++report_.taps;
+    if (input_) input_->Queue(InputEvent::At(InputEvent::Kind::Tap, {x, y}));
+}
+
+void Autopilot::Finish() {
+    finished_ = true;
+    if (sink) *sink = report_;
+}
+
+}  // namespace wk

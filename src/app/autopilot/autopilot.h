@@ -1,0 +1,70 @@
+#pragma once
+// A player made of code: it looks at the scene (what is on the road, in the air, on the HUD) and acts only by
+// queueing input events, as a thumb would, with a reaction delay and an aim that a skill level sets.
+#include <cstdint>
+#include <random>
+#include <string>
+#include <unordered_map>
+
+#include "app/autopilot/run_report.h"
+#include "platform/core/engine.h"
+
+namespace wk {
+
+class GameObject;
+class GameManager;
+class CharacterManager;
+class Input;
+
+struct AutopilotSkill {
+    std::string name;
+    int reactionFrames;    // frames between seeing a monster in the air and tapping it
+    float aimErrorPixels;  // how far from the monster's centre a tap may land
+    int missPercent;       // taps that go to the wrong place entirely
+    int tapGapFrames;      // the quickest the thumb taps the same monster again
+    bool usesSkillStrike;  // whether the player knows to strike a crowd with mana
+    float potionShare;     // drinks a health potion below this share of the HP
+
+    // "novice", "average" or "expert"; nullptr for another name.
+    static const AutopilotSkill* Named(const std::string& name);
+};
+
+class Autopilot final : public EngineSystem {
+public:
+    Autopilot(Engine& engine, const AutopilotSkill& skill, uint32_t seed, std::string mode);
+
+    // Looks at the finished frame and queues what the thumb does next frame; ends the run when it is over.
+    void EndFrame() override;
+    void OnApplicationQuit() override { Finish(); }
+
+    const RunReport& report() const { return report_; }
+    // Stop after this long of play (frames); 0 plays until the run ends.
+    int64_t frameLimit = 0;
+    // Where the finished report is copied, so it outlives the engine that owns the autopilot.
+    RunReport* sink = nullptr;
+
+private:
+    void Observe(GameManager& game, CharacterManager& hero);
+    void Act(GameManager& game, CharacterManager& hero);
+    void TapAirborne();
+    bool Press(const std::string& objectName, int cooldownFrames);
+    void Tap(float x, float y);
+    void Finish();
+
+    Engine& engine_;
+    Input* input_;
+    AutopilotSkill skill_;
+    std::mt19937 rng_;
+    RunReport report_;
+    int64_t frame_ = 0;
+    // When each airborne monster was first seen in the air, and last tapped.
+    std::unordered_map<const GameObject*, int64_t> airSince_, lastTap_;
+    std::unordered_map<std::string, int64_t> lastPress_;
+    int64_t lastGold_ = -1;
+    int32_t lastGems_ = -1;
+    float lastHitTime_ = -1;
+    bool wasDead_ = false;
+    bool finished_ = false;
+};
+
+}  // namespace wk

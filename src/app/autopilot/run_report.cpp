@@ -1,0 +1,136 @@
+#include "app/autopilot/run_report.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <nlohmann/json.hpp>
+
+namespace wk {
+
+void to_json(nlohmann::json& j, const RunReport& r) {
+    nlohmann::json deaths = nlohmann::json::array();
+    for (const auto& d : r.deaths)
+        deaths.push_back({{"seconds", d.seconds}, {"level", d.level}, {"distance", d.distance}});
+    j = {{"seed", r.seed},
+         {"mode", r.mode},
+         {"skill", r.skill},
+         {"seconds", r.seconds},
+         {"secondsToFirstGo", r.secondsToFirstGo},
+         {"secondsToFirstKnockUp", r.secondsToFirstKnockUp},
+         {"secondsToLevel", r.secondsToLevel},
+         {"deaths", deaths},
+         {"goldEarned", r.goldEarned},
+         {"goldSpent", r.goldSpent},
+         {"gemsEarned", r.gemsEarned},
+         {"gemsSpent", r.gemsSpent},
+         {"purchases", r.purchases},
+         {"knockUps", r.knockUps},
+         {"airStrikes", r.airStrikes},
+         {"taps", r.taps},
+         {"kills", r.kills},
+         {"longestHitChain", r.longestHitChain},
+         {"secondsToBoss", r.secondsToBoss},
+         {"ending", r.ending},
+         {"topLevel", r.topLevel},
+         {"knockUpsPerMinute", r.PerMinute(r.knockUps)},
+         {"airStrikesPerMinute", r.PerMinute(r.airStrikes)}};
+}
+
+void from_json(const nlohmann::json& j, RunReport& r) {
+    r.seed = j.value("seed", 0u);
+    r.mode = j.value("mode", "");
+    r.skill = j.value("skill", "");
+    r.seconds = j.value("seconds", 0.f);
+    r.secondsToFirstGo = j.value("secondsToFirstGo", -1.f);
+    r.secondsToFirstKnockUp = j.value("secondsToFirstKnockUp", -1.f);
+    r.secondsToLevel = j.value("secondsToLevel", std::vector<float>{});
+    for (const auto& d : j.value("deaths", nlohmann::json::array()))
+        r.deaths.push_back({d.value("seconds", 0.f), d.value("level", 0), d.value("distance", 0.f)});
+    r.goldEarned = j.value("goldEarned", int64_t{0});
+    r.goldSpent = j.value("goldSpent", int64_t{0});
+    r.gemsEarned = j.value("gemsEarned", int64_t{0});
+    r.gemsSpent = j.value("gemsSpent", int64_t{0});
+    r.purchases = j.value("purchases", 0);
+    r.knockUps = j.value("knockUps", 0);
+    r.airStrikes = j.value("airStrikes", 0);
+    r.taps = j.value("taps", 0);
+    r.kills = j.value("kills", 0);
+    r.longestHitChain = j.value("longestHitChain", 0);
+    r.secondsToBoss = j.value("secondsToBoss", -1.f);
+    r.ending = j.value("ending", "none");
+    r.topLevel = j.value("topLevel", 0);
+}
+
+namespace {
+// Minimum, median and maximum of the values that were measured (negative means "never").
+nlohmann::json Spread(std::vector<double> values) {
+    std::erase_if(values, [](double v) { return v < 0; });
+    if (values.empty()) return nullptr;
+    std::sort(values.begin(), values.end());
+    return {
+        {"min", values.front()}, {"median", values[values.size() / 2]}, {"max", values.back()}, {"n", values.size()}};
+}
+
+template <class F>
+nlohmann::json Over(const std::vector<RunReport>& runs, F value) {
+    std::vector<double> v;
+    for (const auto& r : runs) v.push_back(static_cast<double>(value(r)));
+    return Spread(v);
+}
+}  // namespace
+
+nlohmann::json Aggregate(const std::vector<RunReport>& runs) {
+    nlohmann::json a;
+    a["runs"] = runs.size();
+    a["minutes"] = Over(runs, [](const RunReport& r) { return r.seconds / 60.f; });
+    a["deaths"] = Over(runs, [](const RunReport& r) { return r.deaths.size(); });
+    a["topLevel"] = Over(runs, [](const RunReport& r) { return r.topLevel; });
+    a["secondsToFirstKnockUpAfterGo"] = Over(runs, [](const RunReport& r) {
+        return r.secondsToFirstKnockUp < 0 ? -1.f : r.secondsToFirstKnockUp - std::max(0.f, r.secondsToFirstGo);
+    });
+    a["knockUpsPerMinute"] = Over(runs, [](const RunReport& r) { return r.PerMinute(r.knockUps); });
+    a["airStrikesPerMinute"] = Over(runs, [](const RunReport& r) { return r.PerMinute(r.airStrikes); });
+    a["longestHitChain"] = Over(runs, [](const RunReport& r) { return r.longestHitChain; });
+    a["kills"] = Over(runs, [](const RunReport& r) { return r.kills; });
+    a["goldEarned"] = Over(runs, [](const RunReport& r) { return r.goldEarned; });
+    a["goldSpent"] = Over(runs, [](const RunReport& r) { return r.goldSpent; });
+    a["gemsEarned"] = Over(runs, [](const RunReport& r) { return r.gemsEarned; });
+    a["gemsSpent"] = Over(runs, [](const RunReport& r) { return r.gemsSpent; });
+    a["purchases"] = Over(runs, [](const RunReport& r) { return r.purchases; });
+    a["minutesToBoss"] =
+        Over(runs, [](const RunReport& r) { return r.secondsToBoss < 0 ? -1.f : r.secondsToBoss / 60; });
+    size_t maxLevel = 0;
+    for (const auto& r : runs) maxLevel = std::max(maxLevel, r.secondsToLevel.size());
+    nlohmann::json levels = nlohmann::json::object();
+    for (size_t l = 1; l < maxLevel; ++l) {
+        auto s =
+            Over(runs, [&](const RunReport& r) { return l < r.secondsToLevel.size() ? r.secondsToLevel[l] / 60 : -1; });
+        if (!s.is_null()) levels[std::to_string(l)] = s;
+    }
+    a["minutesToLevel"] = levels;
+    std::map<std::string, int> endings;
+    for (const auto& r : runs) ++endings[r.ending];
+    a["endings"] = endings;
+    return a;
+}
+
+std::string DescribeAggregate(const nlohmann::json& a) {
+    std::string out = fmt::format("{} runs\n", a.value("runs", 0));
+    for (const char* key : {"minutes", "deaths", "topLevel", "secondsToFirstKnockUpAfterGo", "knockUpsPerMinute",
+                            "airStrikesPerMinute", "longestHitChain", "kills", "goldEarned", "goldSpent", "gemsEarned",
+                            "gemsSpent", "purchases", "minutesToBoss"}) {
+        const auto& s = a[key];
+        if (s.is_null())
+            out += fmt::format("  {:<30} never\n", key);
+        else
+            out += fmt::format("  {:<30} min {:>9.2f}  median {:>9.2f}  max {:>9.2f}  ({} runs)\n", key,
+                               s["min"].get<double>(), s["median"].get<double>(), s["max"].get<double>(),
+                               s["n"].get<int>());
+    }
+    out += "  endings:";
+    for (const auto& [name, count] : a["endings"].items()) out += fmt::format(" {} {}", name, count.get<int>());
+    out += "\n";
+    return out;
+}
+
+}  // namespace wk

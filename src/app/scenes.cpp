@@ -1,0 +1,28 @@
+#include "app/scenes.h"
+
+#include <string>
+
+#include "frontend/play_scene_fitting.h"
+#include "platform/core/game_object.h"
+#include "platform/core/scene.h"
+#include "play/game_manager.h"
+#include "play/main_scene.h"
+#include "progression/artifact_builder.h"
+#include "progression/shop_builder.h"
+
+namespace wk {
+
+void BuildFullMainScene(Scene& scene) {
+    BuildMainScene(scene);
+    GameObject* controller = scene.Find("GameManager");
+    auto* game = controller ? controller->GetComponent<GameManager>() : nullptr;
+    if (!game) return;
+    BuildShop(scene, *game);
+    BuildArtifacts(scene, *game);
+    // The front end's options panel and weather.
+    FitFrontendIntoPlayScene(scene);
+}
+
+void RegisterMainScene() { Scene::Register(std::string(kMainSceneName), BuildFullMainScene); }
+
+}  // namespace wk

@@ -1,0 +1,190 @@
+#include "app/simulate_command.h"
+
+#include <fmt/format.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <charconv>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <thread>
+
+#include "app/autopilot/autopilot.h"
+#include "app/game_install.h"
+#include "data/encrypted_player_prefs.h"
+#include "data/saved_state_catalogue.h"
+#include "platform/backend/app_host.h"
+#include "platform/core/engine.h"
+
+namespace wk {
+
+namespace {
+constexpr int kFramesPerMinute = 60 * 60;
+
+struct SimulateArgs {
+    std::string mode = "Story";
+    int runs = 8;
+    uint32_t seed = 1;
+    std::string skill = "average";
+    std::string jsonPath;
+    int minutes = 0;  // 0: the mode's own limit
+    int workers = 0;  // 0: every core
+};
+
+template <class T>
+bool ParseNumber(const std::string& text, T& value) {
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return ec == std::errc{} && end == text.data() + text.size();
+}
+
+std::optional<SimulateArgs> Parse(const std::vector<std::string>& args, std::ostream& err) {
+    SimulateArgs a;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& flag = args[i];
+        if (i + 1 >= args.size()) {
+            err << "wendelkin simulate: " << flag << " needs a value\n";
+            return std::nullopt;
+        }
+        const std::string& v = args[++i];
+        bool ok = true;
+        if (flag == "--mode") {
+            a.mode = v;
+            ok = v == "Story" || v == "Endless";
+        } else if (flag == "--runs") {
+            ok = ParseNumber(v, a.runs) && a.runs > 0 && a.runs <= 10000;
+        } else if (flag == "--seed") {
+            ok = ParseNumber(v, a.seed);
+        } else if (flag == "--skill") {
+            a.skill = v;
+            ok = AutopilotSkill::Named(v) != nullptr;
+        } else if (flag == "--json") {
+            a.jsonPath = v;
+        } else if (flag == "--minutes") {
+            ok = ParseNumber(v, a.minutes) && a.minutes > 0 && a.minutes <= 600;
+        } else if (flag == "--workers") {
+            ok = ParseNumber(v, a.workers) && a.workers > 0 && a.workers <= 256;
+        } else {
+            err << "wendelkin simulate: unknown option " << flag << "\n";
+            return std::nullopt;
+        }
+        if (!ok) {
+            err << "wendelkin simulate: bad value for " << flag << "\n";
+            return std::nullopt;
+        }
+    }
+    return a;
+}
+
+// One run in this (forked) process: a fresh save, the player's choice as the menu writes it, the autopilot.
+int PlayOneRun(const SimulateArgs& a, uint32_t seed, const std::filesystem::path& dir, const HostOptions& base) {
+    HostOptions options = base;
+    options.headless = true;
+    options.seed = seed;
+    options.dataDir = (dir / "save").string();
+    options.scene = "MainScene";
+    options.logLevel = "error";
+    const int minutes = a.minutes > 0 ? a.minutes : (a.mode == "Story" ? 45 : 25);
+    options.frames = int64_t{minutes} * kFramesPerMinute + 1;
+    RunReport report;
+    const int code = RunHost(options, kFirstScene, [&](Engine& engine) {
+        InstallGame(engine);
+        Saved::Set(Saved::kGameMode, a.mode);
+        Saved::Set(Saved::kGameState, std::string(Saved::kNewRun));
+        auto& pilot =
+            engine.AddSystem(std::make_unique<Autopilot>(engine, *AutopilotSkill::Named(a.skill), seed, a.mode));
+        pilot.sink = &report;
+        pilot.frameLimit = *options.frames - 1;
+    });
+    std::ofstream(dir / "report.json") << nlohmann::json(report).dump();
+    return code;
+}
+
+void ShowProgress(int done, int total, std::ostream& err) {
+    if (!isatty(STDERR_FILENO)) return;
+    constexpr int kWidth = 30;
+    const int filled = total ? done * kWidth / total : kWidth;
+    err << fmt::format("\r[{}{}] {}/{} runs", std::string(filled, '#'), std::string(kWidth - filled, '.'), done, total)
+        << (done == total ? "\n" : "") << std::flush;
+}
+}  // namespace
+
+int RunSimulateCommand(const std::vector<std::string>& args, const HostOptions& options, std::ostream& out,
+                       std::ostream& err) {
+    const auto parsed = Parse(args, err);
+    if (!parsed) return 2;
+    const SimulateArgs& a = *parsed;
+    std::error_code ec;
+    const auto root = std::filesystem::temp_directory_path() / fmt::format("wendelkin-simulate-{}", getpid());
+    std::filesystem::remove_all(root, ec);
+    std::filesystem::create_directories(root, ec);
+    if (ec) {
+        err << "wendelkin simulate: cannot make " << root.string() << "\n";
+        return 1;
+    }
+
+    const int workers = a.workers > 0 ? a.workers : std::max(1u, std::thread::hardware_concurrency());
+    std::map<pid_t, int> running;
+    int next = 0, done = 0, failed = 0;
+    out.flush();
+    err.flush();
+    ShowProgress(0, a.runs, err);
+    while (done < a.runs) {
+        while (next < a.runs && static_cast<int>(running.size()) < workers) {
+            const auto dir = root / fmt::format("run-{}", next);
+            std::filesystem::create_directories(dir, ec);
+            const pid_t pid = fork();
+            if (pid == 0) _exit(PlayOneRun(a, a.seed + static_cast<uint32_t>(next), dir, options));
+            if (pid < 0) {
+                err << "wendelkin simulate: cannot start a worker\n";
+                return 1;
+            }
+            running[pid] = next++;
+        }
+        int status = 0;
+        const pid_t pid = wait(&status);
+        if (pid < 0) break;
+        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) ++failed;
+        running.erase(pid);
+        ShowProgress(++done, a.runs, err);
+    }
+
+    std::vector<RunReport> reports;
+    nlohmann::json runs = nlohmann::json::array();
+    for (int i = 0; i < a.runs; ++i) {
+        std::ifstream in(root / fmt::format("run-{}", i) / "report.json");
+        const auto j = nlohmann::json::parse(in, nullptr, false);
+        if (j.is_discarded()) {
+            ++failed;
+            continue;
+        }
+        reports.push_back(j.get<RunReport>());
+        runs.push_back(j);
+    }
+    std::filesystem::remove_all(root, ec);
+    const nlohmann::json aggregate = Aggregate(reports);
+    out << fmt::format("{} {} runs, skill {}, seeds {}…{}\n", a.mode, a.runs, a.skill, a.seed,
+                       a.seed + static_cast<uint32_t>(a.runs) - 1)
+        << DescribeAggregate(aggregate);
+    if (!a.jsonPath.empty()) {
+        std::ofstream file(a.jsonPath);
+        file << nlohmann::json{
+            {"mode", a.mode},
+            {"skill", a.skill},
+            {"seed", a.seed},
+            {"aggregate", aggregate},
+            {"runs",
+             runs}}.dump(2);
+        if (!file) {
+            err << "wendelkin simulate: cannot write " << a.jsonPath << "\n";
+            return 1;
+        }
+    }
+    if (failed) err << "wendelkin simulate: " << failed << " runs failed\n";
+    return failed ? 1 : 0;
+}
+
+}  // namespace wk

@@ -1,0 +1,359 @@
+#include "frontend/menu_scene.h"
+
+#include <fmt/format.h>
+
+#include <string>
+
+#include "field/map_manager.h"
+#include "frontend/main_menu_manager.h"
+#include "frontend/menu_kit.h"
+#include "frontend/option_manager.h"
+#include "frontend/option_panel.h"
+#include "frontend/sound_manager.h"
+#include "platform/audio/audio_source.h"
+#include "platform/core/game_object.h"
+#include "platform/core/resources.h"
+#include "platform/core/scene.h"
+#include "platform/device/device.h"
+#include "platform/device/settings.h"
+#include "platform/render/animation.h"
+#include "platform/render/camera.h"
+#include "platform/render/render_group.h"
+#include "platform/ui/button.h"
+#include "platform/ui/fonts.h"
+#include "platform/ui/grid.h"
+#include "platform/ui/label.h"
+#include "platform/ui/ui_builder.h"
+#include "platform/ui/ui_sprite.h"
+#include "platform/ui/ui_texture.h"
+
+namespace wk {
+namespace {
+
+using MenuKit::Size;
+
+// The build number shown beside the version (the store's version code).
+constexpr int kAndroidVersionCode = 1;
+// Canvas px a second the background drifts leftwards.
+constexpr float kBackgroundDrift = 28.f;
+
+// Layout in canvas px from the centre, y up. Everything the thumb needs is in the lower half.
+constexpr float kTitleY = 476, kHighscoreY = 372, kCollectionY = 300, kStripY = 250;
+constexpr float kHeroFeetY = -150, kHeroX = 150, kHeroSize = 330;
+constexpr float kNewGameY = -238, kContinueY = -362, kRoundRowY = -486, kVersionY = -618;
+constexpr Vector2 kMainButton{420, 112};
+constexpr float kRoundButton = 104;
+
+// Draw order of the panels.
+constexpr int kMenuDepth = 10, kPanelDepth = 50, kStoryDepth = 60, kOptionsDepth = 70, kDialogDepth = 80,
+              kMessageDepth = 90, kFaderDepth = 100;
+
+template <class F>
+std::function<void()> Call(F f) {
+    return [f] {
+        if (MainMenuManager::instance) (MainMenuManager::instance->*f)();
+    };
+}
+
+void Background(Transform& ui, MainMenuManager& m) {
+    GameObject& scroller = Ui::CreateObject(ui, "MapManager");
+    auto& map = scroller.AddComponent<MapManager>();
+    map.scrollSpeed = kBackgroundDrift;
+    for (int i = 0; i < 2; ++i) {
+        GameObject& tile =
+            Ui::CreateObject(scroller.transform(), i == 0 ? "Map1" : "Map2", {Camera::kCanvasWidth * i, 0});
+        tile.transform().SetLocalScale({Camera::kCanvasWidth, Camera::kCanvasHeight, 1});
+        UiTexture& picture = tile.AddComponent<UiTexture>();
+        picture.width = picture.height = 1;
+        picture.depth = 0;
+        picture.mainTexture = Resources::LoadTexture(MainMenuManager::BackgroundPath(1));
+        (i == 0 ? map.Map1 : map.Map2) = &tile;
+        (i == 0 ? m.objMap1 : m.objMap2) = &tile;
+    }
+}
+
+// A hero standing on the meadow, breathing.
+void Hero(Transform& parent, std::string name, std::string_view picture, float x, bool faceLeft, float breath,
+          float size, int depth) {
+    GameObject& hero = Ui::CreateObject(parent, std::move(name), {x, kHeroFeetY});
+    UiTexture& body = hero.AddComponent<UiTexture>();
+    body.mainTexture = Resources::LoadTexture(picture);
+    body.width = body.height = size;
+    body.pivot = {0.5f, 0.f};
+    body.depth = depth;
+    if (faceLeft) body.uvRect = {1, 0, 0, 1};
+    AnimationClip idle("Idle", WrapMode::Loop);
+    idle.Scale(0, {1, 1, 1}, Ease::InOut).Scale(breath / 2, {1.03f, 0.97f, 1}, Ease::InOut).Scale(breath, {1, 1, 1});
+    Animation& animation = hero.AddComponent<Animation>();
+    animation.AddClip(std::move(idle));
+    animation.playAutomatically = true;
+}
+
+void TitleScreen(Transform& ui, MainMenuManager& m) {
+    Label& title = MenuKit::Text(ui, "Title", {0, kTitleY}, "Wendelkin", 116, MenuKit::kGoldText);
+    title.font = Fonts::Default(FontWeight::Bold);
+    title.effectDistance = 6;
+    title.depth = 5;
+    m.labelTitle = &title;
+
+    MenuKit::Sliced(ui, "HighscorePlate", {0, kHighscoreY}, "panel_dark", {360, 78}, 36, 3);
+    Ui::MakeSprite(ui, "HighscoreIcon", {-140, kHighscoreY}, "icon_trophy", {50, 50}).depth = 4;
+    Label& caption =
+        MenuKit::Text(ui, "HighscoreCaption", {-105, kHighscoreY}, "MenuHighscore", 26, MenuKit::kGoldText);
+    caption.pivot = {0, 0.5f};
+    Label& score = MenuKit::Plain(ui, "highscoreLabel", {150, kHighscoreY}, "0", 36);
+    score.pivot = {1, 0.5f};
+
+    Ui::MakeSprite(ui, "CollectionIcon", {-40, kCollectionY}, "icon_artifact", {40, 40}).depth = 4;
+    Label& count = MenuKit::Plain(ui, "ArtifactsNum", {-12, kCollectionY}, "0/20", 28);
+    count.pivot = {0, 0.5f};
+    GameObject& strip = Ui::CreateObject(ui, "ArtifactStrip", {-9.5f * 34, kStripY});
+    auto& grid = strip.AddComponent<Grid>();
+    grid.cellWidth = grid.cellHeight = 34;
+    m.gridArtifact = &strip.transform();
+    GameObject& entry = Ui::CreateObject(ui, "ArtifactEntry", {0, kStripY});
+    UiTexture& icon = entry.AddComponent<UiTexture>();
+    icon.width = icon.height = 32;
+    icon.depth = 4;
+    MenuKit::Plain(entry.transform(), "Label", {0, -20}, "", 14);
+    entry.SetActive(false);
+    m.objArtifactEntry = &entry;
+
+    Hero(ui, "Knight", "texture/character/Knight M_1", -kHeroX, false, 1.4f, kHeroSize, 3);
+    Hero(ui, "Sorceress", "texture/character/Sorcerer_1", kHeroX, true, 1.7f, kHeroSize, 3);
+}
+
+void MainButtons(Transform& ui, MainMenuManager& m) {
+    GameObject& buttons = Ui::CreateObject(ui, "MainButtons");
+    buttons.AddComponent<RenderGroup>().depth = kMenuDepth;
+    Transform& b = buttons.transform();
+    MenuKit::PillButton(b, "NewGame", {0, kNewGameY}, "green", Size::Large, kMainButton, "MenuNewGame",
+                        Call(&MainMenuManager::ClickNewGame));
+    m.objContinue = &MenuKit::PillButton(b, "Continue", {0, kContinueY}, "gold", Size::Large, kMainButton,
+                                         "MenuContinue", Call(&MainMenuManager::ClickContinue))
+                         .gameObject();
+    // The round row. The games service adds its "GooglePlay" (leaderboards, achievements) and "Cloud" buttons
+    // to this row, between Credit and Forum, and wires objGooglePanel, objCloudPanel and objDialogSaveCloud, when
+    // the service exists; until then they are not shown.
+    struct Round {
+        const char* name;
+        const char* colour;
+        const char* icon;
+        const char* key;
+        void (MainMenuManager::*handler)();
+    };
+    const Round row[] = {{"Option", "blue", "options", "MenuOptions", &MainMenuManager::OpenOption},
+                         {"Credit", "violet", "book", "MenuCredit", &MainMenuManager::ClickCredit},
+                         {"Daziz", "blue", "medal", "MenuForum", &MainMenuManager::OpenDaziz},
+                         {"Share", "green", "share", "MenuShare", &MainMenuManager::ClickShare}};
+    const float step = 150;
+    for (size_t i = 0; i < std::size(row); ++i)
+        MenuKit::RoundButton(b, row[i].name, {-step * 1.5f + step * static_cast<float>(i), kRoundRowY}, row[i].colour,
+                             kRoundButton, row[i].icon, row[i].key, Call(row[i].handler));
+    const bool mainEdition = Device::PackageIdentifier() == Settings::String("mainEditionIdentifier");
+    Label& version = MenuKit::Plain(
+        ui, "VersionLabel", {340, kVersionY},
+        MainMenuManager::VersionText(Device::VersionText(), kAndroidVersionCode, mainEdition), 20, {1, 1, 1, 0.75f});
+    version.pivot = {1, 0.5f};
+    m.objMenu = &buttons;
+}
+
+Button& PanelButton(Transform& panel, const char* name, Vector2 at, const char* colour, const char* key,
+                    std::function<void()> onClick, Vector2 extent = {240, 100}) {
+    return MenuKit::PillButton(panel, name, at, colour, Size::Medium, extent, key, std::move(onClick));
+}
+
+GameObject& Dialog(Transform& ui, const char* name, const char* questionKey, std::function<void()> accept,
+                   std::function<void()> cancel) {
+    GameObject& dialog = MenuKit::Panel(ui, name, kDialogDepth, {580, 360}, "");
+    Label& question = MenuKit::Text(dialog.transform(), "Label", {0, 60}, questionKey, 34, MenuKit::kParchmentInk);
+    question.effect = Label::Effect::None;
+    question.overflow = Label::Overflow::ShrinkContent;
+    question.width = 500;
+    question.height = 150;
+    PanelButton(dialog.transform(), "Accept", {-130, -90}, "green", "MenuYes", std::move(accept));
+    PanelButton(dialog.transform(), "Cancel", {130, -90}, "red", "MenuNo", std::move(cancel));
+    return dialog;
+}
+
+void ModePanel(Transform& ui, MainMenuManager& m) {
+    GameObject& panel = MenuKit::Panel(ui, "ModePanel", kPanelDepth, {620, 700}, "MenuSelectMode");
+    Transform& p = panel.transform();
+    const struct {
+        const char* name;
+        const char* colour;
+        const char* key;
+        const char* infoKey;
+        float y;
+        void (MainMenuManager::*handler)();
+    } modes[] = {{"StoryMode", "green", "MenuStory", "MenuStoryInfo", 180, &MainMenuManager::StoryNewGame},
+                 {"EndlessMode", "violet", "MenuEndless", "MenuEndlessInfo", -40, &MainMenuManager::EndlessNewGame}};
+    for (const auto& mode : modes) {
+        MenuKit::PillButton(p, mode.name, {0, mode.y}, mode.colour, Size::Large, {440, 112}, mode.key,
+                            Call(mode.handler));
+        Label& info = MenuKit::Text(p, std::string(mode.name) + "Info", {0, mode.y - 92}, mode.infoKey, 26,
+                                    MenuKit::kParchmentInk);
+        info.effect = Label::Effect::None;
+        info.overflow = Label::Overflow::ShrinkContent;
+        info.width = 520;
+        info.height = 64;
+    }
+    PanelButton(p, "CloseButton", {0, -270}, "red", "MenuBack", Call(&MainMenuManager::CloseMode));
+    m.objModePanel = &panel;
+}
+
+void CharacterPanel(Transform& ui, MainMenuManager& m) {
+    GameObject& panel = MenuKit::Panel(ui, "CharacterPanel", kPanelDepth, {660, 780}, "MenuSelectHero");
+    Transform& p = panel.transform();
+    const struct {
+        const char* name;
+        const char* picture;
+        const char* key;
+        float x;
+        bool faceLeft;
+        void (MainMenuManager::*handler)();
+    } heroes[] = {
+        {"Knight", "texture/character/Knight M_1", "MenuKnight", -150, false, &MainMenuManager::SelectKnight},
+        {"Sorceress", "texture/character/Sorcerer_1", "MenuSorceress", 150, true, &MainMenuManager::SelectSorcerer}};
+    for (const auto& hero : heroes) {
+        Button& card =
+            MenuKit::PillButton(p, hero.name, {hero.x, 40}, "white", Size::Large, {270, 440}, "", Call(hero.handler));
+        UiTexture& body = Ui::CreateObject(card.transform(), "Picture", {0, 40}).AddComponent<UiTexture>();
+        body.mainTexture = Resources::LoadTexture(hero.picture);
+        body.width = body.height = 250;
+        body.depth = 2;
+        if (hero.faceLeft) body.uvRect = {1, 0, 0, 1};
+        Label& name = MenuKit::Text(card.transform(), "Label", {0, -160}, hero.key, 36, MenuKit::kGoldText);
+        name.overflow = Label::Overflow::ShrinkContent;
+        name.multiLine = false;
+        name.width = 240;
+        name.height = 56;
+    }
+    PanelButton(p, "CloseButton", {0, -320}, "red", "MenuBack", Call(&MainMenuManager::CloseSelectCharacter));
+    m.objCharacterPanel = &panel;
+}
+
+void ArtifactPanel(Transform& ui, MainMenuManager& m) {
+    GameObject& panel = MenuKit::Panel(ui, "ArtifactPanel", kPanelDepth, {680, 1120}, "MenuEquipTitle");
+    Transform& p = panel.transform();
+    constexpr float kSlotY = 400, kSlotGap = 170, kSlotSize = 136;
+    for (int k = 0; k < MainMenuManager::kSlotCount; ++k) {
+        const float x = kSlotGap * static_cast<float>(k - 1);
+        Button& slot = MenuKit::PillButton(p, fmt::format("Slot{}", k + 1), {x, kSlotY}, "white", Size::Small,
+                                           {kSlotSize, kSlotSize}, "", [k] {
+                                               if (MainMenuManager::instance)
+                                                   MainMenuManager::instance->ClickCharArtifact(k + 1);
+                                           });
+        slot.gameObject().GetComponent<UiSprite>()->color = {0.55f, 0.45f, 0.38f, 1};
+        UiTexture& picture = Ui::CreateObject(slot.transform(), "Texture").AddComponent<UiTexture>();
+        picture.width = picture.height = 108;
+        picture.depth = 2;
+        picture.gameObject().SetActive(false);
+        m.textureArtifact[static_cast<size_t>(k)] = &picture;
+        Label& level = MenuKit::Plain(slot.transform(), "Level", {0, -52}, "", 24);
+        m.lvArtfact[static_cast<size_t>(k)] = &level;
+    }
+    Label& hint = MenuKit::Text(p, "HintLabel", {0, 300}, "MenuEquipHint", 26, MenuKit::kParchmentInk);
+    hint.effect = Label::Effect::None;
+    hint.overflow = Label::Overflow::ShrinkContent;
+    hint.width = 600;
+    hint.height = 60;
+    constexpr int kColumns = 5;
+    constexpr float kCell = 112, kCellStep = 120, kFirstRowY = 200;
+    for (int n = 1; n <= MainMenuManager::kArtifactCount; ++n) {
+        const int c = (n - 1) % kColumns, r = (n - 1) / kColumns;
+        const Vector2 at{kCellStep * static_cast<float>(c - 2), kFirstRowY - kCellStep * static_cast<float>(r)};
+        UiSprite& cell = MenuKit::Sliced(p, std::to_string(n), at, "slot", {kCell, kCell}, 24, 1);
+        UiSprite& lock = Ui::MakeSprite(cell.transform(), "Lock", {}, "lock", {48, 48});
+        lock.color = {1, 1, 1, 0.45f};
+        lock.depth = 2;
+        UiTexture& picture = Ui::CreateObject(cell.transform(), "Texture").AddComponent<UiTexture>();
+        picture.mainTexture = Resources::LoadTexture(fmt::format("texture/artifact/{}", n));
+        picture.width = picture.height = 100;
+        picture.depth = 3;
+        picture.gameObject().AddComponent<Button>().onClick = [n] {
+            if (MainMenuManager::instance) MainMenuManager::instance->Click_n(n);
+        };
+        MenuKit::Plain(picture.transform(), "Label", {0, -44}, "", 20).depth = 4;
+        picture.gameObject().SetActive(false);
+    }
+    PanelButton(p, "Cancel", {-140, -450}, "red", "MenuCancel", Call(&MainMenuManager::EquipArtifactCancel));
+    PanelButton(p, "OK", {140, -450}, "green", "MenuStart", Call(&MainMenuManager::EquipArtifactOK));
+    m.objArtifactPanel = &panel;
+}
+
+// A full-screen page that a tap anywhere leaves (the prologue starts the run, the credits go back).
+GameObject& TapPage(Transform& ui, const char* name, const char* textKey) {
+    GameObject& page = MenuKit::Panel(ui, name, kStoryDepth, {640, 940}, "");
+    Transform* backdrop = page.transform().Find("Backdrop");
+    backdrop->gameObject().AddComponent<Button>().onClick = Call(&MainMenuManager::OnClick);
+    backdrop->gameObject().GetComponent<Button>()->pressedScale = 1;
+    Label& text = MenuKit::Text(page.transform(), "Label", {0, 60}, textKey, 32, MenuKit::kParchmentInk);
+    text.effect = Label::Effect::None;
+    text.overflow = Label::Overflow::ShrinkContent;
+    text.width = 540;
+    text.height = 700;
+    Label& touch = MenuKit::Text(page.transform(), "Touch", {0, -400}, "MenuTouch", 30, MenuKit::kGoldText);
+    AnimationClip blink("Blink", WrapMode::Loop);
+    blink.Alpha(0, 1).Alpha(0.7f, 0.25f, Ease::InOut).Alpha(1.4f, 1, Ease::InOut);
+    Animation& animation = touch.gameObject().AddComponent<Animation>();
+    animation.AddClip(std::move(blink));
+    animation.playAutomatically = true;
+    return page;
+}
+
+void OptionsPanel(Transform& ui, Scene& s, MainMenuManager& m) {
+    GameObject& panel = MenuKit::Panel(ui, "OptionWindow", kOptionsDepth, {600, 760}, "OptionTitle");
+    auto& options = s.CreateObject("OptionManager").AddComponent<OptionManager>();
+    options.objOptionPanel = &panel;
+    BuildOptionRows(panel.transform(), options);
+    PanelButton(panel.transform(), "CloseButton", {0, -300}, "red", "OptionClose", Call(&MainMenuManager::CloseOption));
+    m.objOptionPanel = &panel;
+}
+
+void Overlays(Transform& ui, MainMenuManager& m) {
+    GameObject& message = Ui::CreateObject(ui, "Message", {0, 40});
+    message.AddComponent<RenderGroup>().depth = kMessageDepth;
+    Label& text = MenuKit::Plain(message.transform(), "labelMessage", {}, "", 34, MenuKit::kGoldText);
+    text.gameObject().SetActive(false);
+    m.labelMessage = &text;
+
+    GameObject& fader = Ui::CreateObject(ui, "Fader");
+    fader.AddComponent<RenderGroup>().depth = kFaderDepth;
+    UiSprite& veil = fader.AddComponent<UiSprite>();
+    veil.texture = MenuKit::White();
+    veil.width = Camera::kCanvasWidth;
+    veil.height = Camera::kCanvasHeight;
+    veil.color = {0.02f, 0.01f, 0.03f, 0};
+    veil.blocksPresses = true;
+    fader.SetActive(false);
+    m.objFader = &fader;
+}
+
+}  // namespace
+
+void BuildMenuScene(Scene& s) {
+    // The music plays on this object's source.
+    s.CreateObject(std::string(SoundManager::kMusicObject)).AddComponent<AudioSource>();
+    Transform& ui = Ui::CreateRoot(s);
+    GameObject& controller = s.CreateObject("MainMenuManager");
+    MainMenuManager& m = controller.AddComponent<MainMenuManager>();
+    Background(ui, m);
+    TitleScreen(ui, m);
+    MainButtons(ui, m);
+    ModePanel(ui, m);
+    CharacterPanel(ui, m);
+    ArtifactPanel(ui, m);
+    m.objPrologue = &TapPage(ui, "Prologue", "MenuPrologue");
+    m.objCredit = &TapPage(ui, "Credits", "MenuCreditText");
+    OptionsPanel(ui, s, m);
+    m.objDialogNew = &Dialog(ui, "newGame", "MenuNewGameConfirm", Call(&MainMenuManager::ActiveSelectMode),
+                             Call(&MainMenuManager::CancelNewGame));
+    m.objDialogExit = &Dialog(ui, "exitGame", "MenuExitConfirm", Call(&MainMenuManager::AcceptExit),
+                              Call(&MainMenuManager::CancelExit));
+    Overlays(ui, m);
+}
+
+void RegisterMenuScene() { Scene::Register(std::string(kMenuSceneName), BuildMenuScene); }
+
+}  // namespace wk

@@ -1,0 +1,73 @@
+#pragma once
+// Plays all music, sound effects and the rain ambience by clip name, for the whole process: one object that
+// survives scene loads, its own audio source for effects and ambience, and the scene camera's source for music.
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "field/sound_seam.h"
+#include "platform/core/component.h"
+
+namespace wk {
+
+class AudioClip;
+class AudioSource;
+
+class SoundManager final : public ComponentT<SoundManager>, public SoundPlayer {
+public:
+    static SoundManager* instance;
+    // The scene object whose audio source plays that scene's music.
+    static constexpr std::string_view kMusicObject = "Camera";
+    // Music fades in when a track starts and out before a scene change, so scene changes never cut it.
+    static constexpr float kMusicFadeSeconds = 0.6f;
+
+    // The one instance: the live one, else one found in the scene, else a new one that survives scene loads.
+    static SoundManager& Instance();
+
+    // Fills the clip table from the "Sounds" folder once; a later call only logs.
+    void LoadSounds();
+    // One-shot over the effects source, or (bLoop) the source's own looping clip; a missing name logs.
+    void Play_Effect_Sound(std::string_view name, bool bLoop);
+    void PlayAmbient(std::string_view name) override;
+    // Stops the effects source's own clip (ambience or loop); one-shots play on.
+    void StopAmbient() override;
+    // Starts a looping track on the current scene's music source, fading in to `volumeScale`.
+    void PlayBGM(std::string_view name, float volumeScale);
+    // The music source in use, forgotten at a scene change; these do nothing without one.
+    void StopBGM();
+    void OnBGM();
+    void OffBGM();
+    // Fades the playing track out over `seconds` of real time (before a scene change).
+    void FadeOutBGM(float seconds);
+    void OnSFX();
+    void OffSFX();
+    // Mutes music / effects when an options manager exists and its setting is off.
+    void ApplyBGMOption();
+    void ApplySFXOption();
+
+    void PlayEffect(std::string_view clip) override { Play_Effect_Sound(clip, false); }
+    void PlayMusic(std::string_view clip) override { PlayBGM(clip, 1.f); }
+    void StopMusic() override { StopBGM(); }
+
+    // The source playing effects and ambience, and the one playing music (nullptr until a track starts).
+    AudioSource* effectsSource() const { return effects_; }
+    AudioSource* bgmsrc() const { return bgmsrc_; }
+    size_t clipCount() const { return soundLocalRes.size(); }
+
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+
+private:
+    const AudioClip* Find(std::string_view name) const;
+    AudioSource* MusicSourceOfScene() const;
+
+    std::map<std::string, const AudioClip*, std::less<>> soundLocalRes;
+    AudioSource* effects_ = nullptr;
+    AudioSource* bgmsrc_ = nullptr;
+    float bgmTarget_ = 1.f;
+    float bgmFadeRate_ = 0.f;
+};
+
+}  // namespace wk

@@ -1,0 +1,28 @@
+#include "services/gpgs_ids.h"
+
+#include <set>
+
+#include "platform/core/log.h"
+#include "platform/device/settings.h"
+#include "services/achievements.h"
+
+namespace wk::GPGSIds {
+
+std::string Id(std::string_view constantName) {
+    std::string id = Settings::String(std::string("gamesService.ids.") + std::string(constantName));
+    if (!id.empty()) return id;
+    static std::set<std::string, std::less<>> warned;
+    if (warned.emplace(constantName).second)
+        Log::Warning("the settings hold no games-service identifier for {}; using the name", constantName);
+    return std::string(constantName);
+}
+
+std::string ConstantOf(std::string_view id) {
+    for (std::string_view board : kLeaderboards)
+        if (Id(board) == id) return std::string(board);
+    for (std::string_view achievement : Achievements::Slots)
+        if (Id(achievement) == id) return std::string(achievement);
+    return {};
+}
+
+}  // namespace wk::GPGSIds

@@ -1,0 +1,26 @@
+#pragma once
+// The games service's identifiers by their constant names. The values are issued by the service for the
+// published game and live in the settings ("gamesService.ids.<constant>"), so a phone build supplies its own.
+#include <array>
+#include <string>
+#include <string_view>
+
+namespace wk::GPGSIds {
+
+inline constexpr std::string_view leaderboard_storymode_highscore = "leaderboard_storymode_highscore";
+inline constexpr std::string_view leaderboard_endlessmode_highscore = "leaderboard_endlessmode_highscore";
+inline constexpr std::string_view leaderboard_storymode_cleartime = "leaderboard_storymode_cleartime";
+inline constexpr std::string_view leaderboard_storymode_savekingdom = "leaderboard_storymode_savekingdom";
+
+// The four boards in the order their screen lists them.
+inline constexpr std::array<std::string_view, 4> kLeaderboards{
+    leaderboard_storymode_highscore, leaderboard_endlessmode_highscore, leaderboard_storymode_cleartime,
+    leaderboard_storymode_savekingdom};
+
+// The identifier the service knows for a constant name; the name itself (and one warning) when the settings
+// lack it, which the local service accepts.
+std::string Id(std::string_view constantName);
+// The constant name of an identifier value; empty when no constant has that value.
+std::string ConstantOf(std::string_view id);
+
+}  // namespace wk::GPGSIds

@@ -1,0 +1,39 @@
+// The shipped input scripts replay to the digests they had before the engine was made faster: speed work must
+// never change what a run plays. A digest changes only when the game itself is meant to play differently.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/run_binary.h"
+#include "support/temp_folder.h"
+
+namespace wk::test {
+namespace {
+
+struct RecordedRun {
+    const char* arguments;
+    const char* digest;
+};
+
+const std::string kFiveMinutes = std::string(WENDELKIN_SOURCE_DIR) + "/tests/play/scripts/five_minutes.script";
+
+TEST(RecordedDigests, ShippedRunsReplayToTheirRecordedDigests) {
+    const RecordedRun runs[] = {
+        {"--scene MainScene --frames 18000 --seed 7 --script FIVE", "state a28263a585b224f8"},
+        {"--frames 18600 --seed 7 --script FIVE", "state eaf2a7f2236c22cc"},  // through boot and the loading bar
+        {"--scene MainScene --frames 3000 --seed 3", "state e852cd3d9927ec18"},
+        {"--scene Showcase --frames 600 --seed 1", "state b15506795d143079"},
+    };
+    for (const RecordedRun& run : runs) {
+        TempFolder data;
+        std::string arguments = run.arguments;
+        if (const size_t at = arguments.find("FIVE"); at != std::string::npos) arguments.replace(at, 4, kFiveMinutes);
+        const RunResult r =
+            RunWendelkin("--headless --print-state " + arguments + " --data-dir " + data.Path().string());
+        EXPECT_EQ(r.exitCode, 0) << run.arguments << "\n" << r.output;
+        EXPECT_EQ(StateLine(r.output), run.digest) << run.arguments;
+    }
+}
+
+}  // namespace
+}  // namespace wk::test

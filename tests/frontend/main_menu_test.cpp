@@ -1,0 +1,212 @@
+// The main menu: which run it starts and what it writes for the play scene.
+#include "frontend/main_menu_manager.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "frontend/menu_fixture.h"
+#include "platform/core/engine.h"
+#include "platform/ui/label.h"
+#include "platform/ui/ui_texture.h"
+
+namespace wk::test {
+namespace {
+
+using Step_ = std::function<void(MainMenuManager&)>;
+
+struct Sequence {
+    const char* what;
+    const char* savedState;  // "" : nothing stored yet
+    const char* savedMode;
+    const char* collection;
+    std::vector<Step_> presses;
+    const char* gameState;
+    const char* gameMode;
+    int32_t hero;  // 0: none chosen
+    std::array<int32_t, 3> slots;
+};
+
+Step_ Pick(int32_t n) {
+    return [n](MainMenuManager& m) { m.Click_n(n); };
+}
+Step_ Empty(int32_t k) {
+    return [k](MainMenuManager& m) { m.ClickCharArtifact(k); };
+}
+template <class F>
+Step_ Do(F f) {
+    return [f](MainMenuManager& m) { (m.*f)(); };
+}
+using M = MainMenuManager;
+constexpr const char* kNone = "00000000000000000000";
+constexpr const char* kSome = "10100010001100000000";  // 1, 3, 7, 11, 12
+
+class MainMenuSequenceTest : public MenuTest, public ::testing::WithParamInterface<Sequence> {};
+
+TEST_P(MainMenuSequenceTest, WritesTheChosenRunAndLoadsPlay) {
+    const Sequence& s = GetParam();
+    if (*s.savedState) {
+        Saved::Set(Saved::kGameState, s.savedState);
+        Saved::Set(Saved::kGameMode, s.savedMode);
+    }
+    Saved::Set(Saved::kArtifact, s.collection);
+    MainMenuManager& menu = OpenMenu();
+    for (const Step_& press : s.presses) press(menu);
+    ASSERT_TRUE(ReachesPlay()) << s.what;
+    EXPECT_EQ(Saved::Get(Saved::kGameState, ""), s.gameState) << s.what;
+    EXPECT_EQ(Saved::Get(Saved::kGameMode, ""), s.gameMode) << s.what;
+    EXPECT_EQ(Saved::Get(Saved::kSelectCharacter, 0), s.hero) << s.what;
+    for (size_t k = 0; k < 3; ++k)
+        EXPECT_EQ(Saved::Get(Saved::kCharArtifactSlots[k], -1), s.slots[k]) << s.what << " slot " << k + 1;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Menu, MainMenuSequenceTest,
+    ::testing::Values(Sequence{"first start, Endless Sorceress, nothing owned: straight into play",
+                               "",
+                               "",
+                               kNone,
+                               {Do(&M::ClickNewGame), Do(&M::EndlessNewGame), Do(&M::SelectSorcerer)},
+                               "new",
+                               "Endless",
+                               2,
+                               {0, 0, 0}},
+                      Sequence{"Story Knight with nothing owned: the prologue, then a tap",
+                               "",
+                               "",
+                               kNone,
+                               {Do(&M::ClickNewGame), Do(&M::StoryNewGame), Do(&M::SelectKnight), Do(&M::OnClick)},
+                               "new",
+                               "Story",
+                               1,
+                               {0, 0, 0}},
+                      Sequence{"a saved Story run: new game asks first, then Endless with two artifacts",
+                               "continue",
+                               "Story",
+                               kSome,
+                               {Do(&M::ClickNewGame), Do(&M::ActiveSelectMode), Do(&M::EndlessNewGame),
+                                Do(&M::SelectSorcerer), Pick(3), Pick(12), Do(&M::EquipArtifactOK)},
+                               "new",
+                               "Endless",
+                               2,
+                               {3, 12, 0}},
+                      Sequence{"the other mode picked, the hero panel backed out of, then continue: the saved mode",
+                               "continue",
+                               "Story",
+                               kNone,
+                               {Do(&M::ClickNewGame), Do(&M::ActiveSelectMode), Do(&M::EndlessNewGame),
+                                Do(&M::CloseSelectCharacter), Do(&M::ClickContinue)},
+                               "continue",
+                               "Story",
+                               0,
+                               {0, 0, 0}},
+                      Sequence{
+                          "equip cancelled after Endless: continue keeps the saved mode",
+                          "continue",
+                          "Story",
+                          kSome,
+                          {Do(&M::ClickNewGame), Do(&M::ActiveSelectMode), Do(&M::EndlessNewGame), Do(&M::SelectKnight),
+                           Pick(7), Do(&M::EquipArtifactCancel), Do(&M::ClickContinue), Do(&M::EquipArtifactOK)},
+                          "continue",
+                          "Story",
+                          1,
+                          {0, 0, 0}},
+                      Sequence{"12, 3 and 7 worn, slot 1 emptied: the gap stays",
+                               "",
+                               "",
+                               kSome,
+                               {Do(&M::ClickNewGame), Do(&M::StoryNewGame), Do(&M::SelectKnight), Pick(12), Pick(3),
+                                Pick(7), Empty(1), Do(&M::EquipArtifactOK), Do(&M::OnClick)},
+                               "new",
+                               "Story",
+                               1,
+                               {0, 3, 7}},
+                      Sequence{"one artifact pressed twice, an unowned one and a fourth: each worn once, three at most",
+                               "",
+                               "",
+                               kSome,
+                               {Do(&M::ClickNewGame), Do(&M::EndlessNewGame), Do(&M::SelectSorcerer), Pick(1), Pick(1),
+                                Pick(2), Pick(3), Pick(7), Pick(11), Do(&M::EquipArtifactOK)},
+                               "new",
+                               "Endless",
+                               2,
+                               {1, 3, 7}}));
+
+TEST_F(MenuTest, ContinueShowsExactlyWhenARunIsSaved) {
+    for (const char* state : {"new", "continue"}) {
+        Saved::Set(Saved::kGameState, state);
+        MainMenuManager& menu = OpenMenu();
+        EXPECT_EQ(menu.objContinue->activeSelf(), std::string(state) != "new") << state;
+    }
+}
+
+TEST_F(MenuTest, AnArtifactAlreadyWornHidesItsCellAndComesBackWhenItsSlotEmpties) {
+    Saved::Set(Saved::kArtifact, kSome);
+    MainMenuManager& menu = OpenMenu();
+    menu.ClickNewGame();
+    menu.EndlessNewGame();
+    menu.SelectKnight();
+    GameObject* cell = Below(menu.objArtifactPanel, "3/Texture");
+    ASSERT_NE(cell, nullptr);
+    EXPECT_TRUE(cell->activeSelf());
+    menu.Click_n(3);
+    menu.Click_n(3);
+    EXPECT_EQ(menu.charArtifact, (std::array<int32_t, 3>{3, 0, 0}));
+    EXPECT_FALSE(cell->activeSelf());
+    EXPECT_TRUE(menu.textureArtifact[0]->gameObject().activeSelf());
+    menu.ClickCharArtifact(1);
+    EXPECT_TRUE(cell->activeSelf());
+    EXPECT_FALSE(menu.textureArtifact[0]->gameObject().activeSelf());
+    EXPECT_FALSE(Below(menu.objArtifactPanel, "2/Texture")->activeSelf()) << "an unowned artifact has no picture";
+}
+
+TEST_F(MenuTest, TheBackKeyStepsBackAndOnTheTitleAsksToLeaveWhichQuits) {
+    MainMenuManager& menu = OpenMenu();
+    auto back = [&] {
+        input->Queue(InputEvent::Named(InputEvent::Kind::Key, "Escape"));
+        Step(2);
+    };
+    menu.ClickNewGame();
+    EXPECT_FALSE(menu.CanUseMenu());
+    back();
+    EXPECT_FALSE(menu.objModePanel->activeSelf());
+    EXPECT_TRUE(menu.CanUseMenu());
+    back();
+    ASSERT_TRUE(menu.objDialogExit->activeSelf());
+    menu.ClickNewGame();
+    EXPECT_FALSE(menu.objModePanel->activeSelf()) << "a main button does nothing while a dialog shows";
+    menu.CancelExit();
+    EXPECT_FALSE(engine.quitRequested());
+    back();
+    menu.AcceptExit();
+    EXPECT_FALSE(menu.objDialogExit->activeSelf());
+    EXPECT_TRUE(engine.quitRequested());
+}
+
+TEST_F(MenuTest, ShowsTheHighScoreAndTheCollectionWithLevels) {
+    Saved::Set(Saved::kHighScore, 4321);
+    Saved::Set(Saved::kArtifact, "1010000000");  // an old save: ten characters
+    Saved::Set(Saved::kNecklaceManaLevel, 3);
+    MainMenuManager& menu = OpenMenu();
+    EXPECT_EQ(menu.artifact, "10100000000000000000");
+    EXPECT_EQ(Below(scene().Find("UI Root"), "highscoreLabel")->GetComponent<Label>()->text, "4321");
+    EXPECT_EQ(Below(scene().Find("UI Root"), "ArtifactsNum")->GetComponent<Label>()->text, "2/20");
+    EXPECT_EQ(menu.gridArtifact->childCount(), 2);
+    Saved::Set(Saved::kArtifact, "00000000001000000000");
+    MainMenuManager& again = OpenMenu();
+    EXPECT_EQ(again.GetArtifactLevel(11), 3);
+    EXPECT_EQ(Below(&again.gridArtifact->GetChild(0).gameObject(), "Label")->GetComponent<Label>()->text, "Lv.3");
+}
+
+TEST(MainMenuNames, BackgroundAndVersionTexts) {
+    EXPECT_EQ(MainMenuManager::BackgroundPath(9), "texture/map_nocolor/menu_background_009");
+    EXPECT_EQ(MainMenuManager::BackgroundPath(10), "texture/map_nocolor/menu_background_010");
+    EXPECT_EQ(MainMenuManager::VersionText("1.2", 5, true), "Ver 1.2 (5)");
+    EXPECT_EQ(MainMenuManager::VersionText("1.2", 5, false), "Ver 1.2 (5)!");
+}
+
+}  // namespace
+}  // namespace wk::test

@@ -1,0 +1,119 @@
+// Every label of every screen, in each of the thirteen languages: no key, no missing glyph, nothing that spills
+// out of its box or off the screen. A screen that lands is walked by adding one line to kStops.
+#include "l10n/label_walk.h"
+
+#include <gtest/gtest.h>
+
+#include <fmt/format.h>
+#include <cstdlib>
+#include <functional>
+#include <set>
+#include <tuple>
+
+#include "combat/character_manager.h"
+#include "frontend/boot_scene.h"
+#include "platform/ui/fonts.h"
+#include "platform/ui/label.h"
+#include "platform/ui/language_choice.h"
+#include "platform/ui/localization.h"
+#include "play/drawn_main_scene.h"
+
+namespace wk::test {
+namespace {
+
+GameManager& Game() { return *GameManager::instance; }
+
+void Show(GameObject* panel) {
+    ASSERT_NE(panel, nullptr);
+    panel->SetActive(true);
+}
+
+std::vector<std::string> Numbered(std::string_view stem, int count) {
+    std::vector<std::string> keys;
+    for (int n = 1; n <= count; ++n) keys.push_back(fmt::format("{}{}", stem, n));
+    return keys;
+}
+
+// One screen to walk: a scene as it starts, then `open` once, or once per key with the key. `mode` is the
+// saved game mode the scene starts in ("" Story).
+struct Stop {
+    std::string_view name;
+    std::string_view scene;
+    std::vector<std::string> keys;
+    std::function<void(const std::string& key)> open;
+    std::string_view mode = "";
+};
+
+const std::vector<Stop>& Stops() {
+    static const std::vector<Stop> stops = {
+        {"boot", kBootSceneName, {}, nullptr},
+        {"play", kMainSceneName, {}, nullptr},
+        {"endless", kMainSceneName, {}, nullptr, GameManager::kEndlessMode},
+        {"boss-warning", kMainSceneName, {}, [](const std::string&) { Show(Game().objWarning); }},
+        {"pause", kMainSceneName, {}, [](const std::string&) { Game().ActivePause(); }},
+        {"options", kMainSceneName, {}, [](const std::string&) { Game().OpenOption(); }},
+        {"shop", kMainSceneName, {}, [](const std::string&) { Game().OpenShop(); }},
+        {"go-to-menu", kMainSceneName, {}, [](const std::string&) { Show(Game().objGotoMenu); }},
+        {"game-over", kMainSceneName, {}, [](const std::string&) { Game().GameOverSetData(); }},
+        {"break-time", kMainSceneName, {}, [](const std::string&) { Show(Game().objBreaktime); }},
+        {"messages",
+         kMainSceneName,
+         {"NoGold", "NoGem", "NoKey", "FullHP", "FullMP", "NoEnemy", "Locked", "CompleteAdd", "NoMoreItem",
+          "LunarEventReward", "End1", "End2", "GetArtifact", "UpgradeArtifactMsg", "NoMoreUpgradeArtifact"},
+         [](const std::string& key) { Game().DisplayError(Localization::Get(key), 1.f); }},
+        {"speech", kMainSceneName, Numbered("Dialogue", 31),
+         [](const std::string& key) {
+             GameObject* bubble = CharacterManager::instance->objCharacterDialogue;
+             Show(bubble);
+             bubble->transform().Find("text")->gameObject().GetComponent<Label>()->text = Localization::Get(key);
+         }},
+    };
+    return stops;
+}
+
+class LabelWalkTest : public DrawnMainSceneTest, public ::testing::WithParamInterface<std::string_view> {
+protected:
+    void SetUp() override {
+        DrawnMainSceneTest::SetUp();
+        ASSERT_TRUE(Localization::LoadFromAssets());
+        RegisterBootScene();
+        Device::SetLanguageOverride(Language::SystemNameOf(GetParam()));
+    }
+    ~LabelWalkTest() override {
+        Device::SetLanguageOverride("");
+        Fonts::SetCurrent(nullptr);
+        Localization::Clear();
+    }
+
+    // Faults of the stop, each once; pictures of it go to $WENDELKIN_WALK_SHOTS when that names a folder.
+    std::set<std::tuple<std::string, std::string, std::string>> Walk(const Stop& stop) {
+        Saved::Set(Saved::kGameMode, std::string(stop.mode));
+        scene().LoadScene(stop.scene);
+        Step(2);
+        std::set<std::tuple<std::string, std::string, std::string>> faults;
+        const std::vector<std::string> once{""};
+        for (const std::string& key : stop.keys.empty() ? once : stop.keys) {
+            if (stop.open) stop.open(key);
+            Step(2);
+            for (const LabelFault& f : WalkLabels(scene())) faults.insert({f.path, f.text, f.problem});
+        }
+        if (const char* folder = std::getenv("WENDELKIN_WALK_SHOTS"))
+            screen->CaptureScreenPng(fmt::format("{}/{}-{}.png", folder, GetParam(), stop.name));
+        return faults;
+    }
+};
+
+TEST_P(LabelWalkTest, EveryLabelOfEveryScreenReadsInTheLanguage) {
+    for (const Stop& stop : Stops()) {
+        std::vector<LabelFault> faults;
+        for (const auto& [path, text, problem] : Walk(stop)) faults.push_back({path, text, problem});
+        EXPECT_EQ(Localization::language(), GetParam()) << stop.name;
+        EXPECT_TRUE(faults.empty()) << stop.name << ":\n" << Describe(faults);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, LabelWalkTest, ::testing::ValuesIn(Localization::kLanguages),
+                         [](const auto& language) { return std::string(language.param); });
+
+}  // namespace
+}  // namespace wk::test
