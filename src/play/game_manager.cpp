@@ -52,6 +52,7 @@ void GameManager::Awake() {
 }
 
 void GameManager::OnDestroy() {
+    LeaveRun();
     if (instance == this) instance = nullptr;
 }
 
@@ -64,6 +65,7 @@ void GameManager::Start() {
     LoadArtifact();
     LoadTutorial();
     LoadData();
+    runLoaded = true;
     RefreshShop();
     if (GameObject* land = gameObject().scene().Find("LandManager"))
         if (auto* lm = land->GetComponent<LandManager>()) updateUnit = lm->GetSpeed();
@@ -115,6 +117,8 @@ void GameManager::Update() {
     if (PrimaryPointerWentDown() && Showing(objTipTooltip)) Show(objTipTooltip, false);
     if (Input::backKeyDown() && OnBackKey()) return;
     CheckDeveloperKeys();
+    // The hero also stops and walks without the button (death, break time): its caption follows.
+    RefreshGoButton();
 }
 
 void GameManager::FixedUpdate() {

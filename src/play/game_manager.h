@@ -13,10 +13,12 @@
 #include "data/saved_state_catalogue.h"
 #include "data/table_records.h"
 #include "field/game_object_pool.h"
+#include "field/loot_counters.h"
 #include "platform/core/component.h"
 #include "platform/core/coroutine.h"
 #include "platform/core/math.h"
 #include "platform/core/object_ref.h"
+#include "platform/device/device.h"
 #include "platform/ui/language_choice.h"
 #include "play/artifact_hooks.h"
 #include "play/options_window.h"
@@ -30,7 +32,7 @@ class Font;
 class GameObject;
 class Transform;
 
-class GameManager final : public Component, public CombatHost {
+class GameManager final : public Component, public CombatHost, public LootCounters {
 public:
     GameManager() = default;
     // The scene has one controller, which owns its pools: a copy starts as a fresh, empty controller.
@@ -61,6 +63,8 @@ public:
     static constexpr std::string_view kPanelOpenClip = "open";
     static constexpr std::string_view kGoButtonCloseClip = "GoButton_Close";
     static constexpr std::string_view kShopButtonCloseClip = "ShopButton_Close";
+    // The HUD counter's pulse when loot reaches it.
+    static constexpr std::string_view kCounterPulseClip = "CounterPulse";
 
     // --- Mode, state and scrolling ---
     GameState gameState = GameState::PLAY;
@@ -89,6 +93,7 @@ public:
     bool isBadEnding = true;
     bool bAngelStone = true;
     std::string Grade = "Farmer";
+    // Coins of each kind (0 is worth 1, 8 is worth 100,000,000) in the drop being thrown.
     std::array<int32_t, 9> coin_count{};
     int32_t countDecoDrop = 1;
     int32_t killCount = 1;
@@ -186,6 +191,7 @@ public:
     void FixedUpdate() override;
     void OnDestroy() override;
     void OnApplicationPause(bool paused) override;
+    void OnApplicationQuit() override { LeaveRun(); }
 
     // --- State ---
     void SetState(GameState state) { gameState = state; }
@@ -295,22 +301,18 @@ public:
     // A percent roll: true when a whole number in 0…99 is below the rate.
     static bool IsChance(int32_t rate, int32_t kind = 0);
 
-    // --- Run: gold, score, results, saving ---
-    void AddGold(int64_t amount);
-    // Spends gems when there are enough; false (and a "NoGem" message) otherwise.
+    // --- Run: gold, score, results, saving (see the loot, score and saving block below) ---
+    // Spends gems when there are enough; false (and a "NoGem" message) otherwise; 0 always succeeds.
     bool SpendGem(int32_t amount) override;
     void AddGradeCount() override {}
+    // Counts a death in the run's statistics and saves it at once.
     void AddDeath() override;
-    // The hero has died: records the game over and shows its panel.
+    // The hero has died: autosaves, shows the game-over panel, and writes what a death leaves behind.
     void GameOverSetData() override;
     void DisplayError(std::string_view text, float seconds) override;
+    // One of the hero's 31 speech lines, at random.
     std::string PickupDialogue() override;
     void PickupDamage(int32_t damage, GameObject* target, bool critical) override;
-    void LoadData();
-    void Autosave();
-    void SaveGold();
-    void SaveAcquiredGold();
-    void SaveScore();
     float getPlayTime() const { return resultData.playTime; }
     void Quit();
 
@@ -391,19 +393,96 @@ public:
     ArtifactHooks* artifacts = &ArtifactHooks::Idle();
     int32_t countAppearChest = 0;
     bool isEndingStarted = false;
-    // Gold thrown at a local position of the loot parent, after the gold bonus.
+    // ==== Loot, gold, score, results and saving (the loot work) ====
+    // The push given to the last thrown object; the used key flies off sideways with it.
+    Vector3 power{};
+    // The position of the object being placed.
+    Vector3 temp{};
+    int32_t GradeCount = 0;
+    // Set once the run is loaded: only then is there a run to save when the scene goes.
+    bool runLoaded = false;
+    // Adds gold (negative spends), counts positive gains as the run's acquired gold, refreshes the label, and
+    // saves at once while the hero is dead or the shop is open.
+    void AddGold(int64_t amount);
+    void SetHaveGold(int64_t gold);
+    int64_t GetHaveGold() const { return coinAmount; }
+    // Pays gold when there is enough; false (with "NoGold" unless the price is 0) otherwise.
+    bool SpendMoney(int64_t price);
+    // True when the price is not 0 and the gold covers it; shows nothing.
+    bool CheckMoney(int32_t price) const;
+    // Throws coins worth the amount after the gold bonus, one per decimal digit unit; a total of 0 or less
+    // throws nothing, and a total of ten digits throws its top part as coins of the largest kind.
     void DropCoin(int32_t amount, Vector3 position) override;
+    // Throws one coin worth 10^kind (kind 0…8).
+    void PickupCoin(int32_t kind, Vector3 position);
     void DropGem(int32_t count, Vector3 position) override;
+    void PickupGem(Vector3 position);
     void PickupKey(Vector3 position) override;
     void PickupPotion(Vector3 position) override;
     void PickupManaPotion(Vector3 position) override;
-    // Pays gold when there is enough; false (with "NoGold" unless the price is 0) otherwise.
-    bool SpendMoney(int64_t price);
+    // The used key's flight off an opened chest; it is only an effect and comes back after 0.5 s.
+    void PickupUsedKey(Vector3 position);
+    // What an opened chest throws: the used key, coins for the level's chest money, and a chance of a gem
+    // and of each potion.
+    void DropTreasure(Vector3 position) override;
+    // The chest texture at that index of the chest textures; empty past their end.
+    std::string GetTreasureTexure(int32_t index) const;
+    // A loot pickup reached its counter: gold, or one gem, key or potion, and the counter pulses.
+    void CreditLoot(LootKind kind, int32_t amount) override;
     // A floating message of a kind (0 notice, 1 orange, 2 red, 3 green score) at a local position.
     void PickupMessage(Vector3 position, std::string_view text, int32_t kind, float seconds) override;
-    // Adds to the score, saturating, keeps the best score and pops the amount up at the position.
+    // Adds to the score, saturating, keeps the best score and pops the amount up above the position.
     void AddScore(int32_t amount, Vector3 position) override;
+    void SetCurScore(int32_t value) { score = value; }
+    int32_t GetCurScore() const { return score; }
+    void SetHighscore(int32_t value) { highScore = value; }
+    int32_t GetHighscore() const { return highScore; }
+    // Shows the score in plain digits.
     void UpdateScore();
+    void LoadCurScore();
+    void LoadHighscore();
+    void InitResultData();
+    void SaveResultData();
+    void LoadResultData();
+    // Counts an ending, over all runs, and saves it at once.
+    void AddSaveKingdom();
+    bool IsItBeginning() const { return resultData.saveKingdom > 0; }
+    // Fills the result screen's six lines and saves the clear time.
+    void UpdateResult();
+    // The play time as "HH:MM:SS", hours within a day, rounded to the millisecond.
+    static std::string GetSringClearTime(float seconds);
+    // The play time in whole milliseconds, saturating at the largest int.
+    static int32_t GetIntClearTime(float seconds);
+    void LoadGradeCount();
+    int32_t GetGradeCount() const { return GradeCount; }
+    // The boss is dead and the ending begins: the run's gold, score, keys, potions, equipment and level reset.
+    void EndingSetData();
+    // A new run, or the saved one resumed.
+    void LoadData();
+    // The level kept within the mode's range: 1…30 in Story, 31…63 in Endless.
+    int32_t ClampedLevel(int32_t level) const;
+    // Reads the saved score, level (kept within the mode's range), gold and hero.
+    void GameContinueGetData();
+    // The repeating save: gold and score when they changed and the state allows, time, best score, distance.
+    void Autosave();
+    // The autosave's body for a moment the run may end (the background, leaving the scene): break time saves
+    // like play. Nothing after an ending has begun.
+    void SaveRunNow();
+    // The run is being left (scene end, quit): loot still on its way is credited, then the run is saved.
+    void LeaveRun();
+    void SaveGold();
+    void SaveAcquiredGold();
+    void SaveScore();
+    void SaveData();
+    // The seasonal gift of 20 gems, 16 (from 15:00) to 23 February 2015, local time.
+    void ProceedLunarNewYearEvent(const DateTime& now);
+    // Tap on Go: walks or stands, and the button then offers the other.
+    void ClickGoStop();
+    // The Go button's caption: "Stop" while the hero walks, "Go" otherwise; rewritten only when that changes.
+    void RefreshGoButton();
+    // What the Go button's caption offers now: 1 stop, 0 go, -1 not written yet.
+    int32_t goCaptionStop = -1;
+    // ==== end of the loot work ====
     void AddKillMonster() override;
     int32_t GetMaxKill() const override { return resultData.maxKill; }
     void SetMaxKill(int32_t count) override;
@@ -483,11 +562,6 @@ public:
     // A death as a moment: the warning goes, time slows while the hero falls, the panel (sliding in) shows the
     // run's distance, kills and gold.
     void PresentGameOver();
-    // Loot and results calls (the loot work's; stand-ins on this branch).
-    void DropTreasure(Vector3 position) override;
-    void AddSaveKingdom();
-    void EndingSetData();
-    void UpdateResult();
 
 private:
     // The ending's timed steps: the award and the resets after `seconds`, the ending screen 8 s later.

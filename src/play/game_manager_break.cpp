@@ -118,7 +118,8 @@ void GameManager::AddPassTreasure() { Achievement::ChestLeftRoad(); }
 // --- The decoration and chest hints ---
 
 void GameManager::ShowTip(GameObject* panel, int32_t& flag, const IntKey& key) {
-    flag = Saved::Get(key, flag);
+    // Once seen, the flag in memory answers; the store is asked only until then.
+    if (flag == 0) flag = Saved::Get(key, flag);
     if (flag != 0 || !panel || gameState == GameState::GAMEOVER || gameState == GameState::BREAKTIME ||
         gameState == GameState::PAUSE)
         return;

@@ -7,6 +7,7 @@
 #include "platform/core/log.h"
 #include "platform/core/random.h"
 #include "platform/input/input.h"
+#include "platform/ui/localize.h"
 #include "play/game_manager.h"
 
 namespace wk {
@@ -99,6 +100,27 @@ void GameManager::CloseGoAndShop() {
     Invoke("DisableShopButton", kButtonHideDelay, [this] { DisableShopButton(); });
 }
 
+void GameManager::ClickGoStop() {
+    if (CharacterManager* hero = CharacterManager::instance) hero->ClickGoStop();
+    RefreshGoButton();
+}
+
+void GameManager::RefreshGoButton() {
+    if (!objGoButton) return;
+    const CharacterManager* hero = CharacterManager::instance;
+    const int32_t walking = hero && hero->GetState() == CharState::MOVE ? 1 : 0;
+    if (walking == goCaptionStop) return;
+    goCaptionStop = walking;
+    Transform* label = objGoButton->transform().Find("Label");
+    if (!label) return;
+    const std::string_view key = walking ? "Stop" : "Go";
+    // A localised caption keeps following the language.
+    if (auto* localize = label->gameObject().GetComponent<Localize>())
+        localize->SetKey(key);
+    else
+        View::SetText(&label->gameObject(), Text::Get(key));
+}
+
 void GameManager::EnablePlauButton() {
     if (objGoButton) objGoButton->SetActive(true);
 }
@@ -149,6 +171,8 @@ void GameManager::TypeTwo() { ApplyLayout(false); }
 void GameManager::OnApplicationPause(bool paused) {
     if (paused) {
         Log::Info("go to Background");
+        // The phone may end the program while it is away: save first, the store persists right after.
+        SaveRunNow();
         ActivePause();
         for (std::string_view name : kLayoutButtons) View::SetAnchorContinuous(LayoutButton(name), true);
         return;

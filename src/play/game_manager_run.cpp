@@ -1,16 +1,16 @@
-// The run's data: tables, a new run or a resumed one, gold, gems, deaths, the autosave and the option values.
+// The run's data: tables, a new run or a resumed one, the seasonal gift, the saves and the option values.
 #include <fmt/format.h>
 
 #include "combat/character_manager.h"
 #include "data/saved_state_catalogue.h"
 #include "data/table_loaders.h"
-#include "field/achievement_seam.h"
+#include "field/loot_pickup.h"
 #include "field/view_seam.h"
 #include "platform/core/fatal_error.h"
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
-#include "platform/ui/localization.h"
+#include "platform/device/device.h"
 #include "play/game_manager.h"
 
 namespace wk {
@@ -18,9 +18,10 @@ namespace wk {
 namespace {
 constexpr int32_t kEndlessPotions = 3, kStoryPotions = 1;
 constexpr float kResumedBonfireMin = 2000.f, kResumedBonfireMax = 7000.f;
-
-// "1,234,567 G" grouped as the language groups digits, and "0 G" for nothing.
-std::string GoldText(int64_t gold) { return Localization::GroupThousands(gold) + " G"; }
+// The seasonal gift: 20 gems, 16 February 2015 from 15:00 to the end of the 23rd, local time.
+constexpr int kGiftYear = 2015, kGiftMonth = 2, kGiftFirstDay = 16, kGiftLastDay = 23, kGiftFirstHour = 15;
+constexpr int32_t kGiftGems = 20;
+constexpr float kGiftMessageSeconds = 2.f;
 
 template <class T>
 bool Take(TableLoad<std::vector<T>> load, std::vector<T>& into) {
@@ -47,12 +48,7 @@ void GameManager::LoadChars() { Take(LoadCharacterData(characterDB, "character.c
 
 void GameManager::LoadData() {
     const std::string state = Saved::Get(Saved::kGameState, GameManager::kNewRun);
-    resultData.playTime = Saved::Get(Saved::kPlayTime, resultData.playTime);
-    resultData.goldAmount = Saved::Get(Saved::kGoldAmount, resultData.goldAmount);
-    resultData.deathCount = Saved::Get(Saved::kDeathCount, resultData.deathCount);
-    resultData.maxKill = Saved::Get(Saved::kMaxKill, resultData.maxKill);
-    resultData.killTotal = Saved::Get(Saved::kKillTotal, resultData.killTotal);
-    resultData.saveKingdom = Saved::Get(Saved::kSaveKingdom, resultData.saveKingdom);
+    LoadResultData();
     artifactAbility = ArtifactAbility{};
     artifacts->LoadCharArtifact(artifactAbility);
     CharacterManager* hero = CharacterManager::instance;
@@ -61,14 +57,8 @@ void GameManager::LoadData() {
     if (state == GameManager::kNewRun) {
         varDistance = 0;
         DistanceProceed(0);
-        resultData.deathCount = resultData.maxKill = resultData.killTotal = 0;
-        resultData.goldAmount = 0;
-        resultData.playTime = 0;
-        Saved::Set(Saved::kDeathCount, 0);
-        Saved::Set(Saved::kMaxKill, 0);
-        Saved::Set(Saved::kKillTotal, 0);
-        Saved::Set(Saved::kGoldAmount, 0);
-        Saved::Set(Saved::kPlayTime, 0);
+        InitResultData();
+        SaveResultData();
         SaveMonsterLv();
         if (hero) {
             if (isEndlessMode)
@@ -82,73 +72,88 @@ void GameManager::LoadData() {
             hero->SetManaPotion(potions);
             hero->LoadData();
         }
+        ProceedLunarNewYearEvent(Device::Now());
     } else {
         if (isEndlessMode) bonfireUpdateCount = bonfireMaxCount = Random::Range(kResumedBonfireMin, kResumedBonfireMax);
-        score = Saved::Get(Saved::kCurScore, score);
-        View::SetText(labelScore, std::to_string(score));
-        MonsterLevel = Saved::Get(Saved::kMonLv, MonsterLevel);
-        coinAmount = Saved::Get(Saved::kGold, coinAmount);
-        if (hero) hero->LoadData();
+        LoadGradeCount();
+        GameContinueGetData();
     }
-    highScore = Saved::Get(Saved::kHighScore, highScore);
+    LoadHighscore();
 }
 
+void GameManager::GameContinueGetData() {
+    LoadCurScore();
+    // A level saved by the other mode, an old save or the cloud would pick rows outside the mode's range.
+    const int32_t saved = Saved::Get(Saved::kMonLv, MonsterLevel);
+    MonsterLevel = ClampedLevel(saved);
+    if (MonsterLevel != saved) SaveMonsterLv();
+    coinAmount = Saved::Get(Saved::kGold, coinAmount);
+    if (CharacterManager* hero = CharacterManager::instance) hero->LoadData();
+}
+
+void GameManager::ProceedLunarNewYearEvent(const DateTime& now) {
+    const bool inWindow = now.year == kGiftYear && now.month == kGiftMonth && now.day >= kGiftFirstDay &&
+                          now.day <= kGiftLastDay && (now.day != kGiftFirstDay || now.hour >= kGiftFirstHour);
+    if (!inWindow) return;
+    if (CharacterManager* hero = CharacterManager::instance) hero->AddGem(kGiftGems);
+    DisplayError(Text::Get("LunarEventReward"), kGiftMessageSeconds);
+}
+
+// --- Saving ---
+
+namespace {
+struct SaveRules {
+    bool gold, score, distance;
+};
+// What the periodic autosave may write in a state.
+SaveRules AutosaveRules(GameState state) {
+    const bool over = state == GameState::GAMEOVER, rest = state == GameState::BREAKTIME;
+    return {!over && !rest, !over && !rest && state != GameState::SHOP, !over};
+}
+}  // namespace
+
 void GameManager::Autosave() {
-    if (coinAmount != prevGold && gameState != GameState::GAMEOVER && gameState != GameState::BREAKTIME) {
+    const SaveRules rules = AutosaveRules(gameState);
+    if (coinAmount != prevGold && rules.gold) {
         SaveGold();
         SaveAcquiredGold();
         prevGold = coinAmount;
     }
-    if (score != prevScore && gameState != GameState::SHOP && gameState != GameState::GAMEOVER &&
-        gameState != GameState::BREAKTIME) {
+    if (score != prevScore && rules.score) {
         SaveScore();
         prevScore = score;
     }
     Saved::Set(Saved::kPlayTime, resultData.playTime);
     Saved::Set(Saved::kHighScore, highScore);
-    if (gameState != GameState::GAMEOVER) Saved::Set(Saved::kDistance, varDistance);
+    if (rules.distance) Saved::Set(Saved::kDistance, varDistance);
+}
+
+void GameManager::SaveRunNow() {
+    // After an ending began its resets are what must stay; before the run loaded there is nothing to save.
+    if (isEndingStarted || !runLoaded) return;
+    // The run may end here: what break time earned is saved as in play.
+    const GameState state = gameState;
+    if (gameState == GameState::BREAKTIME) gameState = GameState::PLAY;
+    Autosave();
+    gameState = state;
+}
+
+void GameManager::LeaveRun() {
+    if (objectPool)
+        for (int i = 0; i < objectPool->childCount(); ++i)
+            if (auto* pickup = objectPool->GetChild(i).gameObject().GetComponent<LootPickup>()) pickup->Settle();
+    SaveRunNow();
 }
 
 void GameManager::SaveGold() { Saved::Set(Saved::kGold, coinAmount); }
 void GameManager::SaveAcquiredGold() { Saved::Set(Saved::kGoldAmount, resultData.goldAmount); }
 void GameManager::SaveScore() { Saved::Set(Saved::kCurScore, score); }
 
-// --- Gold, gems, deaths ---
-
-void GameManager::AddGold(int64_t amount) {
-    coinAmount += amount;
-    View::SetText(coinLabel, GoldText(coinAmount));
+void GameManager::SaveData() {
+    SaveGold();
+    SaveMonsterLv();
+    if (CharacterManager* hero = CharacterManager::instance) hero->SaveCharacterAll();
 }
-
-bool GameManager::SpendGem(int32_t amount) {
-    CharacterManager* hero = CharacterManager::instance;
-    if (!hero || hero->GetGem() < amount) {
-        DisplayError(Text::Get("NoGem"), 1.f);
-        return false;
-    }
-    hero->AddGem(-amount);
-    return true;
-}
-
-void GameManager::AddDeath() {
-    ++resultData.deathCount;
-    Saved::Set(Saved::kDeathCount, resultData.deathCount);
-    Achievement::DeathCounted(resultData.deathCount);
-}
-
-void GameManager::GameOverSetData() {
-    gameState = GameState::GAMEOVER;
-    if (objGameover) objGameover->SetActive(true);
-    PresentGameOver();
-}
-
-void GameManager::DisplayError(std::string_view text, float seconds) {
-    PickupMessage({}, text, 0, seconds);
-    // The road's message is under the shop panel; the open shop repeats it where the player looks.
-    if (objShop && objShop->activeSelf()) shop->ShowNotice(text, seconds);
-}
-
-std::string GameManager::PickupDialogue() { return Text::Get(fmt::format("Dialogue{}", Random::Range(1, 32))); }
 
 // --- Options, artifacts, tutorials, shop ---
 

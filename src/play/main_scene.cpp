@@ -9,8 +9,14 @@
 #include <utility>
 
 #include "combat/character_manager.h"
+#include "field/coin_manager.h"
+#include "field/gem_manager.h"
+#include "field/key_manager.h"
 #include "field/land_manager.h"
+#include "field/mana_potion_manager.h"
 #include "field/map_manager.h"
+#include "field/potion_manager.h"
+#include "field/view_seam.h"
 #include "platform/core/game_object.h"
 #include "platform/core/resources.h"
 #include "platform/core/scene.h"
@@ -456,10 +462,9 @@ void BuildControls(Transform& m, GameManager& g, CharacterManager& hero) {
 
     // The go button stands a little above the thumb row, between the potions and the skills.
     constexpr float kGoRow = kThumbRow + 20;
-    Button& go = Ui::MakeButton(m, "GoButton", {0, kGoRow - 640}, "button_go", {144, 144}, "Go", [&g, &hero] {
-        hero.OnPressGo();
-        g.CloseGoAndShop();
-    });
+    // Go walks and, pressed again, stands: the caption offers what the next press does.
+    Button& go =
+        Ui::MakeButton(m, "GoButton", {0, kGoRow - 640}, "button_go", {144, 144}, "Go", [&g] { g.ClickGoStop(); });
     auto& goText = *go.transform().Find("Label")->gameObject().GetComponent<Label>();
     goText.fontSize = 52;
     goText.effect = Label::Effect::Outline;
@@ -784,6 +789,58 @@ std::string TableText(std::string_view path) {
     return text ? *text : std::string();
 }
 
+// ==== Loot in flight (the loot work) ====
+// Thrown loot is drawn by a camera of its own over the HUD, framed like the play area's, so each pickup is
+// seen all the way to its counter; it credits the controller when it arrives.
+constexpr int kLootLayer = 8;
+constexpr float kLootCameraDepth = 11.f;
+constexpr float kCoinSize = 46.f, kUsedKeySize = 44.f;
+constexpr float kPulseSeconds = 0.18f;
+constexpr Vector3 kPulseScale{1.3f, 1.3f, 1.f};
+
+AnimationClip PulseClip() {
+    AnimationClip clip{std::string(GameManager::kCounterPulseClip)};
+    clip.Scale(0, {1, 1, 1}).Scale(kPulseSeconds * 0.4f, kPulseScale, Ease::Out).Scale(kPulseSeconds, {1, 1, 1});
+    return clip;
+}
+
+template <class Pickup>
+void MakePickup(GameObject& templ, GameManager& g, float pictureSize = 0.f) {
+    templ.layer = kLootLayer;
+    templ.AddComponent<Rigidbody>();
+    templ.AddComponent<Pickup>().counters = &g;
+    if (pictureSize > 0)
+        if (auto* picture = templ.GetComponent<SpriteRenderer>()) picture->size = {pictureSize, pictureSize};
+}
+
+void BuildLootFlight(Scene& s, GameManager& g, CharacterManager& hero) {
+    if (GameObject* mainCamera = s.Find("Main Camera")) {
+        GameObject& lootCamera = s.CreateObject("LootCamera", &mainCamera->transform());
+        Camera& camera = lootCamera.AddComponent<Camera>();
+        camera.orthographicSize = mainCamera->GetComponent<Camera>()->orthographicSize;
+        camera.cullingMask = 1u << kLootLayer;
+        camera.depth = kLootCameraDepth;
+    }
+    MakePickup<CoinManager>(*g.objCoin, g, kCoinSize);
+    MakePickup<GemManager>(*g.objGem, g);
+    MakePickup<KeyManager>(*g.objKey, g);
+    MakePickup<PotionManager>(*g.objPotion, g);
+    MakePickup<ManaPotionManager>(*g.objManaPotion, g);
+    g.objUsedKey->layer = kLootLayer;
+    g.objUsedKey->AddComponent<Rigidbody>();
+    if (auto* picture = g.objUsedKey->GetComponent<SpriteRenderer>()) picture->size = {kUsedKeySize, kUsedKeySize};
+    // Score pop-ups rise on a body of their own; notices sit on a dark plate.
+    g.objMessage->AddComponent<Rigidbody>().useGravity = false;
+    g.objMessage->AddComponent<RenderGroup>();
+    GameObject& plate = s.CreateObject("background", &g.objMessage->transform());
+    plate.transform().SetLocalPosition({0, 0, 0.1f});
+    Picture(plate, SceneArt::StandIn(Kind::White), {560, 64}, kOverHeadDepth - 1).color = {0.08f, 0.05f, 0.10f, 0.7f};
+    plate.SetActive(false);
+    for (GameObject* counter : {g.coinLabel, hero.gemLabel, hero.keyLabel, hero.hpPotionLabel, hero.manaPotionLabel})
+        if (counter) counter->AddComponent<Animation>().AddClip(PulseClip());
+}
+// ==== end of loot in flight ====
+
 }  // namespace
 
 void BuildMainScene(Scene& s) {
@@ -798,6 +855,7 @@ void BuildMainScene(Scene& s) {
     BuildInterface(s, g, *hero);
     BuildCombatParts(s, g, *hero);
     BuildAngel(s, g);
+    BuildLootFlight(s, g, *hero);
 }
 
 }  // namespace wk

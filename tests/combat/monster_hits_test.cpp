@@ -157,12 +157,11 @@ TEST_F(MonsterTest, AMonsterKilledByTheRecluseStrikeInsideItsOwnTapDiesOnce) {
     MonsterManager& m = Monster(100, -100, 600, 0, 0);
     m.monState = MonState::AIR;
     const int32_t kills = game->resultData.killTotal;
-    const int64_t gold = game->coinAmount;
     const size_t free = game->monsterPool->size();
     m.OnPress(true);
     EXPECT_EQ(m.monState, MonState::DEAD);
     EXPECT_EQ(game->resultData.killTotal, kills + 1);
-    EXPECT_EQ(game->coinAmount, gold + 7);
+    EXPECT_EQ(GoldOnItsWay(), 7) << "one drop of coins";
     EXPECT_EQ(game->killCount, 1);
     Step(3);
     EXPECT_EQ(game->monsterPool->size(), free + 1) << "back in its pool once";
@@ -174,7 +173,7 @@ TEST_F(MonsterTest, DeathDropsItsGoldCountsTheKillAndReturnsToThePoolNextFrame) 
     const size_t free = game->monsterPool->size();
     m.Hitted(kAttackContact);
     EXPECT_EQ(m.monState, MonState::DEAD);
-    EXPECT_EQ(game->coinAmount, 7);
+    EXPECT_EQ(GoldOnItsWay(), 7);
     EXPECT_EQ(game->resultData.killTotal, 1);
     EXPECT_EQ(Saved::Get(Saved::kKillTotal, 0), 1);
     EXPECT_TRUE(m.gameObject().activeSelf());

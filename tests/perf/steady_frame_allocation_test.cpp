@@ -65,7 +65,8 @@ TEST_F(SteadyFrameTest, AWalkingFrameAllocatesNothingDrawnOrNot) {
 #endif
     input->Queue(InputEvent::Named(InputEvent::Kind::Press, "GoButton"));
     render->drawing = true;
-    Step(120);  // the road is moving and every buffer has grown to its frame's size
+    game->tutorialTipDeco = game->tutorialTipChest = 1;  // no hint stops the road
+    Step(600);  // the road is moving, every kind of road object has come once and every buffer has grown
     ASSERT_TRUE(game->bScroll) << "the hero walks";
     EXPECT_EQ(AllocationsOver(1), 0) << "a drawn frame";
     EXPECT_EQ(AllocationsOver(30), 0) << "half a second drawn";

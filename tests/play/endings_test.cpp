@@ -5,6 +5,7 @@
 #include "combat/fireball_manager.h"
 #include "combat/monster_manager.h"
 #include "field/bonfire_manager.h"
+#include "field/coin_manager.h"
 #include "field/deco_manager.h"
 #include "field/pool_member.h"
 #include "field/treasure_manager.h"
@@ -33,6 +34,16 @@ protected:
         Scene::Register("MenuScene", [](Scene& s) { s.CreateObject("Menu"); });
     }
     ~EndingsTest() override { Resources::SetRoot("."); }
+
+    // The gold credited and the gold still flying to the counter: a drop pays the moment it is thrown.
+    int64_t Gold() const {
+        int64_t gold = game->coinAmount;
+        for (int i = 0; i < game->objectPool->childCount(); ++i) {
+            const GameObject& o = game->objectPool->GetChild(i).gameObject();
+            if (const auto* coin = o.activeSelf() ? o.GetComponent<CoinManager>() : nullptr) gold += coin->coinAmount;
+        }
+        return gold;
+    }
 
     void Load(std::string_view mode = "", std::string_view state = "new") {
         // The hints have been seen, so nothing pauses the road.
@@ -164,15 +175,15 @@ TEST_F(EndingsTest, AChestOpensOnceWithAKeyByTapOrSwipeAndSaysNoKeyWithout) {
     for (const bool swipe : {false, true}) {
         TreasureManager& chest = PlaceChest(*game);
         hero->SetKey(0);
-        const int64_t gold = game->coinAmount;
+        const int64_t gold = Gold();
         swipe ? void(chest.OnMessage("OnTouchEnter")) : chest.OnPress(true);
         EXPECT_FALSE(chest.IsOpend());
-        EXPECT_EQ(game->coinAmount, gold);
+        EXPECT_EQ(Gold(), gold);
         hero->SetKey(2);
         swipe ? void(chest.OnMessage("OnTouchEnter")) : chest.OnPress(true);
         EXPECT_TRUE(chest.IsOpend());
         EXPECT_EQ(hero->GetKey(), 1) << "one key spent";
-        EXPECT_GT(game->coinAmount, gold) << "the treasure paid";
+        EXPECT_GT(Gold(), gold) << "the treasure paid";
         chest.OnPress(true);
         EXPECT_EQ(hero->GetKey(), 1) << "an open chest takes nothing";
     }
@@ -187,11 +198,11 @@ TEST_F(EndingsTest, DecorationsInAChainPayTheirRankTimesTheGoldAndScore) {
         o->SetActive(true);
         auto* d = o->GetComponent<DecoManager>();
         d->DisableEnter();
-        const int64_t gold = game->coinAmount;
+        const int64_t gold = Gold();
         const int32_t score = game->score;
         d->OnPress(true);
         d->DropCoin(DecoManager::kByOther);  // a second cause in the same frame pays nothing
-        return std::pair{game->coinAmount - gold, game->score - score};
+        return std::pair{Gold() - gold, game->score - score};
     };
     Seconds(1.f);
     for (int rank = 1; rank <= 3; ++rank) {
@@ -250,13 +261,13 @@ TEST_F(EndingsTest, TheAngelPaysAtLeastItsLowerBoundAndNothingInTheShop) {
     game->ActiveAngel();
     Step(2);
     for (MonsterProperty& row : game->monsterArray) row.drop_money = 0;
-    const int64_t gold = game->coinAmount;
+    const int64_t gold = Gold();
     angel.OnPress(true);
-    EXPECT_EQ(game->coinAmount - gold, 1) << "an empty range pays its lower bound";
+    EXPECT_EQ(Gold() - gold, 1) << "an empty range pays its lower bound";
     EXPECT_FALSE(game->IsAngelStone());
     game->OpenShop();
     angel.OnPress(true);
-    EXPECT_EQ(game->coinAmount - gold, 1);
+    EXPECT_EQ(Gold() - gold, 1);
 }
 
 TEST_F(EndingsTest, APushedMonsterComesBackAndOnePastTheRightEdgeReturnsToItsPool) {

@@ -9,16 +9,22 @@
 #include "core/engine_fixture.h"
 #include "data/encrypted_player_prefs.h"
 #include "data/saved_state_catalogue.h"
+#include "field/coin_manager.h"
+#include "field/gem_manager.h"
+#include "field/key_manager.h"
 #include "field/land_manager.h"
+#include "field/mana_potion_manager.h"
 #include "field/map_manager.h"
+#include "field/potion_manager.h"
+#include "field/view_seam.h"
 #include "platform/core/game_object.h"
 #include "platform/core/scene.h"
 #include "platform/device/device.h"
+#include "platform/physics/rigidbody.h"
 #include "platform/render/animation.h"
 #include "platform/render/camera.h"
 #include "platform/store/preferences_store.h"
 #include "play/game_manager.h"
-#include "field/view_seam.h"
 
 namespace wk::test {
 
@@ -68,6 +74,16 @@ protected:
         return nullptr;
     }
 
+    // The gold of the coins thrown and not yet credited.
+    int64_t GoldOnItsWay() const {
+        int64_t gold = 0;
+        for (int i = 0; i < game->objectPool->childCount(); ++i)
+            if (auto* coin = game->objectPool->GetChild(i).gameObject().GetComponent<CoinManager>();
+                coin && coin->IsOwed())
+                gold += coin->coinAmount;
+        return gold;
+    }
+
     GameManager* game = nullptr;
     CharacterManager* hero = nullptr;
 
@@ -78,6 +94,12 @@ private:
         GameObject& o = s.CreateObject(name, parent);
         o.SetActive(false);
         return o;
+    }
+
+    template <class Pickup>
+    static void EquipLoot(GameObject& templ, GameManager& g) {
+        templ.AddComponent<Rigidbody>();
+        templ.AddComponent<Pickup>().counters = &g;
     }
 
     static void Populate(Scene& s) {
@@ -109,6 +131,11 @@ private:
                                                            {"WSkillButton", {100, -500, 0}},
                                                            {"SkillButton", {250, -500, 0}}};
         for (const auto& [name, at] : buttons)
+            s.CreateObject(name, &mainUI.transform()).transform().SetLocalPosition(at);
+        // The counters loot glides to, in the loot parent's frame.
+        const std::pair<const char*, Vector3> counters[] = {
+            {"GoldLabel", {130, 560, 0}}, {"Gem", {130, 500, 0}}, {"Key", {250, 500, 0}}};
+        for (const auto& [name, at] : counters)
             s.CreateObject(name, &mainUI.transform()).transform().SetLocalPosition(at);
         GameObject& speedPanel = s.CreateObject("SpeedPanel", &mainUI.transform());
         for (const char* name : {"1xButton", "2xButton", "3xButton"}) s.CreateObject(name, &speedPanel.transform());
@@ -143,6 +170,15 @@ private:
                                    {&g.objFireball, "Fireball"}})
             *field = &Hidden(s, name);
         s.CreateObject("Label", &g.objDamage->transform());
+        s.CreateObject("Label", &g.objMessage->transform());
+        s.CreateObject("background", &g.objMessage->transform()).SetActive(false);
+        g.objMessage->AddComponent<Rigidbody>().useGravity = false;
+        EquipLoot<CoinManager>(*g.objCoin, g);
+        EquipLoot<GemManager>(*g.objGem, g);
+        EquipLoot<KeyManager>(*g.objKey, g);
+        EquipLoot<PotionManager>(*g.objPotion, g);
+        EquipLoot<ManaPotionManager>(*g.objManaPotion, g);
+        g.objUsedKey->AddComponent<Rigidbody>();
         g.objMainUI = &mainUI;
         g.objPause = &Hidden(s, "Pause");
         g.objShop = &Hidden(s, "Shop");

@@ -49,7 +49,7 @@ protected:
 };
 
 TEST_F(ShopPlayTest, BuyingOnEveryTabFromTheGameOverPanelShowsOnTheHudTheHeroAndTheStore) {
-    game->DropCoin(20000, {});
+    game->AddGold(20000);
     hero->AddGem(40);
     game->GameOverSetData();
     // The hero falls, then the panel opens.
@@ -89,7 +89,7 @@ TEST_F(ShopPlayTest, BuyingOnEveryTabFromTheGameOverPanelShowsOnTheHudTheHeroAnd
 
 TEST_F(ShopPlayTest, TheStrongerHeroFightsOnAfterTheShop) {
     const int32_t attackBefore = hero->GetMinNoramlAtk();
-    game->DropCoin(5000, {});
+    game->AddGold(5000);
     hero->AddGem(10);
     Click("MainUI/ShopButton");
     Click("Shop/CharPanel/strLabel/Button");
