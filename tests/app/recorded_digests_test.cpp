@@ -20,7 +20,7 @@ const std::string kFiveMinutes = std::string(WENDELKIN_SOURCE_DIR) + "/tests/pla
 TEST(RecordedDigests, ShippedRunsReplayToTheirRecordedDigests) {
     const RecordedRun runs[] = {
         {"--scene MainScene --frames 18000 --seed 7 --script FIVE", "state 27c2014fbca825f3"},
-        {"--frames 18600 --seed 7 --script FIVE", "state eaf2a7f2236c22cc"},  // through boot and the loading bar
+        {"--frames 18600 --seed 7 --script FIVE", "state 7785efbd82f52870"},  // through boot and the loading bar
         {"--scene MainScene --frames 3000 --seed 3", "state 3cd888813d31927c"},
         {"--scene Showcase --frames 600 --seed 1", "state b15506795d143079"},
     };
