@@ -114,6 +114,11 @@ void TitleScreen(Transform& ui, MainMenuManager& m) {
     title.font = Fonts::Default(FontWeight::Bold);
     title.effectDistance = 6;
     title.depth = 5;
+    // Long titles (Russian, Vietnamese) shrink to the canvas instead of running off it.
+    title.overflow = Label::Overflow::ShrinkContent;
+    title.multiLine = false;
+    title.width = Camera::kCanvasWidth - 40;
+    title.height = 150;
     m.labelTitle = &title;
 
     MenuKit::Sliced(ui, "HighscorePlate", {0, kHighscoreY}, "panel_dark", {360, 78}, 36, 3);
