@@ -47,13 +47,22 @@ namespace {
 std::atomic<long long> allocations{0};
 }  // namespace
 
-void* operator new(size_t size) {
+void* operator new(size_t size, const std::nothrow_t&) noexcept {
     allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
+    return std::malloc(size ? size : 1);
+}
+void* operator new(size_t size) {
+    if (void* p = operator new(size, std::nothrow)) return p;
     throw std::bad_alloc();
 }
+void* operator new[](size_t size) { return operator new(size); }
+void* operator new[](size_t size, const std::nothrow_t&) noexcept { return operator new(size, std::nothrow); }
 void operator delete(void* p) noexcept { std::free(p); }
 void operator delete(void* p, size_t) noexcept { std::free(p); }
+void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete[](void* p, size_t) noexcept { std::free(p); }
+void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
 
 namespace {
 
@@ -237,6 +246,7 @@ void DrawPlain(SDL_Renderer* sdl, const std::vector<wk::Quad>& quads, const std:
             (q.uvs[0].x > q.uvs[1].x ? SDL_FLIP_HORIZONTAL : 0) | (q.uvs[0].y > q.uvs[3].y ? SDL_FLIP_VERTICAL : 0);
         SDL_SetTextureColorMod(t, byte(q.color.r), byte(q.color.g), byte(q.color.b));
         SDL_SetTextureAlphaMod(t, byte(q.color.a));
+        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);  // a plain program blends every sprite
         SDL_RenderCopyExF(sdl, t, &src, &dst, angle, nullptr, static_cast<SDL_RendererFlip>(flip));
     }
     SDL_RenderPresent(sdl);

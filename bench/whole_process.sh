@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Whole-process figures: start-up to the first frame of the play scene (headless and windowed), headless speed
-# over ten minutes of play, and peak memory in play windowed. Each is run RUNS times (default 5) with
+# Whole-process figures: start-up to the first frame of the scene boot hands over to (headless and windowed),
+# headless speed over ten minutes of play, and peak memory windowed, through boot and in play. Each is run RUNS times (default 5) with
 # /usr/bin/time; min / median / max and the median's ratio to its target are printed.
 # Usage: bench/whole_process.sh [BUILD_DIR] (default build/release)
 set -euo pipefail
@@ -9,8 +9,8 @@ build="${1:-build/release}"
 game="$build/src/wendelkin"
 script="tests/play/scripts/five_minutes.script"
 runs="${RUNS:-5}"
-# Boot hands the play scene its first frame at frame 83 (the loading bar's frames, then the build).
-first_play_frame=83
+# Boot hands over at the end of frame 82 (the loading bar's frames and its hold): 83 is the next scene's first.
+first_frame_after_boot=83
 
 # Runs the game RUNS times with the given arguments and prints "wall_s peak_MB" a run.
 measure() {
@@ -41,9 +41,10 @@ report() {
 headless="SDL_AUDIODRIVER=dummy"
 windowed="SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=/dev/null"
 
-measure "$headless" --headless --frames "$first_play_frame" | report "start headless (wall)" 1 s 0.3
-measure "$windowed" --frames "$first_play_frame" | report "start windowed (wall)" 1 s 0.5
+measure "$headless" --headless --frames "$first_frame_after_boot" | report "start headless (wall)" 1 s 0.3
+measure "$windowed" --frames "$first_frame_after_boot" | report "start windowed (wall)" 1 s 0.5
 # Ten minutes of play as a multiple of real time: this one is met at a ratio of 1 or more, the others at 1 or less.
-measure "$headless" --headless --frames 36000 --script "$script" |
+measure "$headless" --headless --scene MainScene --frames 36000 --script "$script" |
     awk '{ printf "%.1f %s\n", 600 / $1, $2 }' | report "headless speed (x real time)" 1 x 600
-measure "$windowed" --frames 700 --script "$script" | report "peak RSS windowed, boot + play" 2 MB 150
+measure "$windowed" --frames 300 | report "peak RSS windowed, boot + menu" 2 MB 150
+measure "$windowed" --scene MainScene --frames 900 --script "$script" | report "peak RSS windowed, 15 s of play" 2 MB 150

@@ -14,6 +14,7 @@
 
 #include "platform/core/quoted_excerpt.h"
 #include "platform/device/device.h"
+#include "platform/ui/language_choice.h"
 #include "platform/ui/localization.h"
 
 #include "app/autopilot/autopilot.h"
@@ -73,9 +74,13 @@ std::optional<std::string> ValueProblem(const std::string& option, const std::st
             return "--record: " + QuotedExcerpt(value, kPathExcerptBytes) + " " + *problem;
     if (option == "--clock" && !Device::ParseClock(value))
         return "--clock needs a real date and time as \"YYYY-MM-DD HH:MM\", found " + QuotedExcerpt(value);
-    if (option == "--lang" && std::find(Localization::kLanguages.begin(), Localization::kLanguages.end(), value) ==
-                                  Localization::kLanguages.end())
-        return "--lang: unknown language " + QuotedExcerpt(value) + "; one of " + LanguageNames();
+    // A column of the localisation table, or a system language name the game maps onto one.
+    if (option == "--lang" &&
+        std::find(Localization::kLanguages.begin(), Localization::kLanguages.end(), value) ==
+            Localization::kLanguages.end() &&
+        !Language::Lookup(value))
+        return "--lang: unknown language " + QuotedExcerpt(value) + "; one of " + LanguageNames() +
+               ", or a system name the game maps, such as SerboCroatian";
     return std::nullopt;
 }
 

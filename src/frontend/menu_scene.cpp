@@ -1,4 +1,6 @@
 #include "frontend/menu_scene.h"
+#include "platform/ui/language_choice.h"
+#include "platform/ui/localization.h"
 
 #include <fmt/format.h>
 
@@ -24,6 +26,8 @@
 #include "platform/ui/fonts.h"
 #include "platform/ui/grid.h"
 #include "platform/ui/label.h"
+#include "platform/ui/language_choice.h"
+#include "platform/ui/localization.h"
 #include "platform/ui/ui_builder.h"
 #include "platform/ui/ui_sprite.h"
 #include "platform/ui/ui_texture.h"
@@ -40,6 +44,7 @@ constexpr float kBackgroundDrift = 28.f;
 
 // Layout in canvas px from the centre, y up. Everything the thumb needs is in the lower half.
 constexpr float kTitleY = 476, kHighscoreY = 372, kCollectionY = 306, kStripY = 252;
+constexpr float kTitleWidth = 680;
 // The collection strip under the count: up to two lines of ten.
 constexpr float kStripCell = 56;
 constexpr int kStripPerLine = 10;
@@ -110,15 +115,16 @@ void Hero(Transform& parent, std::string name, std::string_view picture, float x
 }
 
 void TitleScreen(Transform& ui, MainMenuManager& m) {
+    // The game's name as the language writes it, in the bold face of its script, shrunk to fit the screen.
+    Language::Choose(Device::SystemLanguage(), Language::SceneFonts::Installed());
     Label& title = MenuKit::Text(ui, "Title", {0, kTitleY}, "Wendelkin", 116, MenuKit::kGoldText);
-    title.font = Fonts::Default(FontWeight::Bold);
-    title.effectDistance = 6;
-    title.depth = 5;
-    // Long titles (Russian, Vietnamese) shrink to the canvas instead of running off it.
+    title.font = Fonts::ForLanguage(Localization::language(), FontWeight::Bold);
     title.overflow = Label::Overflow::ShrinkContent;
     title.multiLine = false;
-    title.width = Camera::kCanvasWidth - 40;
-    title.height = 150;
+    title.width = kTitleWidth;
+    title.height = 116 * 1.5f;
+    title.effectDistance = 6;
+    title.depth = 5;
     m.labelTitle = &title;
 
     MenuKit::Sliced(ui, "HighscorePlate", {0, kHighscoreY}, "panel_dark", {360, 78}, 36, 3);

@@ -63,6 +63,7 @@ TEST(CommandLine, PathsDatesAndLanguagesAreCheckedBeforeTheRun) {
     }
     for (const std::vector<std::string>& good : {std::vector<std::string>{"--clock", "2024-02-29 23:59"},
                                                  {"--lang", "ChineseTraditional"},
+                                                 {"--lang", "SerboCroatian"},
                                                  {"--screenshot", dir + "/shot.png@3"},
                                                  {"--record", dir + "/input.txt"}}) {
         const CommandLine cl = ParseCommandLine(good);

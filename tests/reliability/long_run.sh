@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The long form of the reliability suite, run from the repository root:
 #   tests/reliability/long_run.sh [KILLS=300] [FUZZ_SECONDS=300] [SOAK_FRAMES=1000000]
-# Builds the release preset and a Clang build of the fuzz targets (build/fuzz), then: the kill-restart loop,
+# Builds the release preset and the clang preset's fuzz targets (build/clang), then: the kill-restart loop,
 # the store-fault and damaged-input tests, every fuzz target for FUZZ_SECONDS, and the soak.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
@@ -20,13 +20,12 @@ echo "== store faults and damaged inputs"
 build/release/tests/wendelkin_tests --gtest_filter='StoreFaults.*:Damaged*.*' --gtest_brief=1
 
 echo "== fuzzing, ${fuzz_seconds}s a target"
-cmake -S . -B build/fuzz -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo -DWENDELKIN_FUZZ=ON \
-  -DWENDELKIN_WERROR=OFF -DWENDELKIN_BENCH=OFF >/dev/null
-targets=(csv_splitter table_loaders script_parser settings_reader)
-cmake --build build/fuzz -j "$jobs" --target "${targets[@]/#/fuzz_}" >/dev/null
+cmake --preset clang -DWENDELKIN_FUZZ=ON >/dev/null
+targets=(csv_splitter table_loaders script_parser settings_reader cloud_blob)
+cmake --build --preset clang -j "$jobs" --target "${targets[@]/#/fuzz_}" >/dev/null
 for name in "${targets[@]}"; do
-  tests/reliability/run_fuzz.sh "build/fuzz/tests/reliability/fuzz_$name" "$fuzz_seconds" \
-    "tests/reliability/corpus/$name" "build/fuzz/fuzz-artifacts/$name" 2>&1 |
+  tests/reliability/run_fuzz.sh "build/clang/tests/reliability/fuzz_$name" "$fuzz_seconds" \
+    "tests/reliability/corpus/$name" "build/clang/tests/reliability/fuzz-artifacts/$name" 2>&1 |
     grep -E "^Done|stat::number_of_executed_units|stat::peak_rss_mb|ERROR|SUMMARY" | sed "s/^/$name: /"
 done
 

@@ -66,9 +66,9 @@ std::shared_ptr<Texture> SizeOnlyFromPng(const std::vector<uint8_t>& header, std
     return size ? CreateTexture(std::move(name), size->width, size->height, nullptr) : nullptr;
 }
 
-// Decodes into RGBA rows, converting only when the file holds another format, so at most one more full-size
-// copy than the decoded picture exists at any time.
-std::shared_ptr<Texture> DecodePngTexture(const std::vector<uint8_t>& bytes, std::string name) {
+// A PNG's pixels as packed RGBA when it decodes to exactly width x height; empty otherwise. Converts only when
+// the file holds another format.
+std::vector<uint8_t> DecodePng(const std::vector<uint8_t>& bytes, int width, int height) {
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     SDL_Surface* rgba = IMG_Load_RW(stream, 1);
     if (rgba && rgba->format->format != SDL_PIXELFORMAT_RGBA32) {
@@ -76,31 +76,6 @@ std::shared_ptr<Texture> DecodePngTexture(const std::vector<uint8_t>& bytes, std
         SDL_FreeSurface(rgba);
         rgba = converted;
     }
-    if (!rgba) return nullptr;
-    std::shared_ptr<Texture> texture;
-    if (rgba->pitch == rgba->w * 4) {
-        texture = CreateTexture(std::move(name), rgba->w, rgba->h, static_cast<const uint8_t*>(rgba->pixels));
-    } else {
-        // Rows may be padded; the renderer takes packed rows.
-        std::vector<uint8_t> packed(static_cast<size_t>(rgba->w) * rgba->h * 4);
-        for (int y = 0; y < rgba->h; ++y)
-            std::copy_n(static_cast<const uint8_t*>(rgba->pixels) + static_cast<size_t>(y) * rgba->pitch,
-                        static_cast<size_t>(rgba->w) * 4, packed.data() + static_cast<size_t>(y) * rgba->w * 4);
-        texture = CreateTexture(std::move(name), rgba->w, rgba->h, packed.data());
-    }
-    SDL_FreeSurface(rgba);
-    return texture;
-}
-
-// The file's pixels as packed RGBA when it decodes to exactly width x height; empty otherwise.
-std::vector<uint8_t> DecodePng(const std::string& file, int width, int height) {
-    const auto bytes = ReadFile(file);
-    if (!bytes) return {};
-    SDL_RWops* stream = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
-    SDL_Surface* loaded = IMG_Load_RW(stream, 1);
-    if (!loaded) return {};
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
     if (!rgba) return {};
     std::vector<uint8_t> packed;
     if (rgba->w == width && rgba->h == height) {
@@ -120,8 +95,10 @@ std::shared_ptr<Texture> OnDemandFromPng(const std::vector<uint8_t>& header, con
     const auto size = PngHeaderSize(header);
     if (!size) return nullptr;
     const int width = size->width, height = size->height;
-    return S().renderer->CreateTextureOnDemand(std::move(name), width, height,
-                                               [file, width, height] { return DecodePng(file, width, height); });
+    return S().renderer->CreateTextureOnDemand(std::move(name), width, height, [file, width, height] {
+        const auto bytes = ReadFile(file);
+        return bytes ? DecodePng(*bytes, width, height) : std::vector<uint8_t>{};
+    });
 }
 
 }  // namespace
@@ -147,7 +124,11 @@ std::shared_ptr<Texture> TextureFromPng(std::string name, const std::vector<uint
         Log::Warning("picture {} is not used: {}", name, *problem);
         return nullptr;
     }
-    return TexturesNeedPixels() ? DecodePngTexture(png, std::move(name)) : SizeOnlyFromPng(png, std::move(name));
+    if (!TexturesNeedPixels()) return SizeOnlyFromPng(png, std::move(name));
+    const auto size = PngHeaderSize(png);
+    if (!size) return nullptr;
+    const std::vector<uint8_t> rgba = DecodePng(png, size->width, size->height);
+    return rgba.empty() ? nullptr : CreateTexture(std::move(name), size->width, size->height, rgba.data());
 }
 
 std::shared_ptr<Texture> CreateTexture(std::string name, int width, int height, const uint8_t* rgba) {

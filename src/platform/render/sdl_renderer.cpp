@@ -3,6 +3,8 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <vector>
 
 #include "platform/core/log.h"
@@ -30,8 +32,23 @@ public:
         if (source_) Realize();
         return handle_.texture;
     }
-    // Every pixel fully covers what is below it.
-    bool opaque() const { return handle_.opaque; }
+    // Every pixel of the picture inside the texture rectangle of these corners fully covers what is below it.
+    bool OpaqueOver(const std::array<Vector2, 4>& uvs) const {
+        if (!handle_.opaqueCells) return false;
+        float u0 = 1, v0 = 1, u1 = 0, v1 = 0;
+        for (const Vector2& uv : uvs) {
+            u0 = std::min(u0, uv.x), u1 = std::max(u1, uv.x);
+            v0 = std::min(v0, uv.y), v1 = std::max(v1, uv.y);
+        }
+        constexpr int n = SdlRenderer::kOpaqueGrid;
+        auto cell = [](float t) { return std::clamp(static_cast<int>(std::floor(t * n)), 0, n - 1); };
+        // A rectangle ending exactly on a cell's edge does not reach into the next cell.
+        auto lastCell = [](float t) { return std::clamp(static_cast<int>(std::ceil(t * n)) - 1, 0, n - 1); };
+        for (int y = cell(v0); y <= lastCell(v1); ++y)
+            for (int x = cell(u0); x <= lastCell(u1); ++x)
+                if (!(handle_.opaqueCells >> (y * n + x) & 1u)) return false;
+        return true;
+    }
 
 private:
     void Realize() const {
@@ -67,11 +84,24 @@ std::vector<uint8_t> HalveRgba(const uint8_t* rgba, int width, int height) {
     return out;
 }
 
-bool EveryPixelOpaque(const uint8_t* rgba, int width, int height) {
-    const size_t bytes = static_cast<size_t>(width) * height * 4;
-    for (size_t i = 3; i < bytes; i += 4)
-        if (rgba[i] != 255) return false;
-    return true;
+// The cells of a kOpaqueGrid grid over the picture in which every pixel is opaque.
+uint64_t OpaqueCells(const uint8_t* rgba, int width, int height) {
+    constexpr int n = SdlRenderer::kOpaqueGrid;
+    uint64_t translucent = 0;
+    for (int y = 0; y < height; ++y) {
+        const int row = y * n / height;
+        const uint8_t* line = rgba + static_cast<size_t>(y) * width * 4;
+        for (int column = 0; column < n; ++column) {
+            const uint64_t bit = uint64_t{1} << (row * n + column);
+            if (translucent & bit) continue;
+            for (int x = column * width / n; x < (column + 1) * width / n; ++x)
+                if (line[x * 4 + 3] != 255) {
+                    translucent |= bit;
+                    break;
+                }
+        }
+    }
+    return ~translucent;
 }
 
 unsigned char ToByte(float v) { return static_cast<unsigned char>(std::clamp(v, 0.f, 1.f) * 255.f + 0.5f); }
@@ -140,7 +170,7 @@ SdlRenderer::Handle SdlRenderer::MakeHandle(const std::string& name, int width, 
     }
     SDL_SetTextureBlendMode(handle, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(handle, SDL_ScaleModeLinear);
-    return {handle, rgba && EveryPixelOpaque(rgba, storedWidth, storedHeight)};
+    return {handle, rgba ? OpaqueCells(rgba, storedWidth, storedHeight) : 0};
 }
 
 void SdlRenderer::Clear(Color color) {
@@ -153,9 +183,10 @@ void SdlRenderer::Submit(const Quad& quad) {
     // A texture made while no SDL renderer existed has no GPU copy: nothing to draw.
     const auto* texture = dynamic_cast<const SdlTexture*>(quad.texture);
     if (!texture || !texture->handle()) return;
-    // An opaque picture drawn at full alpha covers what is below: copying it skips the blend per pixel.
+    // An opaque part of a picture drawn at full alpha covers what is below: copying it skips the blend per pixel.
     const SDL_Color color{ToByte(quad.color.r), ToByte(quad.color.g), ToByte(quad.color.b), ToByte(quad.color.a)};
-    const SDL_BlendMode blend = texture->opaque() && color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+    const SDL_BlendMode blend =
+        color.a == 255 && texture->OpaqueOver(quad.uvs) ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
     if (texture->handle() != batch_->texture || blend != batch_->blend) {
         Flush();
         batch_->texture = texture->handle();

@@ -30,10 +30,13 @@ public:
 
     // Draws what is queued with a texture before that texture is freed.
     void Forget(SDL_Texture* texture);
-    // An SDL texture and whether every one of its pixels is opaque.
+    // A picture is cut into kOpaqueGrid x kOpaqueGrid cells to know where it is opaque: the body of a framed
+    // panel is, its rounded corners are not.
+    static constexpr int kOpaqueGrid = 8;
+    // An SDL texture and which of its cells hold only opaque pixels (bit y * kOpaqueGrid + x).
     struct Handle {
         SDL_Texture* texture = nullptr;
-        bool opaque = false;
+        uint64_t opaqueCells = 0;
     };
     // Uploads a picture (made smaller where the software rasteriser needs it); no texture when SDL refused.
     Handle MakeHandle(const std::string& name, int width, int height, const uint8_t* rgba);

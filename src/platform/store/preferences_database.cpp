@@ -91,7 +91,7 @@ PreferencesDatabase::Opened PreferencesDatabase::OpenFile(const std::string& nam
     sqlite3* connection = nullptr;
     int rc = sqlite3_open_v2(name.c_str(), &connection, openFlags, nullptr);
     // Owns the handle from here on, even a failed one, so every return closes it.
-    auto database = std::make_unique<PreferencesDatabase>(connection, name);
+    auto database = std::make_unique<PreferencesDatabase>(connection);
     auto failed = [&](int code) {
         result.status = MeansDamage(code) ? Status::Damaged : Status::Unavailable;
         result.problem = connection ? sqlite3_errmsg(connection) : sqlite3_errstr(code);
@@ -106,12 +106,13 @@ PreferencesDatabase::Opened PreferencesDatabase::OpenFile(const std::string& nam
             return failed(rc);
         if ((rc = sqlite3_exec(connection, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr)) != SQLITE_OK)
             return failed(rc);
-        // A checkpoint writes and syncs the file: milliseconds a frame cannot spare. The game's commits never run
-        // one; a large log is checkpointed by a thread of its own, and the whole log when the game goes away.
+        // A checkpoint writes and syncs the file: milliseconds a frame cannot spare. The game's commits never
+        // run one; a large log is checkpointed by a thread of its own, and the whole log when the game goes away.
+        database->checkpointer_ = std::make_unique<WalCheckpointer>(name);
         sqlite3_wal_hook(
             connection,
             [](void* self, sqlite3*, const char*, int pages) {
-                if (pages >= kWalPagesPerCheckpoint) static_cast<PreferencesDatabase*>(self)->checkpointer_.Request();
+                if (pages >= kWalPagesPerCheckpoint) static_cast<PreferencesDatabase*>(self)->checkpointer_->Request();
                 return SQLITE_OK;
             },
             database.get());
@@ -140,8 +141,7 @@ PreferencesDatabase::Opened PreferencesDatabase::OpenFile(const std::string& nam
     return result;
 }
 
-PreferencesDatabase::PreferencesDatabase(sqlite3* connection, const std::string& path)
-    : connection_(connection), checkpointer_(path) {}
+PreferencesDatabase::PreferencesDatabase(sqlite3* connection) : connection_(connection) {}
 
 PreferencesDatabase::~PreferencesDatabase() {
     for (Statement* statement : {&begin_, &commit_, &rollback_, &upsert_, &delete_, &deleteAll_}) statement->reset();

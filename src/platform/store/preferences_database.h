@@ -28,7 +28,7 @@ public:
     // (a file with no tables reads as empty). Either checks its integrity and reads every entry.
     static Opened Open(const std::string& path, Access access = Access::ReadWrite);
 
-    PreferencesDatabase(sqlite3* connection, const std::string& path);
+    explicit PreferencesDatabase(sqlite3* connection);
     ~PreferencesDatabase();
     PreferencesDatabase(const PreferencesDatabase&) = delete;
     PreferencesDatabase& operator=(const PreferencesDatabase&) = delete;
@@ -44,7 +44,7 @@ public:
     // Copies the write-ahead log into the file now, on this thread (the game goes to the background or ends).
     bool Checkpoint();
     // Background checkpoints carried out so far (started as the log grows past kWalPagesPerCheckpoint).
-    int backgroundCheckpoints() const { return checkpointer_.completed(); }
+    int backgroundCheckpoints() const { return checkpointer_ ? checkpointer_->completed() : 0; }
     // Log pages after which a commit asks for a checkpoint in the background (SQLite's own default).
     static constexpr int kWalPagesPerCheckpoint = 1000;
     std::string LastError() const;
@@ -62,7 +62,7 @@ private:
     bool ReadAll(std::vector<PreferencesStore::Entry>& out, int& resultCode);
 
     sqlite3* connection_;
-    WalCheckpointer checkpointer_;
+    std::unique_ptr<WalCheckpointer> checkpointer_;  // none for a file opened read-only
     Statement begin_, commit_, rollback_, upsert_, delete_, deleteAll_;
 };
 
