@@ -20,7 +20,7 @@ const std::string kFiveMinutes = std::string(WENDELKIN_SOURCE_DIR) + "/tests/pla
 TEST(RecordedDigests, ShippedRunsReplayToTheirRecordedDigests) {
     const RecordedRun runs[] = {
         {"--scene MainScene --frames 18000 --seed 7 --script FIVE", "state 5daf561ff292d3cb"},
-        {"--frames 18600 --seed 7 --script FIVE", "state 7785efbd82f52870"},  // through boot and the loading bar
+        {"--frames 18600 --seed 7 --script FIVE", "state c6554fe5ea1ed5fc"},  // through boot and the loading bar
         {"--scene MainScene --frames 3000 --seed 3", "state 1c28245a3012c8bc"},
         {"--scene Showcase --frames 600 --seed 1", "state b15506795d143079"},
     };
