@@ -1,6 +1,4 @@
 #include "frontend/menu_scene.h"
-#include "platform/ui/language_choice.h"
-#include "platform/ui/localization.h"
 
 #include <fmt/format.h>
 
@@ -127,12 +125,16 @@ void TitleScreen(Transform& ui, MainMenuManager& m) {
     title.depth = 5;
     m.labelTitle = &title;
 
-    MenuKit::Sliced(ui, "HighscorePlate", {0, kHighscoreY}, "panel_dark", {360, 78}, 36, 3);
-    Ui::MakeSprite(ui, "HighscoreIcon", {-140, kHighscoreY}, "icon_trophy", {50, 50}).depth = 4;
+    MenuKit::Sliced(ui, "HighscorePlate", {0, kHighscoreY}, "panel_dark", {440, 78}, 36, 3);
+    Ui::MakeSprite(ui, "HighscoreIcon", {-180, kHighscoreY}, "icon_trophy", {50, 50}).depth = 4;
     Label& caption =
-        MenuKit::Text(ui, "HighscoreCaption", {-105, kHighscoreY}, "MenuHighscore", 26, MenuKit::kGoldText);
+        MenuKit::Text(ui, "HighscoreCaption", {-145, kHighscoreY}, "MenuHighscore", 26, MenuKit::kGoldText);
     caption.pivot = {0, 0.5f};
-    Label& score = MenuKit::Plain(ui, "highscoreLabel", {150, kHighscoreY}, "0", 36);
+    caption.overflow = Label::Overflow::ShrinkContent;
+    caption.multiLine = false;
+    caption.width = 170;
+    caption.height = 50;
+    Label& score = MenuKit::Plain(ui, "highscoreLabel", {190, kHighscoreY}, "0", 36);
     score.pivot = {1, 0.5f};
 
     Ui::MakeSprite(ui, "CollectionIcon", {-40, kCollectionY}, "icon_artifact", {40, 40}).depth = 4;

@@ -4,7 +4,7 @@
 
 #include "data/saved_state_catalogue.h"
 #include "frontend/option_manager.h"
-#include "frontend/play_scene_fitting.h"
+#include "app/scenes.h"
 #include "platform/core/engine.h"
 #include "platform/device/device.h"
 #include "platform/render/particle_emitter.h"
@@ -17,10 +17,7 @@ class PlayOptionsTest : public DrawnMainSceneTest {
 protected:
     void RegisterPlayScene() override {
         Saved::Set(Saved::kOptionButton, storedLayout);
-        Scene::Register(std::string(kMainSceneName), [](Scene& s) {
-            BuildMainScene(s);
-            FitFrontendIntoPlayScene(s);
-        });
+        RegisterMainScene();
     }
     float X(const char* button) { return Find(std::string("MainUI/") + button)->transform().localPosition().x; }
     int32_t storedLayout = 1;
