@@ -54,7 +54,7 @@ public:
     void DisplayHitCombo() override {}
     void ShowKillCombo(int32_t) override {}
     void DisappearKillCount() override {}
-    void PlayEffect(std::string_view, const GameObject&, float, float) override {}
+    GameObject* PlayEffect(std::string_view, const GameObject&, float, float) override { return nullptr; }
     void PlayEffectUseArtifact(int32_t) override {}
     void Shake(float, float) override {}
     void Vibrate() override {}

@@ -72,7 +72,8 @@ public:
     virtual void DisplayHitCombo() = 0;
     virtual void ShowKillCombo(int32_t count) = 0;
     virtual void DisappearKillCount() = 0;
-    virtual void PlayEffect(std::string_view name, const GameObject& at, float seconds, float angleZ = 0.f) = 0;
+    // Shows the named effect on `at` and takes it back after `seconds`; nullptr when it shows nothing.
+    virtual GameObject* PlayEffect(std::string_view name, const GameObject& at, float seconds, float angleZ = 0.f) = 0;
     virtual void PlayEffectUseArtifact(int32_t number) = 0;
     virtual void Shake(float intensity, float decay) = 0;
     virtual void Vibrate() = 0;

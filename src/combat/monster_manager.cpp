@@ -7,6 +7,7 @@
 #include "combat/combat_host.h"
 #include "field/achievement_seam.h"
 #include "field/chance.h"
+#include "field/hit_flash.h"
 #include "field/sound_seam.h"
 #include "field/view_seam.h"
 #include "platform/core/game_object.h"
@@ -58,6 +59,7 @@ constexpr int64_t kEliteKillFactor = 10, kBossKillFactor = 20;
 constexpr int kKillLabelFrom = 2;
 constexpr int kDeathArtifactKills = 10;
 constexpr float kDeathEffectSeconds = 1.1f, kHitEffectSeconds = 0.6f;
+constexpr int kHitPauseFrames = 3;
 constexpr float kBossEndingDelay = 2.f;
 constexpr float kExplosionShakeIntensity = 0.2f, kExplosionShakeDecay = 0.02f;
 constexpr float kDestroyerFirstDelay = 0.1f;
@@ -266,6 +268,7 @@ void MonsterManager::CommonTail(int finalType) {
 
 void MonsterManager::Finish(int finalType, bool critical) {
     host->PickupDamage(hitDamage, &gameObject(), critical);
+    FeelHit(finalType == kAttackAir);
     hp = Saturate(std::max<int64_t>(int64_t{hp} - hitDamage, 0));
     ShowHpBar();
     UpdateHpBar();
@@ -377,6 +380,12 @@ void MonsterManager::DisableHpBar() {
 }
 
 void MonsterManager::DeactiveMonster() { ReturnToPool(0); }
+
+void MonsterManager::FeelHit(bool heavy) {
+    HitFlash::Strike(gameObject());
+    // Frames, not seconds: the same run holds the same frames, so a replayed run stays the same.
+    if (heavy) Time::HoldFrames(kHitPauseFrames);
+}
 
 void MonsterManager::PlayEffectExplosion() {
     host->Shake(kExplosionShakeIntensity, kExplosionShakeDecay);

@@ -1,5 +1,7 @@
 #include "field/deco_manager.h"
 
+#include "field/fx_manager.h"
+#include "field/fx_templates.h"
 #include "field/sound_seam.h"
 
 namespace wk {
@@ -35,6 +37,7 @@ void DecoManager::DropCoin(int type) {
     broken_ = true;
     road->DecoBroken(decoType, type == kByTouch);
     Sound::PlayEffect("sfx_se_pot_break_01");
+    FxManager::Show(DecoBreakEffect(decoType), gameObject(), kBreakEffectSeconds);
     DeactiveDeco();
 }
 

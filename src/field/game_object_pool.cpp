@@ -45,6 +45,16 @@ GameObject* GameObjectPool::pop() {
     }
 }
 
+GameObject* GameObjectPool::TryPop() {
+    GameObject* object = nullptr;
+    while (free_.take(object)) {
+        const auto it = made_.find(object);
+        if (it == made_.end() || !it->second.expired()) return object;
+        made_.erase(it);
+    }
+    return nullptr;
+}
+
 void GameObjectPool::Return(GameObject& object, float seconds, Clock clock) {
     if (Contains(&object)) return;
     auto* member = object.GetComponent<PoolMember>();

@@ -41,6 +41,15 @@ public:
         return top;
     }
 
+    // Hands out the top object without growing; false (and `out` untouched) when none is free.
+    bool take(T& out) {
+        if (objects_.empty()) return false;
+        out = objects_.back();
+        objects_.pop_back();
+        free_.erase(out);
+        return true;
+    }
+
     // Puts the object on top; an object already free in this pool is left where it is.
     void push(T object) {
         if (!free_.insert(object).second) return;

@@ -24,7 +24,6 @@
 
 namespace wk {
 
-class EffectPools;
 class Font;
 class GameObject;
 class Transform;
@@ -380,9 +379,8 @@ public:
     // The fireball launched last.
     ObjectRef objTempFireball;
     // The combat effects, pooled by name, made on first use.
-    std::shared_ptr<EffectPools> effectPools;
     // Plays a pooled effect by name over an object (in front of it) for `seconds`, turned by `angleZ` degrees.
-    void PlayEffect(std::string_view name, const GameObject& at, float seconds, float angleZ = 0.f) override;
+    GameObject* PlayEffect(std::string_view name, const GameObject& at, float seconds, float angleZ = 0.f) override;
 
     // ==== Loot, score, results and artifacts used by combat (finished by the loot, score and artifact work) ====
     // The shop and the artifact collection, plugged in by their builders.

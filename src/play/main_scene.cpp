@@ -9,6 +9,8 @@
 #include <utility>
 
 #include "combat/character_manager.h"
+#include "field/fx_manager.h"
+#include "field/hit_flash.h"
 #include "field/land_manager.h"
 #include "field/map_manager.h"
 #include "platform/core/game_object.h"
@@ -243,6 +245,7 @@ void BuildTemplates(Scene& s, GameManager& g) {
     g.objMonster->tag = "Monster";
     g.objMonster->AddComponent<BoxCollider>().isTrigger = true;
     g.objMonster->AddComponent<Rigidbody>().useGravity = false;
+    g.objMonster->AddComponent<HitFlash>();
     GameObject& hpUi = s.CreateObject("miniHpUI", &g.objMonster->transform());
     hpUi.transform().SetLocalPosition({0, 0.6f, -0.1f});
     Picture(s.CreateObject("miniHpBar", &hpUi.transform()), SceneArt::StandIn(Kind::HpFill), {0.8f, 0.08f},
@@ -318,6 +321,9 @@ void BuildPlayArea(Scene& s, GameManager& g, CharacterManager*& heroOut) {
 
     g.stagePool = &WorldObject(s, "StagePool", root, {}).transform();
     g.objectPool = &WorldObject(s, "ObjectPool", root, {}).transform();
+    auto& fx = s.CreateObject("FxManager", root).AddComponent<FxManager>();
+    fx.holder = g.objectPool;
+    fx.LoadFx();
 
     GameObject& heroObject = WorldObject(s, std::string(CharacterManager::kObjectName), root, kHeroPosition, kHeroSize);
     heroObject.tag = std::string(CharacterManager::kTag);
@@ -327,7 +333,10 @@ void BuildPlayArea(Scene& s, GameManager& g, CharacterManager*& heroOut) {
     moves.AddClip(std::move(AnimationClip("hero_move", WrapMode::Loop)
                                 .Position(0, kHeroPosition)
                                 .Position(0.15f, kHeroPosition + Vector3{0, 6, 0}, Ease::Out)
-                                .Position(0.3f, kHeroPosition, Ease::In)));
+                                .Position(0.3f, kHeroPosition, Ease::In)
+                                .Event(0.3f, [](GameObject& o) {
+                                    if (auto* walker = o.GetComponent<CharacterManager>()) walker->PlayJumpEffect();
+                                })));
     moves.AddClip(std::move(AnimationClip("hero_die")
                                 .Rotation(0, 0)
                                 .Rotation(0.4f, 90, Ease::Out)

@@ -3,7 +3,9 @@
 // taps juggling a knocked monster through its wide touch area.
 #include <algorithm>
 
+#include "app/scenes.h"
 #include "combat/monster_manager.h"
+#include "field/fx_manager.h"
 #include "platform/core/resources.h"
 #include "platform/input/input.h"
 #include "platform/input/input_script.h"
@@ -11,7 +13,6 @@
 #include "platform/physics/physics_system.h"
 #include "platform/render/camera.h"
 #include "platform/ui/ui_press_source.h"
-#include "app/scenes.h"
 #include "play/main_scene.h"
 #include "play/play_fixture.h"
 
@@ -40,9 +41,15 @@ TEST_F(FiveMinuteRunTest, TheScriptedRunKillsChainsLevelsUpAndTheHeroLeftAloneDi
 
     constexpr int kFiveMinutes = 5 * 60 * 60;
     int32_t bestHitChain = 0, bestKillChain = 0, topLevel = 0;
+    size_t effectsAtStart = 0, effectsShown = 0;
     for (int frame = 0; frame < kFiveMinutes; ++frame) {
         Step();
         if (!GameManager::instance) continue;
+        ASSERT_NE(FxManager::instance, nullptr);
+        if (effectsAtStart == 0) effectsAtStart = FxManager::instance->madeCount();
+        for (const char* name : {"FX_Ghost", "FX_Attack_Way"})
+            effectsShown = std::max(effectsShown, static_cast<size_t>(FxManager::instance->pool(name)->count()) -
+                                                      FxManager::instance->pool(name)->size());
         bestHitChain = std::max(bestHitChain, GameManager::instance->tempHitCount);
         bestKillChain = std::max(bestKillChain, GameManager::instance->killCount);
         topLevel = std::max(topLevel, GameManager::instance->GetMonsterLevel());
@@ -59,6 +66,8 @@ TEST_F(FiveMinuteRunTest, TheScriptedRunKillsChainsLevelsUpAndTheHeroLeftAloneDi
     EXPECT_EQ(hero->GetState(), CharState::DEAD);
     EXPECT_EQ(game->GetState(), GameState::GAMEOVER);
     EXPECT_FALSE(game->bScroll) << "the road stopped with the hero";
+    EXPECT_EQ(FxManager::instance->madeCount(), effectsAtStart) << "no effect object was made during play";
+    EXPECT_GE(effectsShown, 1u) << "deaths and air strikes showed their effects";
     printf("five minutes: %d kills, best hit chain %d, best kill chain %d, level %d, score %d, gold %lld\n",
            game->resultData.killTotal, bestHitChain, bestKillChain, topLevel, game->score,
            static_cast<long long>(game->coinAmount));
