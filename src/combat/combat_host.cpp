@@ -76,7 +76,7 @@ public:
     void GetArtifactForEndless() override {}
     void ActiveTutorialTipPotion() override {}
     void ActiveTutorialStartPanel() override {}
-    void ActiveTutorialTipAir() override {}
+    void ActiveTutorialTipAir(const GameObject&) override {}
 
 private:
     ArtifactAbility none_{};

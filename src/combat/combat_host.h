@@ -98,7 +98,8 @@ public:
     virtual void GetArtifactForEndless() = 0;
     virtual void ActiveTutorialTipPotion() = 0;
     virtual void ActiveTutorialStartPanel() = 0;
-    virtual void ActiveTutorialTipAir() = 0;
+    // The air-strike tip, pointing at this knocked monster.
+    virtual void ActiveTutorialTipAir(const GameObject& monster) = 0;
 };
 
 }  // namespace wk

@@ -291,7 +291,7 @@ bool MonsterManager::IsCritical() const {
 void MonsterManager::Knockback(int type) {
     // A dead monster waits for its pool where it died.
     if (monState == MonState::DEAD) return;
-    if (host->TutorialTipAir() == 0 && host->GetMonsterLevel() >= 2) host->ActiveTutorialTipAir();
+    if (host->TutorialTipAir() == 0 && host->GetMonsterLevel() >= 2) host->ActiveTutorialTipAir(gameObject());
     const float floor = FloorHeight();
     if (Vector3 p = transform().localPosition(); p.y <= floor) {
         p.y = floor + 1;

@@ -3,11 +3,13 @@
 #include "field/fx_manager.h"
 #include "field/fx_templates.h"
 #include "field/sound_seam.h"
+#include "platform/core/game_object.h"
 
 namespace wk {
 
 void DecoManager::Update() {
     Scroll();
+    if (transform().localPosition().x < kTipReachX) road->DecoWithinReach();
     if (HasLeft()) DeactiveDeco();
 }
 

@@ -10,6 +10,8 @@ class RoadObject : public Component {
 public:
     // Local x under the stage parent past which an object has left the road.
     static constexpr float kLeaveX = -700.f;
+    // Left of this a decoration or a chest is within the hero's reach: its tip may show.
+    static constexpr float kTipReachX = 500.f;
 
     // Set by the scene's builder on the templates, so every copy shares its road.
     Road* road = &Road::Idle();

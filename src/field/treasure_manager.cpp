@@ -1,9 +1,12 @@
 #include "field/treasure_manager.h"
 
+#include "platform/core/game_object.h"
+
 namespace wk {
 
 void TreasureManager::Update() {
     Scroll();
+    if (transform().localPosition().x < kTipReachX) road->ChestWithinReach();
     if (HasLeft()) DeactiveTreasure();
 }
 

@@ -105,8 +105,19 @@ public:
     float timeDrop = 0.f;
     // Tutorial flags: 0 until the tutorial or hint has been seen.
     int32_t tutorialStart = 0;
+    int32_t tutorialCharacter = 0;
+    int32_t tutorialItem = 0;
+    int32_t tutorialTipAbility = 0;
     int32_t tutorialTipPotion = 0;
+    int32_t tutorialTipAngel = 0;
     int32_t tutorialTipAir = 0;
+    int32_t tutorialTipChest = 0;
+    int32_t tutorialTipTooltip = 0;
+    int32_t tutorialTipShop = 0;
+    int32_t tutorialTipDeco = 0;
+    int32_t tutorialViral1 = 0;
+    int32_t tutorialViral2 = 0;
+    int32_t tutorialViral3 = 0;
 
     // --- Time slow and camera shake ---
     bool isTimeSlow = false;
@@ -157,6 +168,19 @@ public:
     GameObject* objMonsterTab = nullptr;
     GameObject* objFireballButton = nullptr;
     GameObject* objTipTooltip = nullptr;
+    // Tutorial and hint panels (each shown once per installation) and the potion offer.
+    GameObject* objTutorial = nullptr;
+    GameObject* objTipPotion = nullptr;
+    GameObject* objTipAir = nullptr;
+    GameObject* objTipChest = nullptr;
+    GameObject* objTipShop = nullptr;
+    GameObject* objTipDeco = nullptr;
+    GameObject* objViral1 = nullptr;
+    GameObject* objViral2 = nullptr;
+    GameObject* objViral3 = nullptr;
+    GameObject* objBuyPotion = nullptr;
+    // The ring and arrow the air tip puts on the knocked monster (a road object, drawn with it).
+    GameObject* objTipAirMarker = nullptr;
     GameObject* objOptionWindow = nullptr;
     // The options panel that keeps the settings; the scene's builder wires it (none: the window only shows).
     OptionsWindow* optionsWindow = nullptr;
@@ -318,8 +342,35 @@ public:
     void LoadTutorial();
     void RefreshShop() override;
     void GetArtifactForEndless() override;
-    void ActiveTutorialTipPotion() override;
+    // --- Tutorials and hints: a panel shows once, saving its flag as it shows; most pause the game ---
     void ActiveTutorialStartPanel() override;
+    void DeactiveTutorialStart();
+    void ActiveTutorialTipPotion() override;
+    void DeactiveTutorialTipPotion();
+    // Closes the potion tip and drinks a health potion.
+    void AcceptTutorialPotion();
+    void ActiveTutorialTipAir(const GameObject& monster) override;
+    void DeactiveTutorialTipAir();
+    void ActiveTutorialTipChest();
+    void DeactiveTutorialTipChest();
+    void ActiveTutorialTipDeco();
+    void DeactiveTutorialDeco();
+    void ActiveTutorialTipShop();
+    // Closes the shop tip back into the game-over panel.
+    void DeactiveTutorialShop();
+    void ActiveTutorialTipTooltip();
+    // The level panels: at monster level 5, 7 and 10, each once; closing one pays its gems.
+    void CheckTutorialViral();
+    void DeactiveTutorialViral1();
+    void DeactiveTutorialViral2();
+    // Opens the game's store page, closes and pays.
+    void DeactiveTutorialViral3();
+    // The potion offer: a health potion for 2 gems.
+    void ActiveBuyPotion();
+    void AcceptBuyPotion();
+    void CancelBuyPotion();
+    void DecoWithinReach() override;
+    void ChestWithinReach() override;
     void PickupFireball() override;
 
     // The option values the controller reads (button layout 1/0, vibration 1/0, weather 1/0).
@@ -350,7 +401,6 @@ public:
     // Brings the angel on (its flight belongs to break time's work).
     void ActiveAngel();
     // Shows the air-strike hint once the monster level is 2 or more.
-    void ActiveTutorialTipAir() override;
 
     // ==== Combat feedback ====
     // Times of the last air hit and kill; a second before the clock starts, so a run's first one starts a chain.

@@ -139,6 +139,7 @@ void GameManager::AddDeath() {
 void GameManager::GameOverSetData() {
     gameState = GameState::GAMEOVER;
     if (objGameover) objGameover->SetActive(true);
+    ActiveTutorialTipShop();
 }
 
 void GameManager::DisplayError(std::string_view text, float seconds) {
@@ -158,10 +159,7 @@ void GameManager::LoadOption() {
 }
 
 void GameManager::LoadArtifact() { artifacts->LoadArtifact(); }
-void GameManager::LoadTutorial() {}
 void GameManager::RefreshShop() { shop->RefreshShop(); }
 void GameManager::GetArtifactForEndless() { artifacts->GetArtifactForEndless(); }
-void GameManager::ActiveTutorialTipPotion() {}
-void GameManager::ActiveTutorialStartPanel() {}
 
 }  // namespace wk

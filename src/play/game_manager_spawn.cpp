@@ -286,8 +286,6 @@ void GameManager::ClickSecretSpot() { artifacts->ClickSecretSpot(); }
 
 void GameManager::ActiveAngel() { Log::Info("the angel flies past"); }
 
-void GameManager::ActiveTutorialTipAir() { Log::Debug("air strike hint"); }
-
 // --- Fireballs ---
 
 void GameManager::PickupFireball() {

@@ -32,6 +32,7 @@
 #include "play/combat_scene.h"
 #include "play/game_manager.h"
 #include "play/scene_art.h"
+#include "play/tutorial_panels.h"
 
 namespace wk {
 namespace {
@@ -555,6 +556,7 @@ void BuildInterface(Scene& s, GameManager& g, CharacterManager& hero) {
     BuildHud(mainUI.transform(), g, hero);
     BuildControls(mainUI.transform(), g, hero);
     BuildPanels(ui, mainUI.transform(), g);
+    BuildTutorialPanels(ui, *g.objectPool, g);
 }
 std::string TableText(std::string_view path) {
     auto text = Resources::LoadText(path);

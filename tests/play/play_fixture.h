@@ -11,6 +11,7 @@
 #include "data/saved_state_catalogue.h"
 #include "field/land_manager.h"
 #include "field/map_manager.h"
+#include "field/view_seam.h"
 #include "platform/core/game_object.h"
 #include "platform/core/scene.h"
 #include "platform/device/device.h"
@@ -18,7 +19,6 @@
 #include "platform/render/camera.h"
 #include "platform/store/preferences_store.h"
 #include "play/game_manager.h"
-#include "field/view_seam.h"
 
 namespace wk::test {
 
@@ -43,6 +43,10 @@ protected:
     }
     // An empty store, as on a fresh install.
     static void FreshStore() { PlayerPrefs::Install(PreferencesStore::OpenInMemory()); }
+    // A player who has seen every tutorial and hint: no panel stops the run.
+    static void TutorialsSeen() {
+        for (const auto& key : Saved::kTutorialFlags) Saved::Set(key, 1);
+    }
 
     // Builds the scene in Story ("") or Endless ("Endless") and runs its first frame.
     void BuildPlay(const std::string& mode = "") {

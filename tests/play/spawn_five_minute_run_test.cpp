@@ -27,6 +27,7 @@ protected:
         engine.AddSystem(std::make_unique<PhysicsSystem>(scene()));
         engine.AddSystem(std::make_unique<PressRouter>(scene())).AddSource(std::make_unique<UiPressSource>());
         RegisterMainScene();
+        TutorialsSeen();
     }
     ~FiveMinuteRunTest() override { Resources::SetRoot("."); }
     Input* input = nullptr;

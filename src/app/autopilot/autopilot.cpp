@@ -152,6 +152,11 @@ void Autopilot::Act(GameManager& game, CharacterManager& hero) {
         Press("CloseButton", kButtonCooldownFrames);
         return;
     }
+    // A tutorial or hint stops the game until read: the thumb closes it.
+    if (game.gameState == GameState::PAUSE && ActiveNamed(scene, "Accept")) {
+        Press("Accept", kButtonCooldownFrames);
+        return;
+    }
     if (game.gameState != GameState::PLAY) return;
     if (!game.bScroll && ActiveNamed(scene, "GoButton")) Press("GoButton", kButtonCooldownFrames * 2);
 
