@@ -23,7 +23,8 @@ struct TutorialPanel {
     int32_t GameManager::*flag;
     GameObject* GameManager::*object;
     const IntKey* key;
-    // Refused (nothing shown, flag kept at 0) while the run is over, at a break or paused.
+    // Refused (nothing shown, flag kept at 0) while the run is over, at a break or paused. The level panels
+    // check that once for all three, so they can stack.
     bool refusedWhenIdle;
     Hold hold;
 };
@@ -42,11 +43,11 @@ const TutorialPanel kTipShop{&GameManager::tutorialTipShop, &GameManager::objTip
                              Hold::Pause};
 const TutorialPanel kTipTooltip{&GameManager::tutorialTipTooltip, &GameManager::objTipTooltip,
                                 &Saved::kTutorialTipTooltip, false, Hold::Quiet};
-const TutorialPanel kViral1{&GameManager::tutorialViral1, &GameManager::objViral1, &Saved::kTutorialViral1, true,
+const TutorialPanel kViral1{&GameManager::tutorialViral1, &GameManager::objViral1, &Saved::kTutorialViral1, false,
                             Hold::Pause};
-const TutorialPanel kViral2{&GameManager::tutorialViral2, &GameManager::objViral2, &Saved::kTutorialViral2, true,
+const TutorialPanel kViral2{&GameManager::tutorialViral2, &GameManager::objViral2, &Saved::kTutorialViral2, false,
                             Hold::Pause};
-const TutorialPanel kViral3{&GameManager::tutorialViral3, &GameManager::objViral3, &Saved::kTutorialViral3, true,
+const TutorialPanel kViral3{&GameManager::tutorialViral3, &GameManager::objViral3, &Saved::kTutorialViral3, false,
                             Hold::Pause};
 
 // Every flag the controller reads at start-up, the ones without a panel of their own included.
