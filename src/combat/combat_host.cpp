@@ -75,6 +75,7 @@ public:
     bool IsAllArifactMaxLevel() const override { return true; }
     void GetArtifactForEndless() override {}
     void ActiveTutorialTipPotion() override {}
+    void ActiveBuyPotion() override {}
     void ActiveTutorialStartPanel() override {}
     void ActiveTutorialTipAir(const GameObject&) override {}
 

@@ -366,7 +366,7 @@ public:
     // Opens the game's store page, closes and pays.
     void DeactiveTutorialViral3();
     // The potion offer: a health potion for 2 gems.
-    void ActiveBuyPotion();
+    void ActiveBuyPotion() override;
     void AcceptBuyPotion();
     void CancelBuyPotion();
     void DecoWithinReach() override;

@@ -186,8 +186,9 @@ void GameManager::DeactiveTutorialViral3() {
 }
 
 void GameManager::ActiveBuyPotion() {
+    if (!objBuyPotion) return;
     SetState(GameState::PAUSE);
-    if (objBuyPotion) objBuyPotion->SetActive(true);
+    objBuyPotion->SetActive(true);
     Time::SetTimeScale(0);
 }
 void GameManager::AcceptBuyPotion() {

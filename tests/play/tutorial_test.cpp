@@ -149,9 +149,14 @@ TEST_F(TutorialTest, LevelPanelsStackInOneFrameAndPayTheirGemsOnce) {
 
 TEST_F(TutorialTest, ThePotionOfferSellsOneHealthPotionForTwoGems) {
     hero->AddGem(3);
+    hero->SetHPPotion(0);
+    hero->hpMax = 100;
+    hero->curHp = 40;
     const int32_t potions = hero->GetHPPotion();
-    game->ActiveBuyPotion();
+    hero->ClickHPPotion();  // the potion button with none left makes the offer
+    EXPECT_TRUE(game->objBuyPotion->activeSelf());
     EXPECT_EQ(game->gameState, GameState::PAUSE);
+    EXPECT_EQ(Time::timeScale(), 0.f);
     game->AcceptBuyPotion();
     EXPECT_EQ(hero->GetHPPotion(), potions + 1);
     EXPECT_EQ(hero->GetGem(), 1);
