@@ -33,6 +33,7 @@
 #include "play/game_manager.h"
 #include "play/scene_art.h"
 #include "play/tutorial_panels.h"
+#include "play/waterfall.h"
 
 namespace wk {
 namespace {
@@ -301,6 +302,7 @@ void BuildPlayArea(Scene& s, GameManager& g, CharacterManager*& heroOut) {
         picture.uvRect = {0.5f * i, 0, 0.5f * (i + 1), 1};
         // The cave lies in the second half of the picture, so only the second panel has the spot.
         if (i == 1) WorldObject(s, "SecretSpot", &panel.transform(), kSecretSpotAt, kSecretSpotSize).SetActive(false);
+        if (i == 0) BuildWaterfall(panel.transform(), kMapWidth, kMapHeight);
         (i == 0 ? mapManager.Map1 : mapManager.Map2) = &panel;
     }
 

@@ -10,8 +10,10 @@
 #include "field/fx_manager.h"
 #include "field/fx_templates.h"
 #include "field/hit_flash.h"
+#include "field/particle_manager.h"
 #include "platform/core/game_object.h"
 #include "platform/core/scene.h"
+#include "platform/render/particle_emitter.h"
 #include "platform/render/sprite_renderer.h"
 
 namespace wk::test {
@@ -144,6 +146,34 @@ TEST_F(FxManagerTest, AHitPauseHoldsGameTimeForItsFramesOnly) {
     EXPECT_GT(Time::realtimeSinceStartup(), realBefore);
     Step(1);
     EXPECT_GT(Time::time(), before);
+}
+
+}  // namespace
+}  // namespace wk::test
+
+namespace wk::test {
+namespace {
+
+TEST_F(FxManagerTest, TheSceneryWaterfallPlaysOnlyWithinTheBandAroundTheView) {
+    GameObject& fall = scene().CreateObject("Waterfall");
+    fall.AddComponent<ParticleManager>();
+    GameObject& water = scene().CreateObject(std::string(ParticleManager::kEffectChild), &fall.transform());
+    auto& emitter = water.AddComponent<ParticleEmitter>();
+    emitter.loop = true;
+    emitter.playOnAwake = false;
+    auto& spray = scene().CreateObject("Spray", &water.transform()).AddComponent<ParticleEmitter>();
+    spray.loop = true;
+    spray.playOnAwake = false;
+    Step(1);
+    EXPECT_TRUE(emitter.IsPlaying()) << "in view at the centre";
+    EXPECT_TRUE(spray.IsPlaying()) << "children too";
+    fall.transform().SetLocalPosition({1.95f, 0, 0});
+    Step(1);
+    EXPECT_FALSE(emitter.IsPlaying());
+    EXPECT_FALSE(spray.IsPlaying());
+    fall.transform().SetLocalPosition({-1.9f, 0, 0});
+    Step(1);
+    EXPECT_TRUE(emitter.IsPlaying());
 }
 
 }  // namespace
