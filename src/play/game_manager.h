@@ -342,6 +342,10 @@ public:
     void LoadTutorial();
     void RefreshShop() override;
     void GetArtifactForEndless() override;
+    // Freezes a running game for a screenshot and thaws it: the time scale becomes 1 minus itself (a time-slow's
+    // 0.5 stays 0.5).
+    void ScreenshotPause();
+
     // --- Tutorials and hints: a panel shows once, saving its flag as it shows; most pause the game ---
     void ActiveTutorialStartPanel() override;
     void DeactiveTutorialStart();
