@@ -10,7 +10,7 @@ cd "$(dirname "$0")"
 packages=(build-essential cmake pkg-config libgtest-dev libgmock-dev libbenchmark-dev
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev libfontconfig-dev
   libbox2d-dev libsqlite3-dev libssl-dev nlohmann-json3-dev libfmt-dev libspdlog-dev
-  fonts-dejavu-core fonts-noto-cjk clang)
+  fonts-dejavu-core fonts-noto-cjk clang libclang-rt-14-dev)
 
 install_missing() {
   local missing=()

@@ -1,8 +1,21 @@
 #include "app/command_line.h"
 
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
 #include <charconv>
+#include <cstring>
+#include <filesystem>
+#include <optional>
 #include <ostream>
 #include <string_view>
+#include <system_error>
+
+#include "platform/core/quoted_excerpt.h"
+#include "platform/device/device.h"
+#include "platform/ui/language_choice.h"
+#include "platform/ui/localization.h"
 
 #include "app/autopilot/autopilot.h"
 
@@ -26,6 +39,49 @@ bool ParseFrameFile(std::string_view text, bool frameRequired, FrameFile& out) {
     }
     out.path = std::string(text.substr(0, at));
     return !out.path.empty() && ParseNumber(text.substr(at + 1), out.frame) && out.frame >= 0;
+}
+
+// Why the run could not write a file at `path`, checked before the run rather than found after it; nothing is
+// created to find out.
+std::optional<std::string> OutputPathProblem(const std::string& path) {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    if (fs::is_directory(path, error)) return "is a folder";
+    const fs::path parent = fs::path(path).parent_path().empty() ? fs::path(".") : fs::path(path).parent_path();
+    if (!fs::is_directory(parent, error)) return "is in a folder that does not exist";
+    const bool exists = fs::exists(path, error);
+    if (access(exists ? path.c_str() : parent.c_str(), W_OK) != 0)
+        return std::string(exists ? "cannot be written" : "is in a folder that cannot be written") + " (" +
+               std::strerror(errno) + ")";
+    return std::nullopt;
+}
+
+// The accepted language names, for the message that lists them.
+std::string LanguageNames() {
+    std::string names;
+    for (const std::string_view name : Localization::kLanguages)
+        names += (names.empty() ? "" : ", ") + std::string(name);
+    return names;
+}
+
+// What is wrong with the value of a text option, when the option can tell before the run.
+std::optional<std::string> ValueProblem(const std::string& option, const std::string& value) {
+    std::error_code error;
+    if (option == "--script" && std::filesystem::is_directory(value, error))
+        return "--script: " + QuotedExcerpt(value, kPathExcerptBytes) + " is a folder, not a script";
+    if (option == "--record")
+        if (const auto problem = OutputPathProblem(value))
+            return "--record: " + QuotedExcerpt(value, kPathExcerptBytes) + " " + *problem;
+    if (option == "--clock" && !Device::ParseClock(value))
+        return "--clock needs a real date and time as \"YYYY-MM-DD HH:MM\", found " + QuotedExcerpt(value);
+    // A column of the localisation table, or a system language name the game maps onto one.
+    if (option == "--lang" &&
+        std::find(Localization::kLanguages.begin(), Localization::kLanguages.end(), value) ==
+            Localization::kLanguages.end() &&
+        !Language::Lookup(value))
+        return "--lang: unknown language " + QuotedExcerpt(value) + "; one of " + LanguageNames() +
+               ", or a system name the game maps, such as SerboCroatian";
+    return std::nullopt;
 }
 
 bool ParseSize(std::string_view text, int& w, int& h) {
@@ -71,7 +127,10 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
             o.fullscreen = true;
         else if (a == "--print-state")
             o.printState = true;
-        else if (a == "--autopilot") {
+        else if (a == "--replay") {
+            if (!value(v)) return fail("--replay needs a replay file");
+            o.replayPath = v;
+        } else if (a == "--autopilot") {
             if (!value(v) || !AutopilotSkill::Named(v)) return fail("--autopilot needs novice, average or expert");
             cl.autopilot = v;
         } else if (a == "--frames") {
@@ -87,6 +146,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
             const bool dump = a == "--dump-scene";
             if (!value(v) || !ParseFrameFile(v, dump, f))
                 return fail(a + (dump ? " needs FILE@FRAME" : " needs FILE or FILE@FRAME"));
+            if (const auto problem = OutputPathProblem(f.path))
+                return fail(a + ": " + QuotedExcerpt(f.path, kPathExcerptBytes) + " " + *problem);
             (dump ? o.sceneDumps : o.screenshots).push_back(f);
         } else if (a == "--size") {
             if (!value(v) || !ParseSize(v, o.windowWidth, o.windowHeight))
@@ -102,6 +163,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
                                   : a == "--scene"    ? &o.scene
                                                       : &o.logLevel;
             if (!value(*target) || target->empty()) return fail(a + " needs a value");
+            if (const auto problem = ValueProblem(a, *target)) return fail(*problem);
         } else {
             return fail("unknown option " + a + " (see --help)");
         }
@@ -125,6 +187,7 @@ void PrintUsage(std::ostream& out) {
            "  --screenshot FILE[@F]    save a PNG at frame F (default: the last frame); repeatable\n"
            "  --dump-scene FILE@F      write the scene tree as JSON at frame F; repeatable\n"
            "  --print-state            print 'state DIGEST' of the scene and the store at exit\n"
+           "  --replay FILE            play a replay back (its store, seed and input) and check how it ends\n"
            "  --autopilot SKILL        the autopilot plays (novice, average or expert), through input events only\n"
            "  --data-dir DIR           where saves live\n"
            "  --assets DIR             where the game's content lives\n"

@@ -1,14 +1,18 @@
 #include "app/csv_grid_command.h"
 
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <optional>
 #include <ostream>
 #include <sstream>
+#include <system_error>
 
 #include <nlohmann/json.hpp>
 
 #include "data/csv_reader.h"
+#include "platform/core/quoted_excerpt.h"
+#include "platform/core/resources.h"
 
 namespace wk {
 
@@ -17,26 +21,44 @@ namespace {
 constexpr int kUsageError = 2;
 constexpr const char* kUsage = "usage: wendelkin csv-grid FILE [--json]";
 
-std::optional<std::string> ReadWholeFile(const std::string& path) {
+// The file's bytes, or why they cannot be had: a folder, a file past the table limit, or no file.
+std::optional<std::string> ReadTableFile(const std::string& path, std::string& problem) {
+    std::error_code error;
+    if (std::filesystem::is_directory(path, error)) {
+        problem = "is a folder, not a table file";
+        return std::nullopt;
+    }
+    if (const auto size = std::filesystem::file_size(path, error); !error && size > Resources::kMaxTextBytes) {
+        problem = "is " + std::to_string(size) + " bytes, over the table limit of " +
+                  std::to_string(Resources::kMaxTextBytes);
+        return std::nullopt;
+    }
     std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
     std::ostringstream text;
-    text << in.rdbuf();
-    if (in.bad()) return std::nullopt;
+    if (in) text << in.rdbuf();
+    if (!in || in.bad()) {
+        problem = "cannot be read";
+        return std::nullopt;
+    }
     return text.str();
 }
 
-nlohmann::json GridAsJson(const CsvGrid& grid) {
-    nlohmann::json lines = nlohmann::json::array();
+// Every cell of the (W + 1) x (L + 1) view, written line by line: the view is never held whole.
+void WriteGridJson(const CsvGrid& grid, std::ostream& out) {
+    out << '[';
     for (int y = 0; y < grid.Lines(); ++y) {
-        nlohmann::json line = nlohmann::json::array();
+        out << (y ? ",[" : "[");
         for (int x = 0; x < grid.Columns(); ++x) {
-            const auto& cell = grid.At(x, y);
-            line.push_back(cell ? nlohmann::json(*cell) : nlohmann::json(nullptr));
+            if (x) out << ',';
+            // Cells are arbitrary bytes; replace what is not UTF-8 rather than fail on it.
+            if (const auto& cell = grid.At(x, y))
+                out << nlohmann::json(*cell).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+            else
+                out << "null";
         }
-        lines.push_back(std::move(line));
+        out << ']';
     }
-    return lines;
+    out << "]\n";
 }
 
 }  // namespace
@@ -48,7 +70,7 @@ int RunCsvGridCommand(const std::vector<std::string>& args, std::ostream& out, s
         if (arg == "--json") {
             json = true;
         } else if (arg.starts_with("--") || path) {
-            err << "csv-grid: unexpected argument \"" << arg << "\"; " << kUsage << '\n';
+            err << "csv-grid: unexpected argument " << QuotedExcerpt(arg) << "; " << kUsage << '\n';
             return kUsageError;
         } else {
             path = arg;
@@ -58,18 +80,17 @@ int RunCsvGridCommand(const std::vector<std::string>& args, std::ostream& out, s
         err << "csv-grid: no file given; " << kUsage << '\n';
         return kUsageError;
     }
-    const std::optional<std::string> text = ReadWholeFile(*path);
+    std::string problem;
+    const std::optional<std::string> text = ReadTableFile(*path, problem);
     if (!text) {
-        err << "csv-grid: cannot read \"" << *path << "\"\n";
+        err << "csv-grid: " << QuotedExcerpt(*path, kPathExcerptBytes) << ' ' << problem << '\n';
         return kUsageError;
     }
     const CsvGrid grid = CSVReader::SplitCsvGrid(*text);
-    if (json) {
-        // Cells are arbitrary bytes; replace what is not UTF-8 rather than fail on it.
-        out << GridAsJson(grid).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
-    } else {
-        out << CSVReader::FormatGrid(grid);
-    }
+    if (json)
+        WriteGridJson(grid, out);
+    else
+        CSVReader::WriteGrid(grid, out);
     return 0;
 }
 

@@ -12,6 +12,7 @@
 #include "app/showcase_scene.h"
 #include "app/simulate_command.h"
 #include "data/encrypted_player_prefs.h"
+#include "data/store_key_fingerprint.h"
 #include "frontend/boot_scene.h"
 #include "frontend/menu_scene.h"
 #include "platform/backend/app_host.h"
@@ -26,6 +27,8 @@ void InstallGame(Engine& engine) {
     if (!EncryptedPlayerPrefs::KeysInstalled() &&
         !EncryptedPlayerPrefs::InstallKeys(Settings::String("store.privateKey"), Settings::StringList("store.keys")))
         Log::Error("the settings hold no usable store keys: progress will not be saved");
+    // A save written with another build's keys is set aside, never read as damage and written over.
+    SettleStoreKeys();
     RegisterBootScene();
     RegisterPlaceholderScene();
     RegisterShowcaseScene();

@@ -9,7 +9,8 @@
 
 int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
-    const wk::CommandLine cl = wk::ParseCommandLine(args);
+    wk::CommandLine cl = wk::ParseCommandLine(args);
+    cl.options.programVersion = wk::ProgramVersion();
     switch (cl.action) {
         case wk::CommandLine::Action::Help:
             wk::PrintUsage(std::cout);

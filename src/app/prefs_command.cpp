@@ -12,6 +12,7 @@
 #include "data/encrypted_player_prefs.h"
 #include "data/number_text.h"
 #include "data/saved_state_catalogue.h"
+#include "data/store_key_fingerprint.h"
 #include "data/store_keys_settings.h"
 #include "platform/store/preferences_store.h"
 
@@ -95,7 +96,10 @@ public:
             case Action::Get:
                 return Get(request.key, request.kind);
             case Action::Set:
-                return CommitWrite([&] { WriteProtected(request.key, request.kind, request.value); });
+                return CommitWrite([&] {
+                    WriteProtected(request.key, request.kind, request.value);
+                    MarkStoreKeys();
+                });
             case Action::Verify:
                 return Verify();
             case Action::RawList:
@@ -161,6 +165,7 @@ private:
     std::vector<std::string> KeysOutsideCatalogue() {
         std::set<std::string> keys;
         for (const auto& [name, entry] : raw_) {
+            if (name == kKeyFingerprintEntry) continue;
             std::string_view key = name;
             for (const std::string_view suffix : {Prefs::kCheckSuffix, Prefs::kUsedKeySuffix})
                 if (key.size() > suffix.size() && key.ends_with(suffix)) key.remove_suffix(suffix.size());
@@ -293,7 +298,26 @@ int RunPrefsCommand(const std::vector<std::string>& args, const std::string& dat
         err << "prefs: no valid store keys in " << settingsPath << '\n';
         return kPrefsUsageError;
     }
-    const InstalledStore store(PreferencesStore::Open(InFolder(request.dataDir.value_or(dataDir), "prefs.sqlite")));
+    const std::string storePath = InFolder(request.dataDir.value_or(dataDir), "prefs.sqlite");
+    // The tool never moves, repairs or replaces a save: what is wrong with it is reported instead, and a write
+    // goes only into a save that reads.
+    std::string problem;
+    std::unique_ptr<PreferencesStore> opened = PreferencesStore::OpenReadOnly(storePath, problem);
+    if (!opened) {
+        err << "prefs: cannot read the save " << storePath << ": " << problem << "; it was left as it is"
+            << (request.Writes() ? " and nothing was written" : "") << '\n';
+        return kPrefsCheckFailed;
+    }
+    if (request.Writes()) {
+        opened.reset();
+        opened = PreferencesStore::Open(storePath);
+    }
+    const InstalledStore store(std::move(opened));
+    if (!request.IsRaw() && CompareStoreKeys() == StoreKeysMatch::Foreign) {
+        err << "prefs: the save " << storePath << " was written with other store keys than those in " << settingsPath
+            << "; no check can pass" << (request.Writes() ? ", and nothing was written" : "") << '\n';
+        return kPrefsCheckFailed;
+    }
     return PrefsRun(out, err).Execute(request);
 }
 

@@ -2,8 +2,11 @@
 
 #include <fmt/format.h>
 
+#include "data/encrypted_player_prefs.h"
 #include "data/number_text.h"
 #include "data/saved_state_catalogue.h"
+#include "data/store_key_fingerprint.h"
+#include "platform/core/quoted_excerpt.h"
 
 namespace wk {
 namespace {
@@ -15,6 +18,17 @@ constexpr std::string_view kUsage =
     "DIR";
 
 ParsedPrefsRequest Refuse(std::string message) { return {std::nullopt, std::move(message)}; }
+
+// A protected key names a value; the store's own records beside it are never written as values.
+std::optional<std::string> ReservedKeyProblem(const std::string& key) {
+    if (key.empty()) return std::string("the key is empty");
+    if (key == kKeyFingerprintEntry) return fmt::format("{} is the store's own record", QuotedExcerpt(key));
+    for (const std::string_view suffix : {EncryptedPlayerPrefs::kCheckSuffix, EncryptedPlayerPrefs::kUsedKeySuffix})
+        if (key.ends_with(suffix))
+            return fmt::format("{} ends in {}, which the store keeps for its own check records", QuotedExcerpt(key),
+                               suffix);
+    return std::nullopt;
+}
 
 bool ValueFits(SavedKind kind, const std::string& value) {
     switch (kind) {
@@ -42,36 +56,40 @@ ParsedPrefsRequest ParseProtected(const std::vector<std::string>& args) {
     const std::string& name = args[0];
     const auto count = args.size();
     if (name == "list" || name == "verify") {
-        if (count != 1) return Refuse(fmt::format("prefs {}: unexpected argument '{}'", name, args[1]));
+        if (count != 1) return Refuse(fmt::format("prefs {}: unexpected argument {}", name, QuotedExcerpt(args[1])));
         return {PrefsRequest{.action = name == "list" ? Action::List : Action::Verify}, {}};
     }
     if (name == "get") {
         if (count != 2 && count != 4) return Refuse("prefs get: expected KEY [--kind KIND]");
         PrefsRequest request{.action = Action::Get, .key = args[1]};
         if (count == 4) {
-            if (args[2] != "--kind") return Refuse(fmt::format("prefs get: unexpected argument '{}'", args[2]));
+            if (args[2] != "--kind")
+                return Refuse(fmt::format("prefs get: unexpected argument {}", QuotedExcerpt(args[2])));
             if (!ParseSavedKind(args[3], request.kind))
-                return Refuse(fmt::format("prefs get: unknown kind '{}'", args[3]));
+                return Refuse(fmt::format("prefs get: unknown kind {}", QuotedExcerpt(args[3])));
         } else if (const CatalogueEntry* row = FindCatalogueEntry(request.key)) {
             request.kind = row->kind;
         } else {
-            return Refuse(fmt::format("prefs get: '{}' is not a catalogue key; give --kind", request.key));
+            return Refuse(fmt::format("prefs get: {} is not a catalogue key; give --kind", QuotedExcerpt(request.key)));
         }
         return {request, {}};
     }
     if (name == "set") {
         if (count != 4) return Refuse("prefs set: expected KEY KIND VALUE");
         PrefsRequest request{.action = Action::Set, .key = args[1], .value = args[3]};
-        if (!ParseSavedKind(args[2], request.kind)) return Refuse(fmt::format("prefs set: unknown kind '{}'", args[2]));
+        if (auto refusal = ReservedKeyProblem(request.key)) return Refuse("prefs set: " + *refusal);
+        if (!ParseSavedKind(args[2], request.kind))
+            return Refuse(fmt::format("prefs set: unknown kind {}", QuotedExcerpt(args[2])));
         const CatalogueEntry* row = FindCatalogueEntry(request.key);
         if (row && row->kind != request.kind)
-            return Refuse(fmt::format("prefs set: '{}' is kept as {}, not {}", request.key, SavedKindName(row->kind),
-                                      SavedKindName(request.kind)));
+            return Refuse(fmt::format("prefs set: {} is kept as {}, not {}", QuotedExcerpt(request.key),
+                                      SavedKindName(row->kind), SavedKindName(request.kind)));
         if (!ValueFits(request.kind, request.value))
-            return Refuse(fmt::format("prefs set: bad {} value '{}'", SavedKindName(request.kind), request.value));
+            return Refuse(
+                fmt::format("prefs set: bad {} value {}", SavedKindName(request.kind), QuotedExcerpt(request.value)));
         return {request, {}};
     }
-    return Refuse(fmt::format("prefs: unknown subcommand '{}'", name));
+    return Refuse(fmt::format("prefs: unknown subcommand {}", QuotedExcerpt(name)));
 }
 
 ParsedPrefsRequest ParseRaw(const std::vector<std::string>& args) {
@@ -79,7 +97,7 @@ ParsedPrefsRequest ParseRaw(const std::vector<std::string>& args) {
     const std::string& name = args[1];
     const auto count = args.size();
     if (name == "list") {
-        if (count != 2) return Refuse(fmt::format("prefs raw list: unexpected argument '{}'", args[2]));
+        if (count != 2) return Refuse(fmt::format("prefs raw list: unexpected argument {}", QuotedExcerpt(args[2])));
         return {PrefsRequest{.action = Action::RawList}, {}};
     }
     if (name == "get" || name == "delete") {
@@ -89,13 +107,14 @@ ParsedPrefsRequest ParseRaw(const std::vector<std::string>& args) {
     if (name == "set") {
         if (count != 5) return Refuse("prefs raw set: expected KEY int|float|string VALUE");
         PrefsRequest request{.action = Action::RawSet, .key = args[2], .value = args[4]};
+        if (request.key.empty()) return Refuse("prefs raw set: the key is empty");
         if (!ParseRawKind(args[3], request.rawKind))
-            return Refuse(fmt::format("prefs raw set: unknown kind '{}'", args[3]));
+            return Refuse(fmt::format("prefs raw set: unknown kind {}", QuotedExcerpt(args[3])));
         if (!ValueFits(AsSavedKind(request.rawKind), request.value))
-            return Refuse(fmt::format("prefs raw set: bad {} value '{}'", args[3], request.value));
+            return Refuse(fmt::format("prefs raw set: bad {} value {}", args[3], QuotedExcerpt(request.value)));
         return {request, {}};
     }
-    return Refuse(fmt::format("prefs raw: unknown subcommand '{}'", name));
+    return Refuse(fmt::format("prefs raw: unknown subcommand {}", QuotedExcerpt(name)));
 }
 
 // Takes "--data-dir DIR" and "--assets DIR" out of the words, wherever they stand.
@@ -119,6 +138,10 @@ bool TakeFolders(std::vector<std::string>& words, PrefsRequest& folders, std::st
     return true;
 }
 }  // namespace
+
+bool PrefsRequest::Writes() const {
+    return action == Action::Set || action == Action::RawSet || action == Action::RawDelete;
+}
 
 bool PrefsRequest::IsRaw() const {
     return action == Action::RawList || action == Action::RawGet || action == Action::RawSet ||

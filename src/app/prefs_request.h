@@ -21,6 +21,8 @@ struct PrefsRequest {
 
     // True for the subcommands that work on platform entries and need no store keys.
     bool IsRaw() const;
+    // True for the subcommands that change the store.
+    bool Writes() const;
 };
 
 // Either a request or the one-line reason the arguments make none.

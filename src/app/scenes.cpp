@@ -9,6 +9,7 @@
 #include "play/main_scene.h"
 #include "progression/artifact_builder.h"
 #include "progression/shop_builder.h"
+#include "services/recording_manager.h"
 
 namespace wk {
 
@@ -21,6 +22,7 @@ void BuildFullMainScene(Scene& scene) {
     BuildArtifacts(scene, *game);
     // The front end's options panel and weather.
     FitFrontendIntoPlayScene(scene);
+    BuildRecordingPanel(scene);
 }
 
 void RegisterMainScene() { Scene::Register(std::string(kMainSceneName), BuildFullMainScene); }

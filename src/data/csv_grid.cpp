@@ -1,7 +1,6 @@
 #include "data/csv_grid.h"
 
-#include <cassert>
-#include <cstddef>
+#include <algorithm>
 #include <utility>
 
 namespace wk {
@@ -10,19 +9,19 @@ namespace {
 const std::optional<std::string> kNoCell;
 }
 
-CsvGrid::CsvGrid(int columns, int lines)
-    : columns_(columns), lines_(lines), cells_(static_cast<std::size_t>(columns) * static_cast<std::size_t>(lines)) {}
-
-const std::optional<std::string>& CsvGrid::At(int column, int line) const {
-    if (column < 0 || line < 0 || column >= columns_ || line >= lines_) return kNoCell;
-    return cells_[static_cast<std::size_t>(line) * static_cast<std::size_t>(columns_) +
-                  static_cast<std::size_t>(column)];
+void CsvGrid::AddLine(std::vector<std::string> cells) {
+    std::vector<std::optional<std::string>> line;
+    line.reserve(cells.size());
+    for (std::string& cell : cells) line.emplace_back(std::move(cell));
+    widest_ = std::max(widest_, line.size());
+    cellCount_ += line.size();
+    lines_.push_back(std::move(line));
 }
 
-void CsvGrid::Set(int column, int line, std::string value) {
-    assert(column >= 0 && line >= 0 && column < columns_ && line < lines_);
-    cells_[static_cast<std::size_t>(line) * static_cast<std::size_t>(columns_) + static_cast<std::size_t>(column)] =
-        std::move(value);
+const std::optional<std::string>& CsvGrid::At(int column, int line) const {
+    if (column < 0 || line < 0 || static_cast<std::size_t>(line) >= lines_.size()) return kNoCell;
+    const auto& cells = lines_[static_cast<std::size_t>(line)];
+    return static_cast<std::size_t>(column) < cells.size() ? cells[static_cast<std::size_t>(column)] : kNoCell;
 }
 
 }  // namespace wk

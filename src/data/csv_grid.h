@@ -1,5 +1,7 @@
 #pragma once
-// A rectangular grid of table cells indexed [column, line]; a cell may hold no string at all.
+// Table cells indexed [column, line], each line as long as its own field count; the rectangular view of
+// Columns() x Lines() is computed on reading, so a ragged file costs what it holds, not lines x widest line.
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -8,22 +10,22 @@ namespace wk {
 
 class CsvGrid final {
 public:
-    // A grid of columns x lines cells, every one of them empty (holding no string).
-    CsvGrid(int columns, int lines);
+    // Appends a line that holds exactly these cells.
+    void AddLine(std::vector<std::string> cells);
 
     // Number of columns, one more than the longest line's field count.
-    int Columns() const { return columns_; }
+    int Columns() const { return static_cast<int>(widest_) + 1; }
     // Number of lines, one more than the text's line count.
-    int Lines() const { return lines_; }
-    // The cell at [column, line]; nullopt both for an empty cell and outside the grid.
+    int Lines() const { return static_cast<int>(lines_.size()) + 1; }
+    // The cell at [column, line]; nullopt past the end of its line and outside the grid.
     const std::optional<std::string>& At(int column, int line) const;
-    // Stores a string in the cell at [column, line], which must lie inside the grid.
-    void Set(int column, int line, std::string value);
+    // The number of cells the lines hold together.
+    std::size_t CellCount() const { return cellCount_; }
 
 private:
-    int columns_;
-    int lines_;
-    std::vector<std::optional<std::string>> cells_;
+    std::vector<std::vector<std::optional<std::string>>> lines_;
+    std::size_t widest_ = 0;
+    std::size_t cellCount_ = 0;
 };
 
 }  // namespace wk

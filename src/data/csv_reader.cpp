@@ -1,8 +1,10 @@
 #include "data/csv_reader.h"
 
-#include <algorithm>
 #include <cstddef>
 #include <optional>
+#include <ostream>
+#include <sstream>
+#include <utility>
 
 #include "platform/core/log.h"
 
@@ -86,33 +88,29 @@ std::vector<std::string> CSVReader::SplitCsvLine(std::string_view line) {
 }
 
 CsvGrid CSVReader::SplitCsvGrid(std::string_view text) {
-    const std::vector<std::string_view> lines = SplitLines(text);
-    std::vector<std::vector<std::string>> fields;
-    fields.reserve(lines.size());
-    std::size_t width = 0;
-    for (const std::string_view line : lines) {
-        fields.push_back(SplitCsvLine(line));
-        width = std::max(width, fields.back().size());
-    }
-    CsvGrid grid(static_cast<int>(width) + 1, static_cast<int>(lines.size()) + 1);
-    for (std::size_t y = 0; y < fields.size(); ++y) {
-        for (std::size_t x = 0; x < fields[y].size(); ++x) {
-            grid.Set(static_cast<int>(x), static_cast<int>(y), CollapseDoubledQuotes(fields[y][x]));
-        }
+    CsvGrid grid;
+    for (const std::string_view line : SplitLines(text)) {
+        std::vector<std::string> fields = SplitCsvLine(line);
+        for (std::string& field : fields) field = CollapseDoubledQuotes(field);
+        grid.AddLine(std::move(fields));
     }
     return grid;
 }
 
-std::string CSVReader::FormatGrid(const CsvGrid& grid) {
-    std::string text;
+void CSVReader::WriteGrid(const CsvGrid& grid, std::ostream& out) {
     for (int y = 0; y < grid.Lines() - 1; ++y) {
         for (int x = 0; x < grid.Columns() - 1; ++x) {
-            if (const auto& cell = grid.At(x, y)) text += *cell;
-            text += '|';
+            if (const auto& cell = grid.At(x, y)) out << *cell;
+            out << '|';
         }
-        text += '\n';
+        out << '\n';
     }
-    return text;
+}
+
+std::string CSVReader::FormatGrid(const CsvGrid& grid) {
+    std::ostringstream text;
+    WriteGrid(grid, text);
+    return text.str();
 }
 
 void CSVReader::DebugOutputGrid(const CsvGrid& grid) { Log::Info("{}", FormatGrid(grid)); }

@@ -1,5 +1,6 @@
 #pragma once
 // The table splitter: text into lines, lines into fields, fields into a cell grid.
+#include <iosfwd>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,6 +18,8 @@ public:
     static std::vector<std::string> SplitCsvLine(std::string_view line);
     // Lines 0..L-1 by columns 0..W-1, each cell followed by "|", each line by "\n".
     static std::string FormatGrid(const CsvGrid& grid);
+    // FormatGrid's text, written as it is made rather than held whole.
+    static void WriteGrid(const CsvGrid& grid, std::ostream& out);
     // Writes FormatGrid of the grid to the debug log as one entry.
     static void DebugOutputGrid(const CsvGrid& grid);
 

@@ -85,6 +85,16 @@ bool EncryptedPlayerPrefs::InstallKeys(std::string_view privateKey, const std::v
 
 bool EncryptedPlayerPrefs::KeysInstalled() { return State().installed; }
 
+std::string EncryptedPlayerPrefs::KeysFingerprint() {
+    const Secrets& secrets = State();
+    if (!secrets.installed) return {};
+    // Its own prefix, so the digest never equals a check record made from the same secrets.
+    std::string text = "store key set";
+    text.append("_").append(secrets.privateKey);
+    for (const std::string& key : secrets.keys) text.append("_").append(key);
+    return Md5(text);
+}
+
 void EncryptedPlayerPrefs::ForgetKeys() {
     Secrets& secrets = State();
     secrets.privateKey.clear();

@@ -27,6 +27,8 @@ public:
     static bool KeysInstalled();
     // Drops the installed secrets, as erasing the whole store does.
     static void ForgetKeys();
+    // A digest that tells one installed key set from another but gives no key back; empty without keys.
+    static std::string KeysFingerprint();
 
     // Each write sets the value and its check record (three platform entries) with no commit in between, so
     // they reach the file together. Without installed keys nothing is written.

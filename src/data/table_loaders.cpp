@@ -9,6 +9,8 @@
 #include <fmt/format.h>
 
 #include "data/csv_reader.h"
+#include "platform/core/quoted_excerpt.h"
+#include "platform/core/resources.h"
 
 namespace wk {
 
@@ -56,7 +58,19 @@ std::optional<std::int32_t> ParseInt32(std::string_view text) {
 std::string Found(const std::optional<std::string>& cell) {
     if (!cell) return "the end of the line";
     if (cell->empty()) return "an empty cell";
-    return fmt::format("\"{}\"", *cell);
+    return QuotedExcerpt(*cell);
+}
+
+// The grid of a table text, or the error for a text past the size every table must keep under.
+template <class Record>
+TableLoad<std::vector<Record>> SplitTable(std::string_view csvText, std::string_view fileName,
+                                          TableLoad<std::vector<Record>> (*load)(const CsvGrid&, std::string_view)) {
+    if (csvText.size() > Resources::kMaxTextBytes) {
+        return TableError{
+            std::string(fileName), 0, 0,
+            fmt::format("a table of at most {} bytes, found {}", Resources::kMaxTextBytes, csvText.size())};
+    }
+    return load(CSVReader::SplitCsvGrid(csvText), fileName);
 }
 
 // Reads every text line of the grid into one record, or names the first bad cell.
@@ -154,7 +168,7 @@ TableLoad<std::vector<MonsterProperty>> LoadMonsterData(const CsvGrid& grid, std
 }
 
 TableLoad<std::vector<MonsterProperty>> LoadMonsterData(std::string_view csvText, std::string_view fileName) {
-    return LoadMonsterData(CSVReader::SplitCsvGrid(csvText), fileName);
+    return SplitTable<MonsterProperty>(csvText, fileName, &LoadMonsterData);
 }
 
 TableLoad<std::vector<ITEM>> LoadItemData(const CsvGrid& grid, std::string_view fileName) {
@@ -166,7 +180,7 @@ TableLoad<std::vector<ITEM>> LoadItemData(const CsvGrid& grid, std::string_view 
 }
 
 TableLoad<std::vector<ITEM>> LoadItemData(std::string_view csvText, std::string_view fileName) {
-    return LoadItemData(CSVReader::SplitCsvGrid(csvText), fileName);
+    return SplitTable<ITEM>(csvText, fileName, &LoadItemData);
 }
 
 TableLoad<std::vector<CharacterProperty>> LoadCharacterData(const CsvGrid& grid, std::string_view fileName) {
@@ -181,7 +195,7 @@ TableLoad<std::vector<CharacterProperty>> LoadCharacterData(const CsvGrid& grid,
 }
 
 TableLoad<std::vector<CharacterProperty>> LoadCharacterData(std::string_view csvText, std::string_view fileName) {
-    return LoadCharacterData(CSVReader::SplitCsvGrid(csvText), fileName);
+    return SplitTable<CharacterProperty>(csvText, fileName, &LoadCharacterData);
 }
 
 }  // namespace wk

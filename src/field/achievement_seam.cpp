@@ -25,6 +25,7 @@ void Achievement::ChestLeftRoad() { WK_REPORT(ChestLeftRoad(), "chest left the r
 void Achievement::AngelTouched() { WK_REPORT(AngelTouched(), "angel touched"); }
 void Achievement::AngelLeftRoad() { WK_REPORT(AngelLeftRoad(), "angel left the road"); }
 void Achievement::OptionRolled() { WK_REPORT(OptionRolled(), "option rolled"); }
+void Achievement::AddOptionPressed() { WK_REPORT(AddOptionPressed(), "add option pressed"); }
 void Achievement::HitCombo(int32_t count) { WK_REPORT(HitCombo(count), "hit combo {}", count); }
 void Achievement::KillCombo(int32_t count) { WK_REPORT(KillCombo(count), "kill combo {}", count); }
 void Achievement::PacifistDeath() { WK_REPORT(PacifistDeath(), "pacifist death"); }

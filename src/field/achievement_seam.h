@@ -17,8 +17,10 @@ public:
     virtual void AngelTouched() = 0;
     // The angel left the road (call once per angel); it counts while no angel has been touched in the run.
     virtual void AngelLeftRoad() = 0;
-    // The shop rolled an item option.
+    // The shop rolled an item option (counted), and the add-option button was pressed, rolled or refused (the
+    // count so far is reported).
     virtual void OptionRolled() = 0;
+    virtual void AddOptionPressed() = 0;
     // --- Reported as they happen ---
     virtual void HitCombo(int32_t count) = 0;
     virtual void KillCombo(int32_t count) = 0;
@@ -48,6 +50,7 @@ void ChestLeftRoad();
 void AngelTouched();
 void AngelLeftRoad();
 void OptionRolled();
+void AddOptionPressed();
 void HitCombo(int32_t count);
 void KillCombo(int32_t count);
 void PacifistDeath();

@@ -7,6 +7,7 @@
 #include "platform/core/log.h"
 #include "platform/core/resources.h"
 #include "platform/core/scene.h"
+#include "platform/core/time.h"
 #include "platform/core/transform.h"
 #include "platform/render/animation.h"
 #include "platform/render/particle_emitter.h"
@@ -43,6 +44,7 @@ void AddSparks(Scene& scene, GameObject& effect, const FxTemplate& look, const F
     emitter.startSize = sparks.startSize;
     emitter.endSize = sparks.endSize;
     emitter.maxParticles = sparks.burst;
+    emitter.Reserve();
 }
 
 // One hidden copy of the template: its picture swells in the first third and fades, its sparks fly.
@@ -78,10 +80,13 @@ void FxManager::LoadFx() {
         Log::Warning("effects have no holder; none will show");
         return;
     }
+    size_t copies = 0;
     for (const FxTemplate& look : FxTemplates()) {
+        copies += static_cast<size_t>(FxCapacity(look.name));
         fxLocalRes[std::string(look.name)] = std::make_shared<GameObjectPool>(
             FxCapacity(look.name), [parent = holder, template_ = &look] { return MakeEffect(*parent, *template_); });
     }
+    pending_.reserve(copies);
 }
 
 GameObjectPool* FxManager::PoolFor(std::string_view name) {
@@ -115,7 +120,19 @@ GameObject* FxManager::Play_Fx(std::string_view name, Vector3 worldPosition) {
 
 void FxManager::PushGO(std::string_view name, GameObject* object, float seconds) {
     if (!object) return;
-    if (GameObjectPool* to = PoolFor(name)) to->Return(*object, seconds, Clock::Real);
+    GameObjectPool* to = PoolFor(name);
+    if (!to) return;
+    if (seconds <= 0) return to->Return(*object, 0, Clock::Real);
+    pending_.push_back({to, object, Time::realtimePrecise() + seconds});
+}
+
+void FxManager::Update() {
+    const double now = Time::realtimePrecise();
+    std::erase_if(pending_, [now](const Pending& p) {
+        if (p.at > now) return false;
+        p.pool->Return(*p.object, 0, Clock::Real);
+        return true;
+    });
 }
 
 void FxManager::PushGO(std::string_view name, GameObject* object) { PushGO(name, object, 0.f); }

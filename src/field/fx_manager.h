@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "field/game_object_pool.h"
 #include "platform/core/component.h"
@@ -45,6 +46,8 @@ public:
     // The named pool; nullptr for a name without a template.
     const GameObjectPool* pool(std::string_view name) const;
 
+    // Sends back the effects whose stay is over.
+    void Update() override;
     void OnDestroy() override;
 
 private:
@@ -52,6 +55,14 @@ private:
     void Launch(std::string_view name, GameObject& effect, float seconds);
 
     std::map<std::string, std::shared_ptr<GameObjectPool>, std::less<>> fxLocalRes;
+    // Effects out of their pool with the real time they go back at; room for every copy is made at load, so a
+    // return during play allocates nothing.
+    struct Pending {
+        GameObjectPool* pool;
+        GameObject* object;
+        double at;
+    };
+    std::vector<Pending> pending_;
 };
 
 }  // namespace wk

@@ -33,6 +33,7 @@ constexpr std::string_view kPlayScene = "MainScene";
 constexpr std::string_view kTitleMusic = "sfx_bgm_title_01";
 constexpr std::string_view kSelectSound = "sfx_se_ui_main_menu_select_01";
 constexpr std::string_view kArtifactChosenSound = "sfx_se_ui_shop_item_select_01";
+// Also the press sound of the options button.
 constexpr std::string_view kSlotEmptiedSound = "sfx_se_ui_shop_tab_touch_01";
 constexpr std::string_view kStory = "Story", kEndless = "Endless";
 constexpr int32_t kKnight = 1, kSorceress = 2;
@@ -71,9 +72,9 @@ void MainMenuManager::Start() {
     lerpedColor = originColor;
     ApplyTitleColour();
     mapTexture = BackgroundPath(Random::Range(1, kBackgroundCount + 1));
-    for (GameObject* tile : {objMap1, objMap2})
-        if (UiTexture* picture = tile ? tile->GetComponent<UiTexture>() : nullptr)
-            if (auto texture = Resources::LoadTexture(mapTexture)) picture->mainTexture = std::move(texture);
+    if (auto texture = Resources::LoadTexture(mapTexture))
+        for (GameObject* tile : {objMap1, objMap2})
+            if (UiTexture* picture = tile ? tile->GetComponent<UiTexture>() : nullptr) picture->mainTexture = texture;
     LoadGameState();
     LoadArtifact();
     UpdateArtifact();
@@ -118,7 +119,14 @@ void MainMenuManager::UpdateArtifact() {
             if (auto* label = level->gameObject().GetComponent<Label>())
                 label->text = n >= kFirstLevelledArtifact ? LevelText(GetArtifactLevel(n)) : "";
     }
-    if (auto* grid = gridArtifact->gameObject().GetComponent<Grid>()) grid->Reposition();
+    if (auto* grid = gridArtifact->gameObject().GetComponent<Grid>()) {
+        // The strip stands centred under the count: its first cell moves left by half the first line.
+        const int perLine = grid->maxPerLine > 0 ? std::min(grid->maxPerLine, GetCountArtifact()) : GetCountArtifact();
+        Vector3 at = gridArtifact->localPosition();
+        at.x = -static_cast<float>(std::max(perLine - 1, 0)) * grid->cellWidth / 2;
+        gridArtifact->SetLocalPosition(at);
+        grid->Reposition();
+    }
 }
 
 void MainMenuManager::UpdateHighscore() {
@@ -385,6 +393,7 @@ void MainMenuManager::ClickCredit() {
 
 void MainMenuManager::OpenOption() {
     if (!CanUseMenu() || !OptionManager::instance) return;
+    Sound::PlayEffect(kSlotEmptiedSound);
     Show(objMenu, false);
     OptionManager::instance->OpenOption();
 }

@@ -102,7 +102,13 @@ Button& RoundButton(Transform& parent, std::string name, Vector2 position, std::
     UiSprite& picture = Ui::MakeSprite(button.transform(), "Icon", {0, diameter * 0.03f}, fmt::format("icon_{}", icon),
                                        {diameter * kIconShare, diameter * kIconShare});
     picture.depth = 1;
-    if (!captionKey.empty()) Text(button.transform(), "Label", {0, -diameter / 2 - 18}, captionKey, 26);
+    if (!captionKey.empty()) {
+        Label& caption = Text(button.transform(), "Label", {0, -diameter / 2 - 18}, captionKey, 26);
+        caption.overflow = Label::Overflow::ShrinkContent;
+        caption.multiLine = false;
+        caption.width = diameter * 1.4f;
+        caption.height = 40;
+    }
     return button;
 }
 

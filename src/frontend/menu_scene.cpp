@@ -1,10 +1,13 @@
 #include "frontend/menu_scene.h"
+#include "platform/ui/language_choice.h"
+#include "platform/ui/localization.h"
 
 #include <fmt/format.h>
 
 #include <string>
 
 #include "field/map_manager.h"
+#include "field/sound_seam.h"
 #include "frontend/main_menu_manager.h"
 #include "frontend/menu_kit.h"
 #include "frontend/option_manager.h"
@@ -23,6 +26,8 @@
 #include "platform/ui/fonts.h"
 #include "platform/ui/grid.h"
 #include "platform/ui/label.h"
+#include "platform/ui/language_choice.h"
+#include "platform/ui/localization.h"
 #include "platform/ui/ui_builder.h"
 #include "platform/ui/ui_sprite.h"
 #include "platform/ui/ui_texture.h"
@@ -38,7 +43,11 @@ constexpr int kAndroidVersionCode = 1;
 constexpr float kBackgroundDrift = 28.f;
 
 // Layout in canvas px from the centre, y up. Everything the thumb needs is in the lower half.
-constexpr float kTitleY = 476, kHighscoreY = 372, kCollectionY = 300, kStripY = 250;
+constexpr float kTitleY = 476, kHighscoreY = 372, kCollectionY = 306, kStripY = 252;
+constexpr float kTitleWidth = 680;
+// The collection strip under the count: up to two lines of ten.
+constexpr float kStripCell = 56;
+constexpr int kStripPerLine = 10;
 constexpr float kHeroFeetY = -150, kHeroX = 150, kHeroSize = 330;
 constexpr float kNewGameY = -238, kContinueY = -362, kRoundRowY = -486, kVersionY = -618;
 constexpr Vector2 kMainButton{420, 112};
@@ -48,9 +57,20 @@ constexpr float kRoundButton = 104;
 constexpr int kMenuDepth = 10, kPanelDepth = 50, kStoryDepth = 60, kOptionsDepth = 70, kDialogDepth = 80,
               kMessageDepth = 90, kFaderDepth = 100;
 
+// The press sound of the buttons whose handlers have none of their own (panels, dialogs, back).
+constexpr std::string_view kTapSound = "sfx_se_ui_shop_tab_touch_01";
+
 template <class F>
 std::function<void()> Call(F f) {
     return [f] {
+        if (MainMenuManager::instance) (MainMenuManager::instance->*f)();
+    };
+}
+
+template <class F>
+std::function<void()> Tapped(F f) {
+    return [f] {
+        Sound::PlayEffect(kTapSound);
         if (MainMenuManager::instance) (MainMenuManager::instance->*f)();
     };
 }
@@ -62,9 +82,14 @@ void Background(Transform& ui, MainMenuManager& m) {
     for (int i = 0; i < 2; ++i) {
         GameObject& tile =
             Ui::CreateObject(scroller.transform(), i == 0 ? "Map1" : "Map2", {Camera::kCanvasWidth * i, 0});
-        tile.transform().SetLocalScale({Camera::kCanvasWidth, Camera::kCanvasHeight, 1});
+        // Turned over (and the picture with it): SDL's software rasteriser reads outside its buffers for a UI quad
+        // cut at the screen's edge when it keeps the UI's own turn; the play scene's quads turn the other way.
+        tile.transform().SetLocalScale({Camera::kCanvasWidth, -1, 1});
         UiTexture& picture = tile.AddComponent<UiTexture>();
-        picture.width = picture.height = 1;
+        picture.width = 1;
+        picture.height = Camera::kCanvasHeight;
+        // The second tile shows the picture mirrored, so the seams always join matching edges.
+        picture.uvRect = i == 0 ? Rect{0, 1, 1, 0} : Rect{1, 1, 0, 0};
         picture.depth = 0;
         picture.mainTexture = Resources::LoadTexture(MainMenuManager::BackgroundPath(1));
         (i == 0 ? map.Map1 : map.Map2) = &tile;
@@ -74,8 +99,8 @@ void Background(Transform& ui, MainMenuManager& m) {
 
 // A hero standing on the meadow, breathing.
 void Hero(Transform& parent, std::string name, std::string_view picture, float x, bool faceLeft, float breath,
-          float size, int depth) {
-    GameObject& hero = Ui::CreateObject(parent, std::move(name), {x, kHeroFeetY});
+          float size, int depth, float feetY = kHeroFeetY) {
+    GameObject& hero = Ui::CreateObject(parent, std::move(name), {x, feetY});
     UiTexture& body = hero.AddComponent<UiTexture>();
     body.mainTexture = Resources::LoadTexture(picture);
     body.width = body.height = size;
@@ -90,8 +115,14 @@ void Hero(Transform& parent, std::string name, std::string_view picture, float x
 }
 
 void TitleScreen(Transform& ui, MainMenuManager& m) {
+    // The game's name as the language writes it, in the bold face of its script, shrunk to fit the screen.
+    Language::Choose(Device::SystemLanguage(), Language::SceneFonts::Installed());
     Label& title = MenuKit::Text(ui, "Title", {0, kTitleY}, "Wendelkin", 116, MenuKit::kGoldText);
-    title.font = Fonts::Default(FontWeight::Bold);
+    title.font = Fonts::ForLanguage(Localization::language(), FontWeight::Bold);
+    title.overflow = Label::Overflow::ShrinkContent;
+    title.multiLine = false;
+    title.width = kTitleWidth;
+    title.height = 116 * 1.5f;
     title.effectDistance = 6;
     title.depth = 5;
     m.labelTitle = &title;
@@ -107,15 +138,16 @@ void TitleScreen(Transform& ui, MainMenuManager& m) {
     Ui::MakeSprite(ui, "CollectionIcon", {-40, kCollectionY}, "icon_artifact", {40, 40}).depth = 4;
     Label& count = MenuKit::Plain(ui, "ArtifactsNum", {-12, kCollectionY}, "0/20", 28);
     count.pivot = {0, 0.5f};
-    GameObject& strip = Ui::CreateObject(ui, "ArtifactStrip", {-9.5f * 34, kStripY});
+    GameObject& strip = Ui::CreateObject(ui, "ArtifactStrip", {0, kStripY});
     auto& grid = strip.AddComponent<Grid>();
-    grid.cellWidth = grid.cellHeight = 34;
+    grid.cellWidth = grid.cellHeight = kStripCell;
+    grid.maxPerLine = kStripPerLine;
     m.gridArtifact = &strip.transform();
     GameObject& entry = Ui::CreateObject(ui, "ArtifactEntry", {0, kStripY});
     UiTexture& icon = entry.AddComponent<UiTexture>();
-    icon.width = icon.height = 32;
+    icon.width = icon.height = kStripCell - 4;
     icon.depth = 4;
-    MenuKit::Plain(entry.transform(), "Label", {0, -20}, "", 14);
+    MenuKit::Plain(entry.transform(), "Label", {0, -kStripCell / 2 + 6}, "", 16).depth = 5;
     entry.SetActive(false);
     m.objArtifactEntry = &entry;
 
@@ -190,7 +222,7 @@ void ModePanel(Transform& ui, MainMenuManager& m) {
                  {"EndlessMode", "violet", "MenuEndless", "MenuEndlessInfo", -40, &MainMenuManager::EndlessNewGame}};
     for (const auto& mode : modes) {
         MenuKit::PillButton(p, mode.name, {0, mode.y}, mode.colour, Size::Large, {440, 112}, mode.key,
-                            Call(mode.handler));
+                            Tapped(mode.handler));
         Label& info = MenuKit::Text(p, std::string(mode.name) + "Info", {0, mode.y - 92}, mode.infoKey, 26,
                                     MenuKit::kParchmentInk);
         info.effect = Label::Effect::None;
@@ -198,7 +230,7 @@ void ModePanel(Transform& ui, MainMenuManager& m) {
         info.width = 520;
         info.height = 64;
     }
-    PanelButton(p, "CloseButton", {0, -270}, "red", "MenuBack", Call(&MainMenuManager::CloseMode));
+    PanelButton(p, "CloseButton", {0, -270}, "red", "MenuBack", Tapped(&MainMenuManager::CloseMode));
     m.objModePanel = &panel;
 }
 
@@ -229,7 +261,7 @@ void CharacterPanel(Transform& ui, MainMenuManager& m) {
         name.width = 240;
         name.height = 56;
     }
-    PanelButton(p, "CloseButton", {0, -320}, "red", "MenuBack", Call(&MainMenuManager::CloseSelectCharacter));
+    PanelButton(p, "CloseButton", {0, -320}, "red", "MenuBack", Tapped(&MainMenuManager::CloseSelectCharacter));
     m.objCharacterPanel = &panel;
 }
 
@@ -277,23 +309,25 @@ void ArtifactPanel(Transform& ui, MainMenuManager& m) {
         MenuKit::Plain(picture.transform(), "Label", {0, -44}, "", 20).depth = 4;
         picture.gameObject().SetActive(false);
     }
-    PanelButton(p, "Cancel", {-140, -450}, "red", "MenuCancel", Call(&MainMenuManager::EquipArtifactCancel));
-    PanelButton(p, "OK", {140, -450}, "green", "MenuStart", Call(&MainMenuManager::EquipArtifactOK));
+    PanelButton(p, "Cancel", {-140, -450}, "red", "MenuCancel", Tapped(&MainMenuManager::EquipArtifactCancel));
+    PanelButton(p, "OK", {140, -450}, "green", "MenuStart", Tapped(&MainMenuManager::EquipArtifactOK));
     m.objArtifactPanel = &panel;
 }
 
 // A full-screen page that a tap anywhere leaves (the prologue starts the run, the credits go back).
-GameObject& TapPage(Transform& ui, const char* name, const char* textKey) {
-    GameObject& page = MenuKit::Panel(ui, name, kStoryDepth, {640, 940}, "");
+GameObject& TapPage(Transform& ui, const char* name, const char* titleKey, const char* textKey) {
+    GameObject& page = MenuKit::Panel(ui, name, kStoryDepth, {640, 980}, titleKey);
     Transform* backdrop = page.transform().Find("Backdrop");
     backdrop->gameObject().AddComponent<Button>().onClick = Call(&MainMenuManager::OnClick);
     backdrop->gameObject().GetComponent<Button>()->pressedScale = 1;
-    Label& text = MenuKit::Text(page.transform(), "Label", {0, 60}, textKey, 32, MenuKit::kParchmentInk);
+    Label& text = MenuKit::Text(page.transform(), "Text", {0, 190}, textKey, 34, MenuKit::kParchmentInk);
     text.effect = Label::Effect::None;
     text.overflow = Label::Overflow::ShrinkContent;
     text.width = 540;
-    text.height = 700;
-    Label& touch = MenuKit::Text(page.transform(), "Touch", {0, -400}, "MenuTouch", 30, MenuKit::kGoldText);
+    text.height = 420;
+    Hero(page.transform(), "Knight", "texture/character/Knight M_1", -120, false, 1.4f, 240, 2, -350);
+    Hero(page.transform(), "Sorceress", "texture/character/Sorcerer_1", 120, true, 1.7f, 240, 2, -350);
+    Label& touch = MenuKit::Text(page.transform(), "Touch", {0, -420}, "MenuTouch", 30, MenuKit::kGoldText);
     AnimationClip blink("Blink", WrapMode::Loop);
     blink.Alpha(0, 1).Alpha(0.7f, 0.25f, Ease::InOut).Alpha(1.4f, 1, Ease::InOut);
     Animation& animation = touch.gameObject().AddComponent<Animation>();
@@ -307,7 +341,8 @@ void OptionsPanel(Transform& ui, Scene& s, MainMenuManager& m) {
     auto& options = s.CreateObject("OptionManager").AddComponent<OptionManager>();
     options.objOptionPanel = &panel;
     BuildOptionRows(panel.transform(), options);
-    PanelButton(panel.transform(), "CloseButton", {0, -300}, "red", "OptionClose", Call(&MainMenuManager::CloseOption));
+    PanelButton(panel.transform(), "CloseButton", {0, -300}, "red", "OptionClose",
+                Tapped(&MainMenuManager::CloseOption));
     m.objOptionPanel = &panel;
 }
 
@@ -344,13 +379,13 @@ void BuildMenuScene(Scene& s) {
     ModePanel(ui, m);
     CharacterPanel(ui, m);
     ArtifactPanel(ui, m);
-    m.objPrologue = &TapPage(ui, "Prologue", "MenuPrologue");
-    m.objCredit = &TapPage(ui, "Credits", "MenuCreditText");
+    m.objPrologue = &TapPage(ui, "Prologue", "MenuStory", "MenuPrologue");
+    m.objCredit = &TapPage(ui, "Credits", "MenuCredit", "MenuCreditText");
     OptionsPanel(ui, s, m);
-    m.objDialogNew = &Dialog(ui, "newGame", "MenuNewGameConfirm", Call(&MainMenuManager::ActiveSelectMode),
-                             Call(&MainMenuManager::CancelNewGame));
-    m.objDialogExit = &Dialog(ui, "exitGame", "MenuExitConfirm", Call(&MainMenuManager::AcceptExit),
-                              Call(&MainMenuManager::CancelExit));
+    m.objDialogNew = &Dialog(ui, "newGame", "MenuNewGameConfirm", Tapped(&MainMenuManager::ActiveSelectMode),
+                             Tapped(&MainMenuManager::CancelNewGame));
+    m.objDialogExit = &Dialog(ui, "exitGame", "MenuExitConfirm", Tapped(&MainMenuManager::AcceptExit),
+                              Tapped(&MainMenuManager::CancelExit));
     Overlays(ui, m);
 }
 

@@ -30,6 +30,7 @@ void SoundManager::Awake() {
     instance = this;
     effects_ = gameObject().GetComponent<AudioSource>();
     if (!effects_) effects_ = &gameObject().AddComponent<AudioSource>();
+    effects_->SetVolume(kEffectsLevel);
     Sound::SetPlayer(this);
     // The music source belongs to a scene's camera: once that goes, nothing may touch it.
     gameObject().scene().onComponentDestroyed.push_back([](Component& gone) {
@@ -68,7 +69,14 @@ void SoundManager::Play_Effect_Sound(std::string_view name, bool bLoop) {
         Log::Warning("Sound source is NULL!!! ({})", name);
         return;
     }
-    if (!bLoop) return effects_->PlayOneShot(clip);
+    if (!bLoop) {
+        std::vector<float>& ends = endsOfCopies_[clip];
+        const float now = Time::realtimeSinceStartup();
+        std::erase_if(ends, [now](float end) { return end <= now; });
+        if (static_cast<int>(ends.size()) >= kMaxSameEffect) return;
+        ends.push_back(now + clip->length());
+        return effects_->PlayOneShot(clip);
+    }
     effects_->SetClip(clip);
     effects_->SetLoop(true);
     effects_->Play();
@@ -93,7 +101,7 @@ void SoundManager::PlayBGM(std::string_view name, float volumeScale) {
     bgmsrc_ = MusicSourceOfScene();
     if (!bgmsrc_) return;
     bgmsrc_->SetClip(clip);
-    bgmTarget_ = std::clamp(volumeScale, 0.f, 1.f);
+    bgmTarget_ = std::clamp(volumeScale, 0.f, 1.f) * kMusicLevel;
     bgmFadeRate_ = bgmTarget_ / kMusicFadeSeconds;
     bgmsrc_->SetVolume(0);
     bgmsrc_->SetLoop(true);

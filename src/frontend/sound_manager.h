@@ -4,6 +4,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "field/sound_seam.h"
 #include "platform/core/component.h"
@@ -20,6 +21,12 @@ public:
     static constexpr std::string_view kMusicObject = "Camera";
     // Music fades in when a track starts and out before a scene change, so scene changes never cut it.
     static constexpr float kMusicFadeSeconds = 0.6f;
+    // Mixing levels under the sources' own volumes: the tracks are mastered near full scale, so music and a crowd
+    // of effects together stay clear of clipping.
+    static constexpr float kMusicLevel = 0.5f;
+    static constexpr float kEffectsLevel = 0.5f;
+    // One effect heard this many times at once is a crowd already: a further copy adds only loudness.
+    static constexpr int kMaxSameEffect = 3;
 
     // The one instance: the live one, else one found in the scene, else a new one that survives scene loads.
     static SoundManager& Instance();
@@ -31,7 +38,7 @@ public:
     void PlayAmbient(std::string_view name) override;
     // Stops the effects source's own clip (ambience or loop); one-shots play on.
     void StopAmbient() override;
-    // Starts a looping track on the current scene's music source, fading in to `volumeScale`.
+    // Starts a looping track on the current scene's music source, fading in to `volumeScale` (at the music level).
     void PlayBGM(std::string_view name, float volumeScale);
     // The music source in use, forgotten at a scene change; these do nothing without one.
     void StopBGM();
@@ -64,6 +71,8 @@ private:
     AudioSource* MusicSourceOfScene() const;
 
     std::map<std::string, const AudioClip*, std::less<>> soundLocalRes;
+    // When the copies of each one-shot now playing end, in real time.
+    std::map<const AudioClip*, std::vector<float>> endsOfCopies_;
     AudioSource* effects_ = nullptr;
     AudioSource* bgmsrc_ = nullptr;
     float bgmTarget_ = 1.f;

@@ -30,8 +30,8 @@ struct Fall {
 
 constexpr Fall kRain{"Rainfall", "sprite/fx/raindrop",      0.25f, 7.f, 0.75f, 1500.f, 200.f, -100.f, 3.f,
                      56.f,       {0.78f, 0.86f, 1.f, 0.55f}};
-constexpr Fall kSnow{"Snowfall", "sprite/fx/snowflake", 1.f, 1.4f, 6.f, 170.f, 50.f, -90.f, 28.f,
-                     18.f,       {1.f, 1.f, 1.f, 0.9f}};
+constexpr Fall kSnow{"Snowfall", "sprite/fx/snowflake", 1.f, 1.1f, 6.f, 160.f, 50.f, -90.f, 28.f,
+                     30.f,       {1.f, 1.f, 1.f, 0.95f}};
 
 void Fill(GameObject& panel, const Fall& fall) {
     Transform* holder = panel.transform().Find(fall.child);

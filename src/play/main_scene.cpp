@@ -336,10 +336,7 @@ void BuildPlayArea(Scene& s, GameManager& g, CharacterManager*& heroOut) {
     moves.AddClip(std::move(AnimationClip("hero_move", WrapMode::Loop)
                                 .Position(0, kHeroPosition)
                                 .Position(0.15f, kHeroPosition + Vector3{0, 6, 0}, Ease::Out)
-                                .Position(0.3f, kHeroPosition, Ease::In)
-                                .Event(0.3f, [](GameObject& o) {
-                                    if (auto* walker = o.GetComponent<CharacterManager>()) walker->PlayJumpEffect();
-                                })));
+                                .Position(0.3f, kHeroPosition, Ease::In)));
     moves.AddClip(std::move(AnimationClip("hero_die")
                                 .Rotation(0, 0)
                                 .Rotation(0.4f, 90, Ease::Out)
@@ -467,6 +464,8 @@ void BuildControls(Transform& m, GameManager& g, CharacterManager& hero) {
     constexpr float kGoRow = kThumbRow + 20;
     Button& go = Ui::MakeButton(m, "GoButton", {0, kGoRow - 640}, "button_go", {144, 144}, "Go", [&g, &hero] {
         hero.OnPressGo();
+        // The hero springs off: dust at its heels.
+        hero.PlayJumpEffect();
         g.CloseGoAndShop();
     });
     auto& goText = *go.transform().Find("Label")->gameObject().GetComponent<Label>();

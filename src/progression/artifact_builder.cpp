@@ -48,8 +48,10 @@ void BuildHud(GameManager& game, ArtifactFinder& finder) {
     for (int k = 1; k <= 3; ++k) {
         UiTexture& picture = Picture(strip.transform(), std::to_string(k), {120.f + 80.f * (k - 1), 0}, kHudPicture, 2);
         TooltipManager::Attach(picture.gameObject(), TooltipManager::Kind::Artifact, &game);
-        UiSprite& flash =
-            Ui::MakeSprite(picture.transform(), "Flash", {}, "SelectedBox", {kHudPicture + 16, kHudPicture + 16}, 48);
+        // Placed by its left edge: the strip lays the pictures out from the caption's printed width.
+        picture.pivot = {0, 0.5f};
+        UiSprite& flash = Ui::MakeSprite(picture.transform(), "Flash", {kHudPicture / 2, 0}, "SelectedBox",
+                                         {kHudPicture + 16, kHudPicture + 16}, 48);
         flash.depth = 3;
         flash.gameObject().SetActive(false);
         picture.gameObject().SetActive(false);

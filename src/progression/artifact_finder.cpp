@@ -5,6 +5,7 @@
 
 #include "combat/character_manager.h"
 #include "data/saved_state_catalogue.h"
+#include "field/achievement_seam.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
 #include "play/game_manager.h"
@@ -24,6 +25,12 @@ std::string ArtifactFinder::ArtifactTexture(int32_t num) {
 void ArtifactFinder::LoadArtifact() {
     collection.Load();
     countDestoryDeco = 0;
+    ReportCollection();
+}
+
+void ArtifactFinder::ReportCollection() const {
+    Achievement::ArtifactsOwned(collection.GetArtifactCount(ArtifactCollection::kCount));
+    Achievement::ArtifactLevelsChanged();
 }
 
 void ArtifactFinder::ApplyWorn(ArtifactAbility& ability) const {
@@ -46,6 +53,7 @@ void ArtifactFinder::GetArtifact() {
         num = Random::Range(1, ArtifactCollection::kStoryCount + 1);
     } while (collection.GetArtifactState(num) == 1);
     collection.SetArtifact(num);
+    Achievement::ArtifactsOwned(collection.GetArtifactCount(ArtifactCollection::kCount));
     FindArtifactMessage();
     GetArtifactEffect(num);
 }
@@ -74,6 +82,7 @@ void ArtifactFinder::UpgradeArtifact(int32_t num) {
                    [this] { DisplayArtifactMessageForUpgrade(); });
         }
     }
+    ReportCollection();
     // A worn artifact's new level counts at once.
     if (game) ApplyWorn(game->artifactAbility);
     if (CharacterManager* hero = CharacterManager::instance) hero->ApplyData();

@@ -46,6 +46,8 @@ public:
 
     // --- ArtifactHooks ---
     void LoadArtifact() override;
+    // Tells the achievements how many artifacts are owned and that their levels may have changed.
+    void ReportCollection() const;
     void LoadCharArtifact(ArtifactAbility& ability) override;
     void GetArtifactForEndless() override;
     bool IsAllArifactMaxLevel() const override { return collection.IsAllArifactMaxLevel(); }

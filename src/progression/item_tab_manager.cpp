@@ -1,5 +1,7 @@
 #include "progression/item_tab_manager.h"
 
+#include "field/achievement_seam.h"
+
 #include <fmt/format.h>
 
 #include <array>
@@ -88,8 +90,11 @@ void ItemTabManager::AddOption() {
     CharacterManager* hero = Hero();
     if (!slot || !hero || !shop || !game) return;
     const int32_t id = hero->GetSlotID(slot->slot);
+    // The option achievements count presses, refused ones included, and rolls.
+    Achievement::AddOptionPressed();
     if (!game->SpendMoney(shop->OptionPrice(id))) return;
     hero->AddSlotOption(slot->slot, id);
+    Achievement::OptionRolled();
     Select(slot->name);
     Sound::PlayEffect("sfx_se_ui_addoption_01");
     ShopManager::Pulse(W::Child(shop->objItemPanel, "OptionButton"));

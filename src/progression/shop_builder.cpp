@@ -13,6 +13,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/grid.h"
 #include "platform/ui/label.h"
+#include "platform/ui/localize.h"
 #include "platform/ui/ui_builder.h"
 #include "platform/ui/ui_sprite.h"
 #include "platform/ui/ui_texture.h"
@@ -168,12 +169,12 @@ GameObject& ItemPanel(Transform& shop, ItemTabManager& tab) {
         .gameObject()
         .transform()
         .SetLocalEulerAngles({0, 0, -90});
-    Text(p, "Gain", {0, -66}, 32, kGoldText);
-    GameObject& info = Ui::CreateObject(p, "ItemInfo", {0, -168});
+    Text(p, "Gain", {0, -62}, 32, kGoldText);
+    GameObject& info = Ui::CreateObject(p, "ItemInfo", {0, -160});
     Sprite(info.transform(), "Plate", {}, "panel_dark", {kContentWidth, 136}, kPlateDepth, kPanelBorder);
     Label& infoText = Text(info.transform(), "Label", {}, 26);
     infoText.spacingY = 4;
-    constexpr float kButtonRow = -308, kButtonX = 160;
+    constexpr float kButtonRow = -294, kButtonX = 160;
     constexpr Vector2 kGoldButton{300, 120};
     Button& up = KitButton(p, "UpgradeButton", {-kButtonX, kButtonRow}, "button_gold_medium", kGoldButton,
                            kMediumButtonBorder, {}, "Upgrade", [&tab] { tab.ClickUp(); });
@@ -227,8 +228,8 @@ GameObject& PotionPanel(Transform& shop, ShopManager& manager) {
 GameObject& MonsterPanel(Transform& shop, ShopManager& manager) {
     GameObject& panel = Ui::CreateObject(shop, "MonsterPanel");
     Transform& p = panel.transform();
-    constexpr float kCellW = 152, kCellH = 232;
-    GameObject& grid = Ui::CreateObject(p, "Grid", {-1.5f * kCellW, kCellH});
+    constexpr float kCellW = 152, kCellH = 226;
+    GameObject& grid = Ui::CreateObject(p, "Grid", {-1.5f * kCellW, 222});
     auto& layout = grid.AddComponent<Grid>();
     layout.cellWidth = kCellW;
     layout.cellHeight = kCellH;
@@ -239,11 +240,11 @@ GameObject& MonsterPanel(Transform& shop, ShopManager& manager) {
     Transform& e = entry.transform();
     AddPulse(entry);
     Sprite(e, "Slot", {}, "slot", {kCellW - 8, kCellH - 8}, kPlateDepth, kSlotBorder);
-    TooltipManager::Attach(Picture(e, "MonsterTexture", {0, 54}, 112).gameObject(), TooltipManager::Kind::Monster,
+    TooltipManager::Attach(Picture(e, "MonsterTexture", {0, 60}, 92).gameObject(), TooltipManager::Kind::Monster,
                            manager.game);
-    Sprite(e, "Undefined", {0, 54}, "Undefined", {104, 104}, kPictureDepth);
-    Price(e, "Money", {-52, -16}, "icon_gold", 24, kTextDepth);
-    Button& buy = KitButton(e, "Button", {0, -68}, "button_gold_small", {128, kButtonHeight - 4}, kSmallButtonBorder,
+    Sprite(e, "Undefined", {0, 60}, "Undefined", {88, 88}, kPictureDepth);
+    Price(e, "Money", {-50, 2}, "icon_gold", 24, kTextDepth);
+    Button& buy = KitButton(e, "Button", {0, -62}, "button_gold_small", {128, kButtonHeight - 4}, kSmallButtonBorder,
                             {}, "Buy", {});
     buy.transform().Find("Caption")->gameObject().name = "Label";
     Sprite(buy.transform(), "Texture", {}, "lock", {56, 56}, kPictureDepth + 1);
@@ -305,6 +306,9 @@ void BuildShop(Scene& scene, GameManager& game) {
     Transform& shop = game.objShop->transform();
     // The scene's one tooltip, for the long presses on the shop's pictures and the artifact strip.
     if (Transform* ui = shop.parent()) Ui::MakeTooltip(*ui, "tooltip", kTooltipBorder, kTooltipWidth);
+    // The shell's title and close button read in the player's language.
+    for (auto [path, key] : {std::pair{"Label", "Shop"}, {"CloseButton/Label", "Close"}})
+        if (Transform* label = shop.Find(path)) label->gameObject().AddComponent<Localize>(std::string(key));
     constexpr float kPurseRow = 470;
     GameObject& gold = Price(shop, "Gold", {-200, kPurseRow}, "icon_gold", 34, kTextDepth);
     manager.labelGold = &gold.transform().Find("Label")->gameObject();
@@ -317,8 +321,8 @@ void BuildShop(Scene& scene, GameManager& game) {
     manager.objPotionPanel = &PotionPanel(shop, manager);
     manager.objMonsterPanel = &MonsterPanel(shop, manager);
     game.objMonsterTab = manager.objMonsterTab;
-    GameObject& notice = Ui::CreateObject(shop, "Notice", {0, -398});
-    Sprite(notice.transform(), "Plate", {}, "tooltip", {520, 80}, kTextDepth, kTooltipBorder);
+    GameObject& notice = Ui::CreateObject(shop, "Notice", {0, -396});
+    Sprite(notice.transform(), "Plate", {}, "tooltip", {520, 64}, kTextDepth, kTooltipBorder);
     manager.labelNotice = &notice;
     Text(notice.transform(), "Label", {}, 30, kGoldText).depth = kOverButtonDepth;
     notice.SetActive(false);

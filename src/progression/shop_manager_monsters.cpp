@@ -98,6 +98,8 @@ void ShopManager::MonsterUpdate() {
     const auto level = static_cast<size_t>(std::clamp<int32_t>(game->GetMonsterLevel(), 0, static_cast<int32_t>(rows)));
     for (size_t row = 0; row < rows; ++row) {
         const std::string id = EntryId(row);
+        const bool short_ = game->coinAmount < game->monsterArray[row].up_money;
+        W::SetTextColor(MonsterEntry(id), "Money/Label", short_ ? unaffordableColor : affordableColor);
         if (row < level) {
             DisableUpButton(id);
             EnableMonster(id);

@@ -55,11 +55,6 @@ void AchievementsManager::AddDangerHeal() {
     SocialManager::Instance().UnlockProgressCandleAchievements(countDangerHeal);
 }
 
-void AchievementsManager::AddOption() {
-    ++countAddOption;
-    SocialManager::Instance().UnlockProgressOptionAchievements(countAddOption);
-}
-
 int32_t AchievementsManager::FindAchievementsNum(std::string_view name) const {
     for (size_t slot = 0; slot < achievements.size() && slot < achievementsKey.size(); ++slot)
         if (achievementsKey[slot] == name) return static_cast<int32_t>(slot);

@@ -44,8 +44,6 @@ public:
     void InitTouchAngel() { countTouchAngel = 0; }
     void AddPassAngel();
     void AddDangerHeal();
-    // Raises the option count (the equipment code's part) and reports it (the shop's part).
-    void AddOption();
 
     // The slot of a constant name; kNoSlot when absent.
     int32_t FindAchievementsNum(std::string_view name) const;

@@ -4,7 +4,6 @@
 
 #include "platform/core/log.h"
 #include "platform/device/settings.h"
-#include "services/achievements.h"
 
 namespace wk::GPGSIds {
 
@@ -15,14 +14,6 @@ std::string Id(std::string_view constantName) {
     if (warned.emplace(constantName).second)
         Log::Warning("the settings hold no games-service identifier for {}; using the name", constantName);
     return std::string(constantName);
-}
-
-std::string ConstantOf(std::string_view id) {
-    for (std::string_view board : kLeaderboards)
-        if (Id(board) == id) return std::string(board);
-    for (std::string_view achievement : Achievements::Slots)
-        if (Id(achievement) == id) return std::string(achievement);
-    return {};
 }
 
 }  // namespace wk::GPGSIds

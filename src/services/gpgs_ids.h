@@ -20,7 +20,5 @@ inline constexpr std::array<std::string_view, 4> kLeaderboards{
 // The identifier the service knows for a constant name; the name itself (and one warning) when the settings
 // lack it, which the local service accepts.
 std::string Id(std::string_view constantName);
-// The constant name of an identifier value; empty when no constant has that value.
-std::string ConstantOf(std::string_view id);
 
 }  // namespace wk::GPGSIds

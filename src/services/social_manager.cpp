@@ -183,7 +183,10 @@ void SocialManager::AngelLeftRoad() {
     if (GameManager::instance && GameManager::instance->bAngelStone) counters.AddPassAngel();
 }
 
-void SocialManager::OptionRolled() { AchievementsManager::Instance().AddOption(); }
+void SocialManager::OptionRolled() { ++AchievementsManager::Instance().countAddOption; }
+void SocialManager::AddOptionPressed() {
+    UnlockProgressOptionAchievements(AchievementsManager::Instance().countAddOption);
+}
 void SocialManager::HitCombo(int32_t count) { UnlockProgressAirAchievements(count); }
 void SocialManager::KillCombo(int32_t count) { UnlockProgressMonsterKillAchievements(count); }
 void SocialManager::PacifistDeath() { UnlockProgressPacifistAchievement(); }

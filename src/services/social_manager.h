@@ -69,6 +69,7 @@ public:
     void AngelTouched() override;
     void AngelLeftRoad() override;
     void OptionRolled() override;
+    void AddOptionPressed() override;
     void HitCombo(int32_t count) override;
     void KillCombo(int32_t count) override;
     void PacifistDeath() override;

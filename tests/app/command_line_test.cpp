@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "app/command_line.h"
+#include "support/temp_folder.h"
 
 namespace wk {
 TEST(CommandLine, RunOptionsParse) {
@@ -35,6 +38,38 @@ TEST(CommandLine, MalformedOptionsAreOneLineErrors) {
         EXPECT_EQ(cl.action, CommandLine::Action::Error) << args[0];
         EXPECT_EQ(cl.error.find('\n'), std::string::npos);
     }
+}
+
+TEST(CommandLine, PathsDatesAndLanguagesAreCheckedBeforeTheRun) {
+    test::TempFolder folder;
+    const std::string dir = folder.Path().string();
+    const struct {
+        std::vector<std::string> args;
+        std::string message;
+    } cases[] = {
+        {{"--script", dir}, "is a folder, not a script"},
+        {{"--screenshot", dir}, "is a folder"},
+        {{"--screenshot", dir + "/none/shot.png@3"}, "is in a folder that does not exist"},
+        {{"--dump-scene", dir + "@3"}, "is a folder"},
+        {{"--record", dir + "/none/input.txt"}, "is in a folder that does not exist"},
+        {{"--clock", "2023-02-29 12:00"}, "--clock needs a real date and time"},
+        {{"--clock", "2024-04-31 08:00"}, "--clock needs a real date and time"},
+        {{"--lang", "Klingon"}, "unknown language \"Klingon\"; one of English, German, French"},
+    };
+    for (const auto& c : cases) {
+        const CommandLine cl = ParseCommandLine(c.args);
+        EXPECT_EQ(cl.action, CommandLine::Action::Error) << c.args[0] << " " << c.args[1];
+        EXPECT_NE(cl.error.find(c.message), std::string::npos) << cl.error;
+    }
+    for (const std::vector<std::string>& good : {std::vector<std::string>{"--clock", "2024-02-29 23:59"},
+                                                 {"--lang", "ChineseTraditional"},
+                                                 {"--lang", "SerboCroatian"},
+                                                 {"--screenshot", dir + "/shot.png@3"},
+                                                 {"--record", dir + "/input.txt"}}) {
+        const CommandLine cl = ParseCommandLine(good);
+        EXPECT_EQ(cl.action, CommandLine::Action::Run) << cl.error;
+    }
+    EXPECT_TRUE(std::filesystem::is_empty(folder.Path()));  // checking a path creates nothing
 }
 
 TEST(CommandLine, ToolsTakeTheRestOfTheLine) {

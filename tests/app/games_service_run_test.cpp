@@ -5,10 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include <fmt/format.h>
-
 #include "app/run_binary.h"
-#include "data/saved_state_catalogue.h"
 #include "support/temp_folder.h"
 
 namespace wk::test {
@@ -31,8 +28,7 @@ std::string Stored(const std::filesystem::path& dir, const std::string& key) {
 
 void PlayARun(const std::filesystem::path& dir, int frames) {
     // A player who has seen the tutorials: the script's timing holds.
-    for (const auto& key : Saved::kTutorialFlags)
-        ASSERT_EQ(RunWendelkin(fmt::format("prefs set {} int 1 --data-dir '{}'", key.name, dir.string())).exitCode, 0);
+    ASSERT_TRUE(TutorialsSeen(dir.string()));
     const RunResult run =
         RunWendelkin("--headless --frames " + std::to_string(frames) + " --scene MainScene --script '" + kRunScript +
                      "' --data-dir '" + dir.string() + "'");

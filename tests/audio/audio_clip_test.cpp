@@ -61,13 +61,18 @@ TEST_F(AudioClipTest, WavAndOggClipsKnowTheirLengthAndLoadOnce) {
 TEST_F(AudioClipTest, MissingOrDamagedClipIsNullWithOneWarning) {
     sounds.WriteBytes("broken.wav", std::vector<std::uint8_t>(64, 'x'));
     sounds.WriteBytes("cut.ogg", {'O', 'g', 'g', 'S', 0, 2, 0, 0});
+    sounds.WriteWav("truncated", 0.5);
+    std::filesystem::resize_file(sounds.sounds() / "truncated.wav", 100);
+    std::filesystem::create_directory(sounds.sounds() / "folder.wav");
     AudioSystem& audio = AddAudio(AudioOutput::Silent);
     const struct {
         const char* name;
         const char* warning;
     } cases[] = {{"absent", "no sound named absent"},
                  {"broken", "broken.wav is not a WAV or Ogg Vorbis sound"},
-                 {"cut", "cut.ogg is not a WAV or Ogg Vorbis sound"}};
+                 {"cut", "cut.ogg is not a WAV or Ogg Vorbis sound"},
+                 {"folder", "audio: cannot read"},
+                 {"truncated", "truncated.wav is a damaged WAV (truncated: the \"data\" chunk claims 8000 bytes"}};
     for (const auto& c : cases) {
         LogCapture log;
         EXPECT_EQ(audio.LoadClip(c.name), nullptr) << c.name;
@@ -127,5 +132,32 @@ TEST_F(AudioClipTest, WithoutADeviceItFallsBackToSilenceWithOneLineAndKeepsTime)
     EXPECT_FALSE(source.isPlaying());
 }
 
+}  // namespace
+}  // namespace wk::test
+
+namespace wk::test {
+namespace {
+// Music is streamed from its file's bytes rather than decoded whole, and still plays beside short sounds.
+TEST_F(AudioClipTest, ALongSoundStreamsOnTheDeviceBesideShortOnes) {
+    AudioDriverOverride dummy("dummy");
+    sounds.WriteWav("music", 140);  // over two megabytes: streamed
+    sounds.WriteWav("blip", 0.25);
+    LogCapture log;
+    AudioSystem& audio = AddAudio(AudioOutput::Device);
+    ASSERT_TRUE(audio.reachesDevice());
+    AudioSource& source = scene().CreateObject("Speaker").AddComponent<AudioSource>();
+    source.SetClip(audio.LoadClip("music"));
+    ASSERT_NE(source.clip(), nullptr);
+    EXPECT_NEAR(source.clip()->length(), 140, 1e-3);
+    source.SetLoop(true);
+    source.Play();
+    source.PlayOneShot(audio.LoadClip("blip"));
+    EXPECT_EQ(audio.mixer().BusyChannels(), 2);
+    Step(30);
+    EXPECT_EQ(audio.mixer().BusyChannels(), 1) << "the blip ended, the music goes on";
+    source.Stop();
+    EXPECT_EQ(audio.mixer().BusyChannels(), 0);
+    EXPECT_TRUE(log.Lines().empty()) << log.Lines().front();
+}
 }  // namespace
 }  // namespace wk::test

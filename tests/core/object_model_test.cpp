@@ -129,3 +129,55 @@ TEST_F(ObjectModelTest, SceneLoadHappensAtFrameEndAndKeepsSurvivors) {
 
 }  // namespace
 }  // namespace wk::test
+
+namespace wk::test {
+namespace {
+
+// Counts its updates; a type below it that adds nothing must still be updated through it.
+class Counter : public ComponentT<Counter> {
+public:
+    void Update() override { ++updates; }
+    int updates = 0;
+};
+class QuietCounter final : public ComponentT<QuietCounter, Counter> {};
+class Idle final : public ComponentT<Idle> {};
+
+TEST(ObjectHooks, ATypeCountsTheFrameHooksItOrAnyBaseOverrides) {
+    EXPECT_EQ(Counter().frameHooks(), unsigned{Component::kUpdateHook});
+    EXPECT_EQ(QuietCounter().frameHooks(), unsigned{Component::kUpdateHook});
+    EXPECT_EQ(Idle().frameHooks(), 0u);
+}
+
+TEST_F(ObjectModelTest, HierarchyStateFollowsParentsThroughHidingMovingAndCopying) {
+    GameObject& shown = scene().CreateObject("Shown");
+    GameObject& hidden = scene().CreateObject("Hidden");
+    hidden.SetActive(false);
+    GameObject& child = scene().CreateObject("Child", &shown.transform());
+    GameObject& grandchild = scene().CreateObject("Grandchild", &child.transform());
+    Counter& counter = grandchild.AddComponent<QuietCounter>();
+    Step();
+    EXPECT_EQ(counter.updates, 1);
+
+    child.transform().SetParent(&hidden.transform());
+    EXPECT_FALSE(grandchild.activeInHierarchy()) << "moved under a hidden parent";
+    Step();
+    EXPECT_EQ(counter.updates, 1);
+    hidden.SetActive(true);
+    EXPECT_TRUE(grandchild.activeInHierarchy());
+    shown.SetActive(false);
+    child.transform().SetParent(&shown.transform());
+    EXPECT_FALSE(grandchild.activeInHierarchy());
+    EXPECT_TRUE(scene().CreateObject("Late", &grandchild.transform()).activeSelf());
+    EXPECT_FALSE(scene().Find("Late")) << "made under a hidden parent: hidden in the hierarchy";
+
+    child.SetActive(false);
+    shown.SetActive(true);
+    GameObject& copy = scene().Instantiate(child);
+    EXPECT_FALSE(copy.activeInHierarchy()) << "a copy of a hidden object starts hidden";
+    EXPECT_FALSE(copy.transform().GetChild(0).gameObject().activeInHierarchy());
+    copy.SetActive(true);
+    EXPECT_TRUE(copy.transform().GetChild(0).gameObject().activeInHierarchy());
+}
+
+}  // namespace
+}  // namespace wk::test

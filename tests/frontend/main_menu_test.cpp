@@ -201,6 +201,18 @@ TEST_F(MenuTest, ShowsTheHighScoreAndTheCollectionWithLevels) {
     EXPECT_EQ(Below(&again.gridArtifact->GetChild(0).gameObject(), "Label")->GetComponent<Label>()->text, "Lv.3");
 }
 
+TEST_F(MenuTest, TheStoreIsErasedOnlyWhenTheSceneSetsInit) {
+    Saved::Set(Saved::kHighScore, 77);
+    OpenMenu();
+    EXPECT_EQ(MainMenuManager::instance->bInit, false);
+    EXPECT_EQ(Saved::Get(Saved::kHighScore, 0), 77);
+    Scene::Register("InitMenu",
+                    [](Scene& s) { s.CreateObject("MainMenuManager").AddComponent<MainMenuManager>().bInit = true; });
+    scene().LoadScene("InitMenu");
+    Step(2);
+    EXPECT_EQ(Saved::Get(Saved::kHighScore, 0), 0);
+}
+
 TEST(MainMenuNames, BackgroundAndVersionTexts) {
     EXPECT_EQ(MainMenuManager::BackgroundPath(9), "texture/map_nocolor/menu_background_009");
     EXPECT_EQ(MainMenuManager::BackgroundPath(10), "texture/map_nocolor/menu_background_010");

@@ -47,9 +47,12 @@ TEST_F(SoundManagerTest, EffectsByNameAreOneVoiceEachAndAMissingNameLogsAndPlays
     Sound::PlayEffect("sfx_se_get_gold_01");
     EXPECT_EQ(sound.effectsSource()->playingOneShots(), 1);
     EXPECT_EQ(Busy(), 1);
+    for (int i = 0; i < 5; ++i) Sound::PlayEffect("sfx_se_protect_01");
+    EXPECT_EQ(sound.effectsSource()->playingOneShots(), 1 + SoundManager::kMaxSameEffect)
+        << "a crowd of one effect is capped";
     Sound::PlayEffect("sfx_se_no_such_clip");
     EXPECT_TRUE(log.Contains("Sound source is NULL!!!"));
-    EXPECT_EQ(Busy(), 1);
+    EXPECT_EQ(Busy(), 1 + SoundManager::kMaxSameEffect);
     sound.LoadSounds();
     EXPECT_TRUE(log.Contains("Sound source is already loaded"));
     EXPECT_EQ(sound.clipCount(), 4u);
@@ -79,7 +82,7 @@ TEST_F(SoundManagerTest, MusicPlaysOnTheScenesCameraAndIsForgottenWhenTheSceneGo
     ASSERT_EQ(sound.bgmsrc(), camera);
     EXPECT_TRUE(camera->loop());
     Step(60);
-    EXPECT_FLOAT_EQ(camera->volume(), 1.f) << "faded in";
+    EXPECT_FLOAT_EQ(camera->volume(), SoundManager::kMusicLevel) << "faded in";
     scene().LoadScene("SoundOnlyScene");
     Step();
     EXPECT_EQ(sound.bgmsrc(), nullptr) << "the old camera went with its scene";

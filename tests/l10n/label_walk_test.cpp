@@ -12,16 +12,28 @@
 
 #include "combat/character_manager.h"
 #include "frontend/boot_scene.h"
+#include "frontend/main_menu_manager.h"
+#include "frontend/menu_scene.h"
 #include "platform/ui/fonts.h"
 #include "platform/ui/label.h"
 #include "platform/ui/language_choice.h"
 #include "platform/ui/localization.h"
 #include "play/drawn_main_scene.h"
+#include "progression/shop_manager.h"
 
 namespace wk::test {
 namespace {
 
 GameManager& Game() { return *GameManager::instance; }
+MainMenuManager& Menu() { return *MainMenuManager::instance; }
+
+// Opens the shop on one of its tabs.
+std::function<void(const std::string&)> ShopTab(void (ShopManager::*click)()) {
+    return [click](const std::string&) {
+        Game().OpenShop();
+        (ShopManager::instance->*click)();
+    };
+}
 
 void Show(GameObject* panel) {
     ASSERT_NE(panel, nullptr);
@@ -57,12 +69,25 @@ struct Stop {
 const std::vector<Stop>& Stops() {
     static const std::vector<Stop> stops = {
         {"boot", kBootSceneName, {}, nullptr},
+        {"menu", kMenuSceneName, {}, nullptr},
+        {"menu-new-game", kMenuSceneName, {}, [](const std::string&) { Show(Menu().objDialogNew); }},
+        {"menu-mode", kMenuSceneName, {}, [](const std::string&) { Show(Menu().objModePanel); }},
+        {"menu-character", kMenuSceneName, {}, [](const std::string&) { Show(Menu().objCharacterPanel); }},
+        {"menu-artifacts", kMenuSceneName, {}, [](const std::string&) { Show(Menu().objArtifactPanel); }},
+        {"menu-credits", kMenuSceneName, {}, [](const std::string&) { Show(Menu().objCredit); }},
+        {"menu-options", kMenuSceneName, {}, [](const std::string&) { Menu().OpenOption(); }},
+        {"menu-exit", kMenuSceneName, {}, [](const std::string&) { Show(Menu().objDialogExit); }},
         {"play", kMainSceneName, {}, nullptr},
         {"endless", kMainSceneName, {}, nullptr, GameManager::kEndlessMode},
         {"boss-warning", kMainSceneName, {}, [](const std::string&) { Show(Game().objWarning); }},
         {"pause", kMainSceneName, {}, [](const std::string&) { Game().ActivePause(); }},
         {"options", kMainSceneName, {}, [](const std::string&) { Game().OpenOption(); }},
         {"shop", kMainSceneName, {}, [](const std::string&) { Game().OpenShop(); }},
+        {"shop-items", kMainSceneName, {}, ShopTab(&ShopManager::ClickItemTab)},
+        {"shop-potions", kMainSceneName, {}, ShopTab(&ShopManager::ClickPotionTab)},
+        {"shop-monsters", kMainSceneName, {}, ShopTab(&ShopManager::ClickMonsterTab)},
+        {"shop-endless", kMainSceneName, {}, ShopTab(&ShopManager::ClickCharTab), GameManager::kEndlessMode},
+        {"shop-endless-items", kMainSceneName, {}, ShopTab(&ShopManager::ClickItemTab), GameManager::kEndlessMode},
         {"go-to-menu", kMainSceneName, {}, [](const std::string&) { Show(Game().objGotoMenu); }},
         {"game-over", kMainSceneName, {}, [](const std::string&) { Game().GameOverSetData(); }},
         {"break-time", kMainSceneName, {}, [](const std::string&) { Show(Game().objBreaktime); }},
@@ -92,6 +117,7 @@ protected:
         DrawnMainSceneTest::SetUp();
         ASSERT_TRUE(Localization::LoadFromAssets());
         RegisterBootScene();
+        RegisterMenuScene();
         Device::SetLanguageOverride(Language::SystemNameOf(GetParam()));
     }
     ~LabelWalkTest() override {

@@ -85,6 +85,12 @@ TEST_F(SocialManagerTest, UnlocksMarkTheLocalRecordOnlyWhileSignedIn) {
     std::string record = Saved::Get(Saved::kAchievements);
     EXPECT_EQ(record[21], '1');
     EXPECT_EQ(std::count(record.begin(), record.end(), '1'), 1);
+    EXPECT_TRUE(AchievementsManager::Instance().IsCompletedAchievement("achievement_the_pacifist"));
+    {
+        LogCapture log;
+        EXPECT_FALSE(AchievementsManager::Instance().IsCompletedAchievement("achievement_unknown"));
+        EXPECT_TRUE(log.Contains("There is no achievements."));
+    }
 
     // Signed out: nothing reaches the service and the record stays as it was.
     Games::Install(nullptr);
@@ -135,6 +141,12 @@ TEST_F(SocialManagerTest, PlayReportsReachTheCountersAndTheBoards) {
     Achievement::DragonKilled();
     EXPECT_EQ(Saved::Get(Saved::kCountKillDragon), 1);
     EXPECT_TRUE(State("achievement_dragon_hunter").unlocked);
+    // The shop: a refused press reports the count so far, a roll raises it.
+    Achievement::AddOptionPressed();
+    EXPECT_FALSE(State("achievement_add_option_beginner").unlocked);
+    Achievement::OptionRolled();
+    Achievement::AddOptionPressed();
+    EXPECT_TRUE(State("achievement_add_option_beginner").unlocked);
 }
 
 TEST_F(SocialManagerTest, TheDragonCountCarriesOverAndOtherCountersStartEachScene) {

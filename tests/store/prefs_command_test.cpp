@@ -2,10 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
+#include <functional>
+#include <iterator>
+#include <map>
 #include <sstream>
 
 #include <fmt/ranges.h>
+#include <sqlite3.h>
 
 #include "data/encrypted_player_prefs.h"
 #include "store/protected_store_fixture.h"
@@ -128,6 +133,11 @@ TEST_F(PrefsCommandTest, BadArgumentsGiveOneLineOnStderrAndExitTwo) {
         {"raw", "set", "x", "int", "1.5"},
         {"raw", "shred", "x"},
         {"list", "--data-dir"},
+        {"set", "gold_encryption_check", "string", "hello"},
+        {"set", "monLv_used_key", "int", "3"},
+        {"set", "", "int", "1"},
+        {"set", "store_keys_fingerprint", "string", "x"},
+        {"raw", "set", "", "int", "1"},
     };
     for (const auto& args : cases) {
         const Outcome outcome = Run(args);
@@ -138,6 +148,73 @@ TEST_F(PrefsCommandTest, BadArgumentsGiveOneLineOnStderrAndExitTwo) {
         EXPECT_EQ(outcome.err.find('\n'), outcome.err.size() - 1) << shown;
     }
     EXPECT_FALSE(std::filesystem::exists(StorePath()));
+}
+
+// Every file in the folder with its bytes, to see that a command left it as it was. SQLite's own companions
+// (-wal, -shm), which any reader of a WAL file may make, are left out.
+std::map<std::string, std::string> FolderContents(const std::filesystem::path& folder) {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+        const std::string name = entry.path().filename().string();
+        if (name.ends_with("-wal") || name.ends_with("-shm")) continue;
+        std::string bytes;
+        if (entry.is_regular_file()) {
+            std::ifstream in(entry.path(), std::ios::binary);
+            bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        }
+        files[std::filesystem::relative(entry.path(), folder).string()] = bytes;
+    }
+    return files;
+}
+
+TEST_F(PrefsCommandTest, UnreadableOrForeignSavesAreReportedAndLeftAsTheyAre) {
+    test::TempFolder otherAssets;
+    std::ofstream(otherAssets.File("settings.json"))
+        << R"({"store": {"privateKey": "AnotherBuildsKey0000", "keys": ["A1111111", "A2222222", "A3333333",
+           "A4444444", "A5555555"]}})";
+    const struct {
+        const char* name;
+        std::function<void(const std::string& folder)> make;
+        const char* problem;
+    } cases[] = {
+        {"not a database", [](const std::string& f) { std::ofstream(f + "/prefs.sqlite") << std::string(4096, 'x'); },
+         "damaged: file is not a database"},
+        {"a folder in its place", [](const std::string& f) { std::filesystem::create_directory(f + "/prefs.sqlite"); },
+         "a folder stands where the save file should be"},
+        {"another schema",
+         [](const std::string& f) {
+             sqlite3* db = nullptr;
+             ASSERT_EQ(sqlite3_open((f + "/prefs.sqlite").c_str(), &db), SQLITE_OK);
+             sqlite3_exec(db, "CREATE TABLE saves(slot INTEGER)", nullptr, nullptr, nullptr);
+             sqlite3_close(db);
+         },
+         "unreadable: no such table: entries"},
+        {"written with other keys",
+         [&](const std::string& f) {
+             EXPECT_EQ(
+                 Run({"set", "gold", "long", "500", "--data-dir", f, "--assets", otherAssets.Path().string()}).code,
+                 kPrefsOk);
+         },
+         "was written with other store keys"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::TempFolder folder;
+        const std::string dir = folder.Path().string();
+        c.make(dir);
+        const auto before = FolderContents(folder.Path());
+        for (const std::vector<std::string>& command :
+             {std::vector<std::string>{"verify"}, {"list"}, {"get", "gold"}, {"set", "gold", "long", "1"}}) {
+            std::vector<std::string> args = command;
+            args.insert(args.end(), {"--data-dir", dir});
+            const Outcome outcome = Run(args);
+            EXPECT_EQ(outcome.code, kPrefsCheckFailed) << command[0];
+            EXPECT_EQ(outcome.out, "") << command[0];
+            EXPECT_NE(outcome.err.find(c.problem), std::string::npos) << outcome.err;
+            EXPECT_NE(outcome.err.find(dir), std::string::npos) << outcome.err;
+            EXPECT_TRUE(FolderContents(folder.Path()) == before) << command[0] << " changed the folder";
+        }
+    }
 }
 
 TEST_F(PrefsCommandTest, FoldersGivenAfterTheSubcommandWin) {

@@ -22,6 +22,8 @@ constexpr float kCrowdRadius = 100.f;
 constexpr int kCrowdSize = 3;
 // A thumb does not press one button more often than this.
 constexpr int kButtonCooldownFrames = 30;
+// The report's time series: a sample every half minute.
+constexpr int64_t kSampleFrames = 30 * 60;
 
 const std::array<AutopilotSkill, 3> kSkills{{
     {"novice", 30, 40.f, 25, 24, false, 0.2f},
@@ -121,6 +123,9 @@ void Autopilot::Observe(GameManager& game, CharacterManager& hero) {
     }
     lastHitTime_ = game.timeHit;
     report_.kills = game.resultData.killTotal;
+    if (frame_ % kSampleFrames == 0)
+        report_.samples.push_back(
+            {report_.seconds, level, report_.goldEarned, static_cast<int32_t>(report_.deaths.size())});
 
     // Monsters newly in the air are knock-ups; ones back on the ground are forgotten.
     if (!game.stagePool) return;
@@ -140,24 +145,28 @@ void Autopilot::Observe(GameManager& game, CharacterManager& hero) {
 
 void Autopilot::Act(GameManager& game, CharacterManager& hero) {
     Scene& scene = engine_.scene();
-    if (hero.charState == CharState::DEAD || game.gameState == GameState::GAMEOVER) {
-        Press("RetryButton", kButtonCooldownFrames);
+    if (game.gameState == GameState::SHOP) return Shop(game, hero);
+    wasInShop_ = false;
+    // A stop (a death, a bonfire): shop first, then go on.
+    GameObject* stopPanel = game.gameState == GameState::GAMEOVER    ? game.objGameover
+                            : game.gameState == GameState::BREAKTIME ? game.objBreaktime
+                                                                     : nullptr;
+    if (stopPanel) {
+        if (!shoppedThisStop_ && TapChild(stopPanel, "ShopButton", kButtonCooldownFrames)) {
+            shoppedThisStop_ = true;
+            return;
+        }
+        TapChild(stopPanel, game.gameState == GameState::GAMEOVER ? "RetryButton" : "KeeponButton",
+                 kButtonCooldownFrames);
         return;
     }
-    if (game.gameState == GameState::BREAKTIME) {
-        Press("KeeponButton", kButtonCooldownFrames);
-        return;
-    }
-    if (game.gameState == GameState::SHOP) {
-        Press("CloseButton", kButtonCooldownFrames);
-        return;
-    }
+    shoppedThisStop_ = false;
     // A tutorial or hint stops the game until read: the thumb closes it.
     if (game.gameState == GameState::PAUSE && ActiveNamed(scene, "Accept")) {
         Press("Accept", kButtonCooldownFrames);
         return;
     }
-    if (game.gameState != GameState::PLAY) return;
+    if (hero.charState == CharState::DEAD || game.gameState != GameState::PLAY) return;
     if (!game.bScroll && ActiveNamed(scene, "GoButton")) Press("GoButton", kButtonCooldownFrames * 2);
 
     if (hero.curHp < hero.hpMax * skill_.potionShare && hero.hpPotionCount > 0)
@@ -169,6 +178,41 @@ void Autopilot::Act(GameManager& game, CharacterManager& hero) {
         if (crowd >= kCrowdSize || (game.isBossStage && crowd > 0)) Press("SkillButton", kButtonCooldownFrames);
     }
     TapAirborne();
+}
+
+void Autopilot::Shop(GameManager& game, CharacterManager& hero) {
+    if (!wasInShop_) {
+        wasInShop_ = true;
+        visit_.Begin();
+        lastShopStep_ = frame_;
+        return;
+    }
+    // A beat between taps, as a thumb moves and reads.
+    if (frame_ - lastShopStep_ < skill_.reactionFrames) return;
+    lastShopStep_ = frame_;
+    if (visit_.done()) {
+        // The close did not take: try it again.
+        TapChild(game.objShop, "CloseButton", kButtonCooldownFrames);
+        return;
+    }
+    if (GameObject* next = visit_.Next(engine_.scene(), game.coinAmount, hero.gemCount)) TapObject(*next);
+}
+
+bool Autopilot::TapChild(GameObject* panel, const char* child, int cooldownFrames) {
+    Transform* t = panel ? panel->transform().Find(child) : nullptr;
+    if (!t || !t->gameObject().activeInHierarchy()) return false;
+    const std::string key = panel->name + "/" + child;
+    if (auto it = lastPress_.find(key); it != lastPress_.end() && frame_ - it->second < cooldownFrames) return false;
+    lastPress_[key] = frame_;
+    TapObject(t->gameObject());
+    return true;
+}
+
+void Autopilot::TapObject(const GameObject& object) {
+    if (const Camera* camera = Camera::ForLayer(object.layer)) {
+        const Vector2 at = camera->WorldToScreenPoint(object.transform().position());
+        Tap(at.x, at.y);
+    }
 }
 
 void Autopilot::TapAirborne() {

@@ -7,6 +7,7 @@
 #include <unordered_map>
 
 #include "app/autopilot/run_report.h"
+#include "app/autopilot/shop_visit.h"
 #include "platform/core/engine.h"
 
 namespace wk {
@@ -48,6 +49,10 @@ private:
     void Act(GameManager& game, CharacterManager& hero);
     void TapAirborne();
     bool Press(const std::string& objectName, int cooldownFrames);
+    // Taps the centre of a panel's child, as a thumb on what it sees; false when it is not shown.
+    bool TapChild(GameObject* panel, const char* child, int cooldownFrames);
+    void TapObject(const GameObject& object);
+    void Shop(GameManager& game, CharacterManager& hero);
     void Tap(float x, float y);
     void Finish();
 
@@ -64,6 +69,11 @@ private:
     int32_t lastGems_ = -1;
     float lastHitTime_ = -1;
     bool wasDead_ = false;
+    // The shop is visited once after each death or bonfire, before play goes on.
+    bool shoppedThisStop_ = false;
+    bool wasInShop_ = false;
+    int64_t lastShopStep_ = 0;
+    ShopVisit visit_;
     bool finished_ = false;
 };
 

@@ -7,6 +7,14 @@
 
 namespace wk {
 
+namespace {
+nlohmann::json Samples(const std::vector<RunReport::Sample>& samples) {
+    nlohmann::json out = nlohmann::json::array();
+    for (const auto& s : samples) out.push_back({s.seconds, s.level, s.goldEarned, s.deaths});
+    return out;
+}
+}  // namespace
+
 void to_json(nlohmann::json& j, const RunReport& r) {
     nlohmann::json deaths = nlohmann::json::array();
     for (const auto& d : r.deaths)
@@ -32,6 +40,7 @@ void to_json(nlohmann::json& j, const RunReport& r) {
          {"secondsToBoss", r.secondsToBoss},
          {"ending", r.ending},
          {"topLevel", r.topLevel},
+         {"samples", Samples(r.samples)},
          {"knockUpsPerMinute", r.PerMinute(r.knockUps)},
          {"airStrikesPerMinute", r.PerMinute(r.airStrikes)}};
 }
@@ -59,6 +68,8 @@ void from_json(const nlohmann::json& j, RunReport& r) {
     r.secondsToBoss = j.value("secondsToBoss", -1.f);
     r.ending = j.value("ending", "none");
     r.topLevel = j.value("topLevel", 0);
+    for (const auto& s : j.value("samples", nlohmann::json::array()))
+        r.samples.push_back({s[0].get<float>(), s[1].get<int32_t>(), s[2].get<int64_t>(), s[3].get<int32_t>()});
 }
 
 namespace {

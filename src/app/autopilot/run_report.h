@@ -34,6 +34,14 @@ struct RunReport {
     // "none", "good" or "bad".
     std::string ending = "none";
     int32_t topLevel = 0;
+    // Every half minute of play: the monster level, the gold earned so far and the deaths so far.
+    struct Sample {
+        float seconds = 0;
+        int32_t level = 0;
+        int64_t goldEarned = 0;
+        int32_t deaths = 0;
+    };
+    std::vector<Sample> samples;
 
     float PerMinute(int32_t count) const { return seconds > 0 ? count * 60.f / seconds : 0; }
 };

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "platform/audio/clip_probe.h"
+#include "platform/audio/wav_header.h"
 #include "platform/core/log.h"
 
 namespace wk {
@@ -11,6 +12,11 @@ std::optional<std::vector<std::uint8_t>> AudioClip::ReadFile(const std::filesyst
     SDL_RWops* rw = SDL_RWFromFile(file.string().c_str(), "rb");
     if (!rw) return std::nullopt;
     const Sint64 size = SDL_RWsize(rw);
+    // A folder opens as a file of absurd size, and a huge file would fill memory: neither is a sound.
+    if (size > static_cast<Sint64>(kMaxFileBytes)) {
+        SDL_RWclose(rw);
+        return std::nullopt;
+    }
     std::vector<std::uint8_t> bytes(size > 0 ? static_cast<size_t>(size) : 0);
     const size_t read = bytes.empty() ? 0 : SDL_RWread(rw, bytes.data(), 1, bytes.size());
     SDL_RWclose(rw);
@@ -23,6 +29,10 @@ AudioClip::AudioClip(std::string name, float length, std::unique_ptr<MixerSound>
 
 std::unique_ptr<AudioClip> AudioClip::Decode(std::span<const std::uint8_t> bytes, const std::filesystem::path& file,
                                              std::string name, Mixer& mixer) {
+    if (const auto problem = WavHeaderProblem(bytes)) {
+        Log::Warning("audio: {} is a damaged WAV ({}); not played", file.string(), *problem);
+        return nullptr;
+    }
     // The length comes from the file itself on every mixer, so a silent run times its sounds like a real one.
     const auto length = ProbeClipLength(bytes);
     if (!length) {

@@ -1,5 +1,6 @@
 #pragma once
 // A sound loaded by name: its length and the mixer's prepared samples.
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -18,8 +19,10 @@ public:
     AudioClip(const AudioClip&) = delete;
     AudioClip& operator=(const AudioClip&) = delete;
 
+    // The largest sound file read; the longest shipped music is about 5 MB.
+    static constexpr std::size_t kMaxFileBytes = std::size_t{64} << 20;
     // The bytes of a file read through SDL_RWops (so a phone reads them from its package); nullopt when it does not
-    // open.
+    // open or holds more than kMaxFileBytes.
     static std::optional<std::vector<std::uint8_t>> ReadFile(const std::filesystem::path& file);
     // A clip from a WAV or OGG file's bytes, prepared on the mixer; nullptr (logged, naming `file`) when they do not
     // decode.

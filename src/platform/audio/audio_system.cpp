@@ -49,6 +49,11 @@ const AudioClip* AudioSystem::LoadClip(std::string_view name) {
             clip = AudioClip::Decode(*bytes, file, std::string(name), *mixer_);
             break;
         }
+        if (std::error_code error; std::filesystem::exists(file, error)) {
+            found = true;
+            Log::Warning("audio: cannot read {}", file.string());
+            break;
+        }
     }
     if (!found) Log::Warning("audio: no sound named {} in {}", name, (root_ / kSoundFolder).string());
     return clips_.emplace(std::string(name), std::move(clip)).first->second.get();

@@ -4,6 +4,7 @@
 #include <SDL_mixer.h>
 
 #include <cmath>
+#include <vector>
 
 #include "platform/core/log.h"
 
@@ -15,6 +16,7 @@ constexpr int kOutputChannels = 2;
 // About 23 ms at 44.1 kHz: short enough that a tap's sound feels immediate, long enough not to starve.
 constexpr int kBufferFrames = 1024;
 
+// A short sound, decoded whole into the device's format.
 class SdlSound final : public MixerSound {
 public:
     explicit SdlSound(Mix_Chunk* chunk) : chunk_(chunk) {}
@@ -26,6 +28,28 @@ public:
 private:
     Mix_Chunk* chunk_;
 };
+
+// A long sound (music) kept as its file's bytes and decoded as it plays, on SDL_mixer's one music stream.
+class StreamedSound final : public MixerSound {
+public:
+    explicit StreamedSound(std::span<const std::uint8_t> bytes) : bytes_(bytes.begin(), bytes.end()) {
+        SDL_RWops* rw = SDL_RWFromConstMem(bytes_.data(), static_cast<int>(bytes_.size()));
+        music_ = rw ? Mix_LoadMUS_RW(rw, 1) : nullptr;
+    }
+    ~StreamedSound() override {
+        if (music_) Mix_FreeMusic(music_);  // stops it first when it is playing
+    }
+    StreamedSound(const StreamedSound&) = delete;
+    StreamedSound& operator=(const StreamedSound&) = delete;
+    Mix_Music* music() const { return music_; }
+
+private:
+    std::vector<std::uint8_t> bytes_;  // the stream reads from these while it plays
+    Mix_Music* music_ = nullptr;
+};
+
+// Files larger than this are streamed: decoded whole, a track of music takes about four times its file.
+constexpr size_t kStreamedFileBytes = 2 * 1024 * 1024;
 
 int MixVolume(float volume) { return static_cast<int>(std::lround(volume * MIX_MAX_VOLUME)); }
 
@@ -50,12 +74,18 @@ std::unique_ptr<SdlMixer> SdlMixer::Open(int channelCount, std::string& whyNot) 
 
 SdlMixer::~SdlMixer() {
     Mix_HaltChannel(-1);
+    Mix_HaltMusic();
     Mix_CloseAudio();
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 std::unique_ptr<MixerSound> SdlMixer::Decode(std::span<const std::uint8_t> bytes) {
+    if (bytes.size() > kStreamedFileBytes) {
+        auto streamed = std::make_unique<StreamedSound>(bytes);
+        if (!streamed->music()) return nullptr;
+        return streamed;
+    }
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     Mix_Chunk* chunk = rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;
     if (!chunk) return nullptr;
@@ -63,6 +93,17 @@ std::unique_ptr<MixerSound> SdlMixer::Decode(std::span<const std::uint8_t> bytes
 }
 
 void SdlMixer::OnStart(int channel, const MixerSound& sound, bool loop, float volume) {
+    if (const auto* streamed = dynamic_cast<const StreamedSound*>(&sound)) {
+        // One music stream: a second long sound takes it over and the first falls silent.
+        musicChannel_ = channel;
+        Mix_VolumeMusic(MixVolume(volume));
+        if (Mix_PlayMusic(streamed->music(), loop ? -1 : 1) < 0) {
+            Log::Warning("audio: music on channel {} did not start ({})", channel, Mix_GetError());
+            return;
+        }
+        if (paused()) Mix_PauseMusic();
+        return;
+    }
     // Volume first, so the first samples already play at the right level.
     Mix_Volume(channel, MixVolume(volume));
     if (Mix_PlayChannel(channel, static_cast<const SdlSound&>(sound).chunk(), loop ? -1 : 0) < 0) {
@@ -73,15 +114,30 @@ void SdlMixer::OnStart(int channel, const MixerSound& sound, bool loop, float vo
     if (paused()) Mix_Pause(channel);
 }
 
-void SdlMixer::OnVolume(int channel, float volume) { Mix_Volume(channel, MixVolume(volume)); }
+void SdlMixer::OnVolume(int channel, float volume) {
+    if (channel == musicChannel_)
+        Mix_VolumeMusic(MixVolume(volume));
+    else
+        Mix_Volume(channel, MixVolume(volume));
+}
 
-void SdlMixer::OnRelease(int channel) { Mix_HaltChannel(channel); }
+void SdlMixer::OnRelease(int channel) {
+    if (channel != musicChannel_) {
+        Mix_HaltChannel(channel);
+        return;
+    }
+    Mix_HaltMusic();
+    musicChannel_ = -1;
+}
 
 void SdlMixer::OnPaused(bool paused) {
-    if (paused)
+    if (paused) {
         Mix_Pause(-1);
-    else
+        Mix_PauseMusic();
+    } else {
         Mix_Resume(-1);
+        Mix_ResumeMusic();
+    }
 }
 
 }  // namespace wk

@@ -21,7 +21,8 @@ public:
     SdlMixer(int channelCount, OpenedDevice) : Mixer(channelCount) {}
     ~SdlMixer() override;
 
-    // Decodes a WAV or OGG file's bytes into the device's format; nullptr (reason in SDL_GetError) when they do not.
+    // Decodes a WAV or OGG file's bytes into the device's format, or for a long file (music) keeps them to decode
+    // as it plays; nullptr (reason in SDL_GetError) when they do not decode. One long sound plays at a time.
     std::unique_ptr<MixerSound> Decode(std::span<const std::uint8_t> bytes) override;
     bool reachesDevice() const override { return true; }
 
@@ -30,6 +31,10 @@ protected:
     void OnVolume(int channel, float volume) override;
     void OnRelease(int channel) override;
     void OnPaused(bool paused) override;
+
+private:
+    // The channel whose sound plays on the music stream; -1 when none.
+    int musicChannel_ = -1;
 };
 
 }  // namespace wk

@@ -25,6 +25,8 @@
 #include "platform/input/input_recorder.h"
 #include "platform/input/input_script.h"
 #include "platform/input/press_router.h"
+#include "platform/input/replay_file.h"
+#include "platform/input/replay_recorder.h"
 #include "platform/physics/physics_system.h"
 #include "platform/render/render_system.h"
 #include "platform/store/preferences_commit_system.h"
@@ -51,16 +53,6 @@ bool WriteFile(const std::string& path, const std::string& content) {
     return static_cast<bool>(out);
 }
 
-void AddStoreToDigest(const PreferencesStore& store, Digest& digest) {
-    for (const auto& e : store.Entries()) {
-        digest.Add(e.key);
-        digest.Add(static_cast<int64_t>(e.kind));
-        digest.Add(static_cast<int64_t>(e.i));
-        digest.Add(e.f);
-        digest.Add(e.s);
-    }
-}
-
 // Screenshots and scene dumps asked for at given frames (or at the end of the run).
 class FrameDuties {
     static bool Due(const FrameFile& f, int64_t frame, bool atEnd) {
@@ -77,7 +69,7 @@ public:
     void Run(Engine& engine, int64_t frame, bool atEnd) {
         auto due = [&](const FrameFile& f) { return Due(f, frame, atEnd); };
         for (const auto& shot : options_.screenshots)
-            if (due(shot) && !screen_.CaptureScreenPng(shot.path)) Log::Error("could not write {}", shot.path);
+            if (due(shot)) screen_.CaptureScreenPng(shot.path);  // a failed capture logs its own line
         for (const auto& dump : options_.sceneDumps)
             if (due(dump) && !WriteFile(dump.path, DumpSceneJson(engine.scene())))
                 Log::Error("could not write {}", dump.path);
@@ -166,13 +158,40 @@ int RunHost(const HostOptions& options, const std::string& defaultScene,
     Device::SetUrlOpeningAllowed(!options.headless);
     Resources::SetRoot(assetDir);
     if (!Localization::LoadFromAssets()) Log::Warning("no localisation table in {}", assetDir);
+    std::optional<ReplayFile> replay;
+    if (!options.replayPath.empty()) {
+        std::string error;
+        std::error_code kind;
+        // A day of play is a few tens of megabytes; anything far larger is not a replay.
+        constexpr uintmax_t kMaxReplayBytes = uintmax_t{512} << 20;
+        if (std::filesystem::is_directory(options.replayPath, kind))
+            error = "a folder, not a replay";
+        else if (const auto size = std::filesystem::file_size(options.replayPath, kind); kind)
+            error = "cannot be read";
+        else if (size > kMaxReplayBytes)
+            error = "too large to be a replay";
+        if (error.empty()) replay = ParseReplay(ReadFile(options.replayPath), error);
+        if (!replay) {
+            std::cerr << "wendelkin: " << options.replayPath << ": " << error << "\n";
+            return 2;
+        }
+    }
     Time::Reset();
-    Random::InitState(options.seed.value_or(options.headless ? 1u : static_cast<uint32_t>(SDL_GetTicks64() ^ 0x5EEDu)));
+    const uint32_t seed =
+        replay ? replay->seed
+               : options.seed.value_or(options.headless ? 1u : static_cast<uint32_t>(SDL_GetTicks64() ^ 0x5EEDu));
+    Random::InitState(seed);
 
     const std::string dataDir = ResolveDataDir(options);
     std::error_code ec;
     std::filesystem::create_directories(dataDir, ec);
-    PlayerPrefs::Install(PreferencesStore::Open((std::filesystem::path(dataDir) / "prefs.sqlite").string()));
+    Device::SetSaveFolder(dataDir);
+    if (replay) {
+        // A replay plays on the store it was recorded from, never on the player's save.
+        PlayerPrefs::Install(ReplayStore(replay->store));
+    } else {
+        PlayerPrefs::Install(PreferencesStore::Open((std::filesystem::path(dataDir) / "prefs.sqlite").string()));
+    }
 
     // The screen outlives the engine: components release their textures before it goes.
     std::unique_ptr<Screen> screen;
@@ -199,6 +218,11 @@ int RunHost(const HostOptions& options, const std::string& defaultScene,
         }
         input.SetScript(std::move(parsed.events));
     }
+    ReplayRecorder& replays = engine.AddSystem(std::make_unique<ReplayRecorder>(engine, input, options.programVersion));
+    if (replay) {
+        input.SetScript(replay->events);
+        replays.PlayFromStart(*replay);
+    }
     if (!options.recordPath.empty()) {
         std::string error;
         auto recorder = InputRecorder::ToFile(input, options.recordPath, error);
@@ -217,16 +241,19 @@ int RunHost(const HostOptions& options, const std::string& defaultScene,
         .SetAssetRoot(assetDir);
     RegisterFatalErrorScene();
     installGame(engine);
-    const std::string first = options.scene.empty() ? defaultScene : options.scene;
+    const std::string first = replay ? replay->scene : options.scene.empty() ? defaultScene : options.scene;
     if (!Scene::IsRegistered(first)) {
         std::cerr << "wendelkin: no scene named " << first << "\n";
         return 2;
     }
+    // A recording began as the scene was built from nothing on its seed; so does its replay.
+    if (replay) Random::InitState(seed);
     engine.scene().LoadScene(first);
     engine.scene().EndFrame();
 
     FrameDuties duties(options, *screen);
-    const int64_t budget = options.frames.value_or(options.headless ? kDefaultHeadlessFrames : -1);
+    const int64_t budget = replay ? static_cast<int64_t>(replay->frameSeconds.size())
+                                  : options.frames.value_or(options.headless ? kDefaultHeadlessFrames : -1);
     uint64_t last = SDL_GetPerformanceCounter();
     int exitCode = 0;
     for (int64_t frame = 1; budget < 0 || frame <= budget; ++frame) {
@@ -238,6 +265,8 @@ int RunHost(const HostOptions& options, const std::string& defaultScene,
                                          static_cast<double>(SDL_GetPerformanceFrequency()));
             last = now;
         }
+        // A replay's frames last what they lasted when it was recorded.
+        if (const auto recorded = replays.NextFrameSeconds()) seconds = *recorded;
         // Drawing is most of a frame's cost; nobody sees a headless frame that is not captured.
         if (!window) render.drawing = duties.WantsPicture(frame, frame == budget);
         const bool more = engine.Frame(seconds);
@@ -261,8 +290,17 @@ int RunHost(const HostOptions& options, const std::string& defaultScene,
         }
     }
     duties.Run(engine, Time::frameCount(), true);
+    if (replay) {
+        const std::string ended = ReplayDigest(engine.scene());
+        const bool same = ended == replay->digest;
+        std::cout << ended << "\n"
+                  << (same ? "replay: the run ended as recorded"
+                           : "replay: the run ended differently than recorded (" + replay->digest + ")")
+                  << std::endl;
+        if (!same) exitCode = 1;
+    }
     engine.Shutdown();
-    if (options.printState) {
+    if (options.printState && !replay) {
         Digest digest;
         AddSceneToDigest(engine.scene(), digest);
         AddStoreToDigest(PlayerPrefs::Get(), digest);

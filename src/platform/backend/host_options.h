@@ -29,6 +29,10 @@ struct HostOptions {
     int windowWidth = 0, windowHeight = 0;
     bool fullscreen = false;
     bool printState = false;
+    // A replay file to play instead of a run of one's own (--replay).
+    std::string replayPath;
+    // The program's version, written into the replays it records.
+    std::string programVersion;
 };
 
 }  // namespace wk

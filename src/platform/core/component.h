@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "platform/core/coroutine.h"
 
@@ -57,6 +58,11 @@ public:
     // A copy for Instantiate. Every component type implements it (ComponentT does so by copy construction).
     virtual std::unique_ptr<Component> Clone() const = 0;
 
+    // The per-frame hooks a type may override; the scene calls each only on components whose type has it.
+    enum Hook : unsigned { kFixedUpdateHook = 1, kUpdateHook = 2, kLateUpdateHook = 4, kAllHooks = 7 };
+    // Which per-frame hooks this component's type overrides (all of them unless its type says otherwise).
+    virtual unsigned frameHooks() const { return kAllHooks; }
+
     // Timed steps owned by this component: stopped when it is destroyed or its object deactivated.
     void StartCoroutine(Task task);
     void StopAllCoroutines();
@@ -86,6 +92,15 @@ public:
     using Base::Base;
     std::unique_ptr<Component> Clone() const override {
         return std::make_unique<Derived>(static_cast<const Derived&>(*this));
+    }
+    unsigned frameHooks() const override {
+        // A hook the type does not override is still Component's own, empty one.
+        using Empty = void (Component::*)();
+        unsigned hooks = 0;
+        if constexpr (!std::is_same_v<decltype(&Derived::FixedUpdate), Empty>) hooks |= Component::kFixedUpdateHook;
+        if constexpr (!std::is_same_v<decltype(&Derived::Update), Empty>) hooks |= Component::kUpdateHook;
+        if constexpr (!std::is_same_v<decltype(&Derived::LateUpdate), Empty>) hooks |= Component::kLateUpdateHook;
+        return hooks;
     }
 };
 

@@ -9,16 +9,19 @@ GameObject::GameObject(Scene& scene, std::string objectName)
 
 GameObject::~GameObject() = default;
 
-bool GameObject::activeInHierarchy() const {
-    for (const Transform* t = &transform_; t; t = t->parent())
-        if (!t->gameObject().activeSelf_) return false;
-    return true;
+void GameObject::RefreshActiveInHierarchy() {
+    const Transform* parent = transform_.parent();
+    const bool now = activeSelf_ && (!parent || parent->gameObject().activeInHierarchy_);
+    if (now == activeInHierarchy_) return;  // the subtree below already agrees
+    activeInHierarchy_ = now;
+    for (const auto& child : transform_.children_) child->RefreshActiveInHierarchy();
 }
 
 void GameObject::SetActive(bool active) {
     if (activeSelf_ == active) return;
     const bool parentActive = !transform_.parent() || transform_.parent()->gameObject().activeInHierarchy();
     activeSelf_ = active;
+    RefreshActiveInHierarchy();
     if (parentActive) scene_->PropagateActive(*this, active);
 }
 

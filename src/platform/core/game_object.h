@@ -31,7 +31,8 @@ public:
     std::weak_ptr<const void> lifeToken() const { return life_; }
 
     bool activeSelf() const { return activeSelf_; }
-    bool activeInHierarchy() const;
+    // This object and every parent above it are active (kept up to date as objects are shown, hidden, moved).
+    bool activeInHierarchy() const { return activeInHierarchy_; }
     // Shows or hides the object; components below get OnEnable/OnDisable as their effective state changes.
     void SetActive(bool active);
 
@@ -71,11 +72,14 @@ private:
     friend class Scene;
     friend class Transform;
     void Attach(std::unique_ptr<Component> component);
+    // Recomputes the cached hierarchy state of this object and its subtree from the parent's.
+    void RefreshActiveInHierarchy();
 
     Scene* scene_;
     Transform transform_;
     std::vector<std::unique_ptr<Component>> components_;
     bool activeSelf_ = true;
+    bool activeInHierarchy_ = true;
     bool dontDestroyOnLoad_ = false;
     bool pendingDestroy_ = false;
     std::shared_ptr<const int> life_ = std::make_shared<const int>(0);

@@ -9,6 +9,7 @@
 #include <map>
 #include <system_error>
 
+#include "platform/core/image_header.h"
 #include "platform/core/log.h"
 #include "platform/render/renderer.h"
 #include "platform/render/texture.h"
@@ -35,45 +36,69 @@ std::string StemOf(std::string_view path) {
     return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
 }
 
-std::optional<std::vector<uint8_t>> ReadFile(const std::string& path) {
+// A 4096 x 4096 picture stored without compression is 64 MB.
+constexpr size_t kMaxFileBytes = size_t{64} << 20;
+
+// The file's bytes, or at most its first `limit` bytes.
+std::optional<std::vector<uint8_t>> ReadFile(const std::string& path, size_t limit = SIZE_MAX) {
     SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
     if (!file) return std::nullopt;
     std::vector<uint8_t> bytes;
     const Sint64 size = SDL_RWsize(file);
+    // A folder opens as a file of absurd size; no picture or text the game reads comes near the limit.
+    if (size > static_cast<Sint64>(kMaxFileBytes)) {
+        SDL_RWclose(file);
+        return std::nullopt;
+    }
     if (size > 0) {
-        bytes.resize(static_cast<size_t>(size));
+        bytes.resize(std::min(static_cast<size_t>(size), limit));
         if (SDL_RWread(file, bytes.data(), bytes.size(), 1) != 1) bytes.clear();
     }
     SDL_RWclose(file);
     return bytes;
 }
 
+constexpr size_t kPngHeaderBytes = 24;
+
 // The size in a PNG header, for renderers that never look at pixels.
-std::shared_ptr<Texture> SizeOnlyFromPng(const std::vector<uint8_t>& bytes, std::string name) {
-    static constexpr std::array<uint8_t, 8> kSignature{0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
-    if (bytes.size() < 24 || !std::equal(kSignature.begin(), kSignature.end(), bytes.begin())) return nullptr;
-    auto be32 = [&](size_t at) {
-        return static_cast<int>(uint32_t(bytes[at]) << 24 | uint32_t(bytes[at + 1]) << 16 |
-                                uint32_t(bytes[at + 2]) << 8 | uint32_t(bytes[at + 3]));
-    };
-    return CreateTexture(std::move(name), be32(16), be32(20), nullptr);
+std::shared_ptr<Texture> SizeOnlyFromPng(const std::vector<uint8_t>& header, std::string name) {
+    const auto size = PngHeaderSize(header);
+    return size ? CreateTexture(std::move(name), size->width, size->height, nullptr) : nullptr;
 }
 
-std::shared_ptr<Texture> DecodePng(const std::vector<uint8_t>& bytes, std::string name) {
+// A PNG's pixels as packed RGBA when it decodes to exactly width x height; empty otherwise. Converts only when
+// the file holds another format.
+std::vector<uint8_t> DecodePng(const std::vector<uint8_t>& bytes, int width, int height) {
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    SDL_Surface* loaded = IMG_Load_RW(stream, 1);
-    if (!loaded) return nullptr;
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
-    if (!rgba) return nullptr;
-    // Rows may be padded; the renderer takes packed rows.
-    std::vector<uint8_t> packed(static_cast<size_t>(rgba->w) * rgba->h * 4);
-    for (int y = 0; y < rgba->h; ++y)
-        std::copy_n(static_cast<const uint8_t*>(rgba->pixels) + static_cast<size_t>(y) * rgba->pitch,
-                    static_cast<size_t>(rgba->w) * 4, packed.data() + static_cast<size_t>(y) * rgba->w * 4);
-    auto texture = CreateTexture(std::move(name), rgba->w, rgba->h, packed.data());
+    SDL_Surface* rgba = IMG_Load_RW(stream, 1);
+    if (rgba && rgba->format->format != SDL_PIXELFORMAT_RGBA32) {
+        SDL_Surface* converted = SDL_ConvertSurfaceFormat(rgba, SDL_PIXELFORMAT_RGBA32, 0);
+        SDL_FreeSurface(rgba);
+        rgba = converted;
+    }
+    if (!rgba) return {};
+    std::vector<uint8_t> packed;
+    if (rgba->w == width && rgba->h == height) {
+        // Rows may be padded; the renderer takes packed rows.
+        packed.resize(static_cast<size_t>(rgba->w) * rgba->h * 4);
+        for (int y = 0; y < rgba->h; ++y)
+            std::copy_n(static_cast<const uint8_t*>(rgba->pixels) + static_cast<size_t>(y) * rgba->pitch,
+                        static_cast<size_t>(rgba->w) * 4, packed.data() + static_cast<size_t>(y) * rgba->w * 4);
+    }
     SDL_FreeSurface(rgba);
-    return texture;
+    return packed;
+}
+
+// A picture known by its header now and decoded when first drawn: loading a scene reads headers only.
+std::shared_ptr<Texture> OnDemandFromPng(const std::vector<uint8_t>& header, const std::string& file,
+                                         std::string name) {
+    const auto size = PngHeaderSize(header);
+    if (!size) return nullptr;
+    const int width = size->width, height = size->height;
+    return S().renderer->CreateTextureOnDemand(std::move(name), width, height, [file, width, height] {
+        const auto bytes = ReadFile(file);
+        return bytes ? DecodePng(*bytes, width, height) : std::vector<uint8_t>{};
+    });
 }
 
 }  // namespace
@@ -95,7 +120,15 @@ bool TexturesNeedPixels() { return S().renderer && S().renderer->drawsPixels(); 
 
 std::shared_ptr<Texture> TextureFromPng(std::string name, const std::vector<uint8_t>& png) {
     if (png.empty()) return nullptr;
-    return TexturesNeedPixels() ? DecodePng(png, std::move(name)) : SizeOnlyFromPng(png, std::move(name));
+    if (const auto problem = ImageHeaderProblem(png)) {
+        Log::Warning("picture {} is not used: {}", name, *problem);
+        return nullptr;
+    }
+    if (!TexturesNeedPixels()) return SizeOnlyFromPng(png, std::move(name));
+    const auto size = PngHeaderSize(png);
+    if (!size) return nullptr;
+    const std::vector<uint8_t> rgba = DecodePng(png, size->width, size->height);
+    return rgba.empty() ? nullptr : CreateTexture(std::move(name), size->width, size->height, rgba.data());
 }
 
 std::shared_ptr<Texture> CreateTexture(std::string name, int width, int height, const uint8_t* rgba) {
@@ -108,9 +141,14 @@ std::shared_ptr<Texture> LoadTexture(std::string_view path) {
     if (auto it = cache.find(path); it != cache.end()) return it->second;
     const std::string file = FullPath(path) + ".png";
     std::shared_ptr<Texture> texture;
-    if (auto bytes = ReadFile(file)) {
-        texture = TexturesNeedPixels() ? DecodePng(*bytes, StemOf(path)) : SizeOnlyFromPng(*bytes, StemOf(path));
-        if (!texture) Log::Warning("texture {} is not a readable PNG", file);
+    if (auto header = ReadFile(file, kPngHeaderBytes)) {
+        if (const auto problem = ImageHeaderProblem(*header)) {
+            Log::Warning("texture {} is not used: {}", file, *problem);
+        } else {
+            texture = TexturesNeedPixels() ? OnDemandFromPng(*header, file, StemOf(path))
+                                           : SizeOnlyFromPng(*header, StemOf(path));
+            if (!texture) Log::Warning("texture {} is not a readable PNG", file);
+        }
     } else {
         Log::Warning("texture missing: {}", path);
     }
@@ -145,8 +183,14 @@ std::optional<std::string> LoadText(std::string_view path) {
         candidates.push_back(FullPath(path));
     else
         for (auto ext : kExtensions) candidates.push_back(FullPath(path) + std::string(ext));
-    for (const auto& file : candidates)
+    for (const auto& file : candidates) {
+        std::error_code error;
+        if (const auto size = std::filesystem::file_size(file, error); !error && size > kMaxTextBytes) {
+            Log::Error("text asset {} is {} bytes, over the limit of {}; not read", file, size, kMaxTextBytes);
+            return std::nullopt;
+        }
         if (auto bytes = ReadFile(file)) return std::string(bytes->begin(), bytes->end());
+    }
     Log::Warning("text asset missing: {}", path);
     return std::nullopt;
 }

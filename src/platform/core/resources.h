@@ -1,5 +1,6 @@
 #pragma once
 // Content loaded by path under the asset root: textures (PNG), sprites by name, and text assets.
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <string>
@@ -12,6 +13,9 @@ class Renderer;
 class Texture;
 
 namespace Resources {
+// The largest text asset (table, localisation) the game reads; a larger file is refused with one error line.
+inline constexpr std::size_t kMaxTextBytes = std::size_t{1} << 20;
+
 // The folder every path is relative to.
 void SetRoot(std::string dir);
 const std::string& Root();
@@ -29,7 +33,8 @@ std::vector<std::shared_ptr<Texture>> LoadAllTextures(std::string_view folder);
 std::shared_ptr<Texture> LoadSprite(std::string_view name);
 // An effect sprite by its name: sprite/fx/<name>.png.
 std::shared_ptr<Texture> LoadFxSprite(std::string_view name);
-// A text asset; a path without extension tries .csv, .txt and .json. nullopt when missing (logged).
+// A text asset; a path without extension tries .csv, .txt and .json. nullopt when missing or over
+// kMaxTextBytes (logged).
 std::optional<std::string> LoadText(std::string_view path);
 
 // A texture from RGBA pixels through the current renderer (or size-only without one); not cached.

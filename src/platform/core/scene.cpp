@@ -44,6 +44,7 @@ GameObject& Scene::CreateObject(std::string objectName, Transform* parent) {
     auto owned = std::make_unique<GameObject>(*this, std::move(objectName));
     GameObject& ref = *owned;
     ref.transform_.parent_ = parent;
+    ref.activeInHierarchy_ = !parent || parent->gameObject().activeInHierarchy_;
     if (parent)
         parent->children_.push_back(std::move(owned));
     else
@@ -59,6 +60,7 @@ GameObject& Scene::Instantiate(const GameObject& original, Transform* parent) {
         to.tag = from.tag;
         to.layer = from.layer;
         to.activeSelf_ = from.activeSelf_;
+        to.RefreshActiveInHierarchy();
         to.transform_.localPosition_ = from.transform_.localPosition_;
         to.transform_.localEuler_ = from.transform_.localEuler_;
         to.transform_.localScale_ = from.transform_.localScale_;
@@ -136,6 +138,11 @@ void Scene::LoadScene(std::string_view sceneName) {
 
 void Scene::Register(Component& c) {
     registry_.push_back(&c);
+    unstarted_.push_back(&c);
+    const unsigned hooks = c.frameHooks();
+    if (hooks & Component::kFixedUpdateHook) fixedUpdaters_.push_back(&c);
+    if (hooks & Component::kUpdateHook) updaters_.push_back(&c);
+    if (hooks & Component::kLateUpdateHook) lateUpdaters_.push_back(&c);
     if (!building_ && c.owner_->activeInHierarchy()) {
         c.awoken_ = true;
         c.Awake();
@@ -194,13 +201,17 @@ void Scene::PropagateActive(GameObject& object, bool becameActive) {
 }
 
 void Scene::RunStarts() {
-    for (size_t i = 0; i < registry_.size(); ++i) {
-        Component* c = registry_[i];
-        if (c && !c->started_ && c->awoken_ && c->isActiveAndEnabled()) {
+    // Components registered by a Start are appended and started in the same pass, as over the registry.
+    bool anyStarted = false;
+    for (size_t i = 0; i < unstarted_.size(); ++i) {
+        Component* c = unstarted_[i];
+        if (!c->started_ && c->awoken_ && c->isActiveAndEnabled()) {
             c->started_ = true;
+            anyStarted = true;
             c->Start();
         }
     }
+    if (anyStarted) std::erase_if(unstarted_, [](const Component* c) { return c->started_; });
 }
 
 void Scene::BroadcastApplicationPause(bool paused) {
@@ -215,17 +226,17 @@ void Scene::BroadcastApplicationQuit() {
         if (Component* c = registry_[i]; c && c->awoken_ && c->isActiveAndEnabled()) c->OnApplicationQuit();
 }
 
-void Scene::ForEachActive(void (Component::*hook)()) {
-    const size_t count = registry_.size();
+void Scene::ForEachActive(const std::vector<Component*>& list, void (Component::*hook)()) {
+    const size_t count = list.size();
     for (size_t i = 0; i < count; ++i) {
-        Component* c = registry_[i];
-        if (c && c->started_ && c->isActiveAndEnabled()) (c->*hook)();
+        Component* c = list[i];
+        if (c->started_ && c->isActiveAndEnabled()) (c->*hook)();
     }
 }
 
-void Scene::RunFixedUpdate() { ForEachActive(&Component::FixedUpdate); }
-void Scene::RunUpdate() { ForEachActive(&Component::Update); }
-void Scene::RunLateUpdate() { ForEachActive(&Component::LateUpdate); }
+void Scene::RunFixedUpdate() { ForEachActive(fixedUpdaters_, &Component::FixedUpdate); }
+void Scene::RunUpdate() { ForEachActive(updaters_, &Component::Update); }
+void Scene::RunLateUpdate() { ForEachActive(lateUpdaters_, &Component::LateUpdate); }
 
 // --- timed steps and delayed calls -----------------------------------------------------------------------
 
@@ -334,7 +345,8 @@ void Scene::EndFrame() {
             return false;
         });
         for (GameObject* o : batch) DestroyNow(*o);
-        std::erase_if(registry_, [](Component* c) { return c->destroyed_; });
+        for (auto* list : {&registry_, &unstarted_, &fixedUpdaters_, &updaters_, &lateUpdaters_})
+            std::erase_if(*list, [](const Component* c) { return c->destroyed_; });
         std::erase_if(routines_, [](const std::unique_ptr<Routine>& r) {
             if (!r->stopped || r->running) return false;
             r->root.destroy();
@@ -376,7 +388,7 @@ void Scene::Clear() {
         if (!r->running) r->root.destroy();
     routines_.clear();
     invokes_.clear();
-    registry_.clear();
+    for (auto* list : {&registry_, &unstarted_, &fixedUpdaters_, &updaters_, &lateUpdaters_}) list->clear();
 }
 
 }  // namespace wk

@@ -93,11 +93,17 @@ private:
     void DestroyNow(GameObject& object);
     void RemoveFromParent(GameObject& object, std::unique_ptr<GameObject>& out);
     void BuildScene(const std::string& name);
-    void ForEachActive(void (Component::*hook)());
+    void ForEachActive(const std::vector<Component*>& list, void (Component::*hook)());
 
     std::string name_;
     std::vector<std::unique_ptr<GameObject>> roots_;
     std::vector<Component*> registry_;
+    // Registered components waiting for Start, and those whose type overrides each per-frame hook; each in
+    // registration order, so hooks run in the same order as over the whole registry.
+    std::vector<Component*> unstarted_;
+    std::vector<Component*> fixedUpdaters_;
+    std::vector<Component*> updaters_;
+    std::vector<Component*> lateUpdaters_;
     std::vector<std::unique_ptr<Routine>> routines_;
     std::vector<Invocation> invokes_;
     std::vector<GameObject*> destroyQueue_;

@@ -80,17 +80,31 @@ std::string Digest::Hex() const {
     return out;
 }
 
+namespace {
+void AddObject(GameObject& o, Digest& digest) {
+    const Transform& t = o.transform();
+    digest.Add(PathOf(o));
+    digest.Add(static_cast<int64_t>(o.activeSelf()));
+    for (const Vector3 v : {t.localPosition(), t.localEulerAngles(), t.localScale()}) {
+        digest.Add(v.x);
+        digest.Add(v.y);
+        digest.Add(v.z);
+    }
+}
+
+void AddTree(GameObject& o, Digest& digest) {
+    AddObject(o, digest);
+    for (int i = 0; i < o.transform().childCount(); ++i) AddTree(o.transform().GetChild(i).gameObject(), digest);
+}
+}  // namespace
+
 void AddSceneToDigest(const Scene& scene, Digest& digest) {
-    scene.ForEachObject([&](GameObject& o) {
-        const Transform& t = o.transform();
-        digest.Add(PathOf(o));
-        digest.Add(static_cast<int64_t>(o.activeSelf()));
-        for (const Vector3 v : {t.localPosition(), t.localEulerAngles(), t.localScale()}) {
-            digest.Add(v.x);
-            digest.Add(v.y);
-            digest.Add(v.z);
-        }
-    });
+    scene.ForEachObject([&](GameObject& o) { AddObject(o, digest); });
+}
+
+void AddSceneToDigestWithoutSurvivors(const Scene& scene, Digest& digest) {
+    for (GameObject* root : scene.Roots())
+        if (!root->survivesSceneLoad()) AddTree(*root, digest);
 }
 
 }  // namespace wk

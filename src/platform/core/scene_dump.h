@@ -28,6 +28,8 @@ private:
 
 // Folds every object's path, active flag and transform into the digest, in tree order.
 void AddSceneToDigest(const Scene& scene, Digest& digest);
+// The same, leaving out the objects that outlive scene loads (and what hangs under them).
+void AddSceneToDigestWithoutSurvivors(const Scene& scene, Digest& digest);
 
 // A readable name of a component's type ("CharacterManager", "Label").
 std::string ComponentTypeName(const Component& component);

@@ -61,6 +61,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         newParent->children_.push_back(std::move(self));
     else
         owner_->scene().roots_.push_back(std::move(self));
+    owner_->RefreshActiveInHierarchy();
 
     if (worldPositionStays) {
         SetPosition(worldPos);

@@ -73,14 +73,22 @@ std::string SystemLanguage() {
 
 void SetLanguageOverride(std::string_view name) { languageOverride = std::string(name); }
 
+namespace {
+int DaysInMonth(int year, int month) {
+    static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+    return month == 2 && leap ? 29 : kDays[month - 1];
+}
+}  // namespace
+
 std::optional<DateTime> ParseClock(std::string_view text) {
     DateTime d;
     char tail = 0;
     const std::string s(text);
     if (std::sscanf(s.c_str(), "%4d-%2d-%2d %2d:%2d%c", &d.year, &d.month, &d.day, &d.hour, &d.minute, &tail) != 5)
         return std::nullopt;
-    if (d.month < 1 || d.month > 12 || d.day < 1 || d.day > 31 || d.hour > 23 || d.minute > 59 || d.hour < 0 ||
-        d.minute < 0)
+    if (d.month < 1 || d.month > 12 || d.day < 1 || d.day > DaysInMonth(d.year, d.month) || d.hour > 23 ||
+        d.minute > 59 || d.hour < 0 || d.minute < 0)
         return std::nullopt;
     return d;
 }
@@ -117,6 +125,16 @@ void Vibrate() { ++vibrations; }
 int vibrationCount() { return vibrations; }
 
 void SetUrlOpeningAllowed(bool allowed) { urlsAllowed = allowed; }
+
+namespace {
+std::string& Folder() {
+    static std::string folder = ".";
+    return folder;
+}
+}  // namespace
+
+const std::string& SaveFolder() { return Folder(); }
+void SetSaveFolder(std::string folder) { Folder() = folder.empty() ? "." : std::move(folder); }
 
 bool OpenURL(std::string_view url) {
     const bool web = url.starts_with("https://") || url.starts_with("http://");

@@ -42,6 +42,10 @@ bool Share(std::string_view title, std::string_view subject, std::string_view te
 
 void KeepScreenAwake(bool awake);
 
+// The folder the player's save lives in (replays and screenshots go below it); "." until the host sets it.
+const std::string& SaveFolder();
+void SetSaveFolder(std::string folder);
+
 // The version text and the package identifier, from the settings.
 std::string VersionText();
 std::string PackageIdentifier();

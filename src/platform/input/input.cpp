@@ -55,8 +55,11 @@ void Input::BeginFrame() {
     waitingFingers_.clear();
     waitingKeys_.clear();
 
-    std::vector<InputEvent> due;
-    due.swap(carried_);
+    // One buffer for the frame's events, kept from frame to frame; applying them may carry some to the next.
+    std::vector<InputEvent>& due = due_;
+    due.clear();
+    due.insert(due.end(), std::make_move_iterator(carried_.begin()), std::make_move_iterator(carried_.end()));
+    carried_.clear();
     due.insert(due.end(), std::make_move_iterator(live_.begin()), std::make_move_iterator(live_.end()));
     live_.clear();
     for (; nextScripted_ < script_.size() && script_[nextScripted_].frame <= Time::frameCount(); ++nextScripted_)

@@ -55,6 +55,7 @@ private:
     InputState state_;
     std::vector<InputEvent> live_;
     std::vector<InputEvent> carried_;  // deferred events and the second halves of taps and key strokes
+    std::vector<InputEvent> due_;      // this frame's events, the storage kept between frames
     std::vector<InputEvent> applied_;
     std::vector<ScriptedEvent> script_;
     size_t nextScripted_ = 0;

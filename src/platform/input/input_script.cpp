@@ -8,6 +8,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/core/quoted_excerpt.h"
 #include "platform/input/key_names.h"
 
 namespace wk::InputScript {
@@ -81,20 +82,22 @@ std::string Number(float value) {
 std::optional<std::string> ParseLine(std::string_view line, ScriptedEvent& out) {
     std::string_view rest = line;
     const std::string_view frameWord = NextWord(rest);
-    if (!ReadNumber(frameWord, out.frame)) return fmt::format("expected a frame number, found \"{}\"", frameWord);
+    if (!ReadNumber(frameWord, out.frame))
+        return fmt::format("expected a frame number, found {}", QuotedExcerpt(frameWord));
     if (out.frame < 1) return fmt::format("frame {} is before the first frame (1)", out.frame);
     const std::string_view verbWord = NextWord(rest);
     const Verb* verb = FindVerb(verbWord);
     if (!verb)
         return verbWord.empty() ? std::string("missing event after the frame")
-                                : fmt::format("unknown event \"{}\"", verbWord);
+                                : fmt::format("unknown event {}", QuotedExcerpt(verbWord));
     out.event = InputEvent::Signal(verb->kind);
 
     auto readCoordinate = [&](float& value) -> std::optional<std::string> {
         const std::string_view word = NextWord(rest);
         if (word.empty())
             return fmt::format("\"{}\" needs {}", verb->word, verb->args == Args::Point ? "X Y" : "FINGER X Y");
-        if (!ReadNumber(word, value) || !std::isfinite(value)) return fmt::format("bad coordinate \"{}\"", word);
+        if (!ReadNumber(word, value) || !std::isfinite(value))
+            return fmt::format("bad coordinate {}", QuotedExcerpt(word));
         return std::nullopt;
     };
     switch (verb->args) {
@@ -104,7 +107,7 @@ std::optional<std::string> ParseLine(std::string_view line, ScriptedEvent& out) 
             const std::string_view word = NextWord(rest);
             if (word.empty()) return fmt::format("\"{}\" needs FINGER X Y", verb->word);
             if (!ReadNumber(word, out.event.finger) || out.event.finger < 0)
-                return fmt::format("bad finger \"{}\"", word);
+                return fmt::format("bad finger {}", QuotedExcerpt(word));
             [[fallthrough]];
         }
         case Args::Point:
@@ -114,7 +117,7 @@ std::optional<std::string> ParseLine(std::string_view line, ScriptedEvent& out) 
         case Args::KeyName: {
             const std::string_view word = NextWord(rest);
             if (word.empty()) return fmt::format("\"{}\" needs a key name", verb->word);
-            if (!KeyNames::IsKnown(word)) return fmt::format("unknown key \"{}\"", word);
+            if (!KeyNames::IsKnown(word)) return fmt::format("unknown key {}", QuotedExcerpt(word));
             out.event.name = word;
             break;
         }
@@ -125,7 +128,7 @@ std::optional<std::string> ParseLine(std::string_view line, ScriptedEvent& out) 
             break;
     }
     if (const std::string_view extra = Trim(rest); !extra.empty())
-        return fmt::format("unexpected \"{}\" after the event", extra);
+        return fmt::format("unexpected {} after the event", QuotedExcerpt(extra));
     return std::nullopt;
 }
 }  // namespace
@@ -151,8 +154,12 @@ Parsed Parse(std::string_view text) {
 }
 
 Parsed Load(const std::filesystem::path& path) {
+    std::error_code error;
+    if (std::filesystem::is_directory(path, error))
+        return {{},
+                Error{0, fmt::format("{} is a folder, not a script", QuotedExcerpt(path.string(), kPathExcerptBytes))}};
     std::ifstream in(path, std::ios::binary);
-    if (!in) return {{}, Error{0, fmt::format("cannot read {}", path.string())}};
+    if (!in) return {{}, Error{0, fmt::format("cannot read {}", QuotedExcerpt(path.string(), kPathExcerptBytes))}};
     std::ostringstream text;
     text << in.rdbuf();
     return Parse(text.str());

@@ -17,10 +17,12 @@ bool WantsPress(const GameObject& object) {
 }  // namespace
 
 GameObject* WorldPressSource::HitTest(Vector2 canvas) {
-    const std::vector<Camera*> cameras = Camera::allCameras();  // rising depth
-    for (auto camera = cameras.rbegin(); camera != cameras.rend(); ++camera)
-        for (Collider* c : Physics::OverlapPointAll((*camera)->ScreenToWorldPoint(canvas).xy(), (*camera)->cullingMask))
+    Camera::AllCameras(cameras_);  // rising depth
+    for (auto camera = cameras_.rbegin(); camera != cameras_.rend(); ++camera) {
+        Physics::OverlapPointAll((*camera)->ScreenToWorldPoint(canvas).xy(), (*camera)->cullingMask, hits_);
+        for (Collider* c : hits_)
             if (WantsPress(c->gameObject())) return &c->gameObject();
+    }
     return nullptr;
 }
 

@@ -7,12 +7,20 @@
 namespace wk {
 
 std::vector<Collider*> Physics::OverlapPointAll(Vector2 world, unsigned layerMask) {
-    PhysicsSystem* system = PhysicsSystem::Current();
-    return system ? system->world().CollidersAt({world.x, world.y}, layerMask) : std::vector<Collider*>{};
+    std::vector<Collider*> hits;
+    OverlapPointAll(world, layerMask, hits);
+    return hits;
+}
+
+void Physics::OverlapPointAll(Vector2 world, unsigned layerMask, std::vector<Collider*>& out) {
+    out.clear();
+    if (PhysicsSystem* system = PhysicsSystem::Current())
+        system->world().CollidersAt({world.x, world.y}, layerMask, out);
 }
 
 Collider* Physics::OverlapPoint(Vector2 world, unsigned layerMask) {
-    const std::vector<Collider*> hits = OverlapPointAll(world, layerMask);
+    static std::vector<Collider*> hits;  // storage reused from query to query
+    OverlapPointAll(world, layerMask, hits);
     return hits.empty() ? nullptr : hits.front();
 }
 

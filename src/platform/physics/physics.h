@@ -20,6 +20,8 @@ public:
     static Collider* OverlapPoint(Vector2 world, unsigned layerMask = ~0u);
     // Every collider containing the point, topmost first (the order of OverlapPoint).
     static std::vector<Collider*> OverlapPointAll(Vector2 world, unsigned layerMask = ~0u);
+    // The same list written into `out`, whose storage is reused (per-press callers allocate nothing).
+    static void OverlapPointAll(Vector2 world, unsigned layerMask, std::vector<Collider*>& out);
     // The topmost collider under a canvas point seen by the camera (its culling mask filters layers).
     static Collider* ColliderAtScreenPoint(const Camera& camera, Vector2 canvasPoint);
 };

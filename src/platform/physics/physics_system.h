@@ -20,6 +20,8 @@ public:
     // The physics of the running engine, nullptr when it has none.
     static PhysicsSystem* Current();
     PhysicsWorld& world() { return *world_; }
+    // A world made anew for what the scene holds now, as at the start of the program (a replay begins so).
+    void Renew(Scene& scene);
 
 private:
     std::unique_ptr<PhysicsWorld> world_;

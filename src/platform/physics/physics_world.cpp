@@ -227,11 +227,22 @@ void PhysicsWorld::SyncBody(Body& b) {
 }
 
 void PhysicsWorld::RebuildFixtures(Body& b) {
-    std::vector<Body::Part> wanted;
     const Vector3 scale = b.object->transform().lossyScale();
+    // Compared in place first: nearly every step finds the fixtures as they were, and builds nothing.
+    size_t matching = 0;
+    bool same = true;
+    for (Collider* c : b.colliders) {
+        if (!c->enabled()) continue;
+        if (matching >= b.parts.size() || !(b.parts[matching] == Body::Part{c, c->ShapeFor(scale), c->isTrigger})) {
+            same = false;
+            break;
+        }
+        ++matching;
+    }
+    if (same && matching == b.parts.size()) return;
+    std::vector<Body::Part> wanted;
     for (Collider* c : b.colliders)
         if (c->enabled()) wanted.push_back({c, c->ShapeFor(scale), c->isTrigger});
-    if (wanted == b.parts) return;
 
     while (b2Fixture* f = b.body->GetFixtureList()) b.body->DestroyFixture(f);
     for (const Body::Part& part : wanted) {
@@ -281,13 +292,16 @@ void PhysicsWorld::Step(float dt) {
     world_.SetGravity(ToB2(Physics::gravity));
     world_.Step(dt, kVelocityIterations, kPositionIterations);
     for (const auto& b : bodies_) PullMotion(*b);
-    DeliverEnters(triggerPairs_.Advance(OverlappingTriggerPairs()));
+    FindOverlappingTriggerPairs();
+    triggerPairs_.Advance(overlapping_, entered_);
+    DeliverEnters(entered_);
 }
 
 // --- triggers ---------------------------------------------------------------------------------------------
 
-std::vector<TriggerPairs::Pair> PhysicsWorld::OverlappingTriggerPairs() {
-    std::vector<TriggerPairs::Pair> pairs;
+void PhysicsWorld::FindOverlappingTriggerPairs() {
+    std::vector<TriggerPairs::Pair>& pairs = overlapping_;
+    pairs.clear();
     for (const auto& owned : bodies_) {
         const Body& a = *owned;
         if (!a.body || !a.body->IsEnabled()) continue;
@@ -307,7 +321,6 @@ std::vector<TriggerPairs::Pair> PhysicsWorld::OverlappingTriggerPairs() {
             });
         }
     }
-    return pairs;
 }
 
 Collider* PhysicsWorld::FindCollider(uint64_t serial) const {
@@ -329,13 +342,10 @@ void PhysicsWorld::DeliverEnters(const std::vector<TriggerPairs::Pair>& entered)
 
 // --- queries ----------------------------------------------------------------------------------------------
 
-std::vector<Collider*> PhysicsWorld::CollidersAt(b2Vec2 point, unsigned layerMask) {
+void PhysicsWorld::CollidersAt(b2Vec2 point, unsigned layerMask, std::vector<Collider*>& out) {
     SyncBodies();
-    struct Hit {
-        Collider* collider;
-        float z;
-    };
-    std::vector<Hit> hits;
+    std::vector<Hit>& hits = hits_;
+    hits.clear();
     b2AABB box;
     box.lowerBound = box.upperBound = point;
     Query(world_, box, [&](const b2Fixture& f) {
@@ -345,10 +355,8 @@ std::vector<Collider*> PhysicsWorld::CollidersAt(b2Vec2 point, unsigned layerMas
     std::sort(hits.begin(), hits.end(), [](const Hit& a, const Hit& b) {
         return a.z != b.z ? a.z < b.z : a.collider->serial_ > b.collider->serial_;
     });
-    std::vector<Collider*> out;
-    out.reserve(hits.size());
+    out.clear();
     for (const Hit& h : hits) out.push_back(h.collider);
-    return out;
 }
 
 }  // namespace wk

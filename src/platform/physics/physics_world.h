@@ -43,8 +43,8 @@ public:
 
     // One fixed step: sync from the transforms, simulate, write back, then deliver the trigger enters.
     void Step(float dt);
-    // Colliders whose shape contains the world point, on layers in the mask, topmost first.
-    std::vector<Collider*> CollidersAt(b2Vec2 point, unsigned layerMask);
+    // Colliders whose shape contains the world point, on layers in the mask, topmost first, written into `out`.
+    void CollidersAt(b2Vec2 point, unsigned layerMask, std::vector<Collider*>& out);
 
     // One object's body and what it was built from (defined in the source).
     struct Body;
@@ -58,7 +58,8 @@ private:
     void RebuildFixtures(Body& body);
     void PushMotion(Body& body);
     void PullMotion(Body& body);
-    std::vector<TriggerPairs::Pair> OverlappingTriggerPairs();
+    // Fills overlapping_ with the trigger pairs whose boxes overlap now.
+    void FindOverlappingTriggerPairs();
     void DeliverEnters(const std::vector<TriggerPairs::Pair>& entered);
     Collider* FindCollider(uint64_t serial) const;
 
@@ -68,6 +69,14 @@ private:
     std::vector<Collider*> colliders_;           // in serial order
     uint64_t nextSerial_ = 1;
     TriggerPairs triggerPairs_;
+    struct Hit {
+        Collider* collider;
+        float z;
+    };
+    std::vector<Hit> hits_;
+    // Kept between steps so a step allocates nothing once they have grown.
+    std::vector<TriggerPairs::Pair> overlapping_;
+    std::vector<TriggerPairs::Pair> entered_;
 };
 
 }  // namespace wk

@@ -5,14 +5,13 @@
 
 namespace wk {
 
-std::vector<TriggerPairs::Pair> TriggerPairs::Advance(std::vector<Pair> overlapping) {
+void TriggerPairs::Advance(std::vector<Pair>& overlapping, std::vector<Pair>& entered) {
     std::sort(overlapping.begin(), overlapping.end());
     overlapping.erase(std::unique(overlapping.begin(), overlapping.end()), overlapping.end());
-    std::vector<Pair> entered;
+    entered.clear();
     std::set_difference(overlapping.begin(), overlapping.end(), current_.begin(), current_.end(),
                         std::back_inserter(entered));
-    current_ = std::move(overlapping);
-    return entered;
+    current_.swap(overlapping);
 }
 
 void TriggerPairs::Forget(uint64_t serial) {

@@ -11,8 +11,9 @@ public:
     // Two colliders by their serials, lower first.
     using Pair = std::pair<uint64_t, uint64_t>;
 
-    // Makes `overlapping` the current set and returns, in order, the pairs that were not in the previous one.
-    std::vector<Pair> Advance(std::vector<Pair> overlapping);
+    // Makes the pairs in `overlapping` the current set and fills `entered`, in order, with those that were not in
+    // the previous one. `overlapping` is left holding spare storage (the previous set), so buffers are reused.
+    void Advance(std::vector<Pair>& overlapping, std::vector<Pair>& entered);
     // Ends every entry of a collider at once (it was hidden or disabled), so its next overlap is a new entry.
     void Forget(uint64_t serial);
 

@@ -34,9 +34,16 @@ Camera* Camera::main() {
 }
 
 std::vector<Camera*> Camera::allCameras() {
-    std::vector<Camera*> sorted = Enabled();
-    std::stable_sort(sorted.begin(), sorted.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
+    std::vector<Camera*> sorted;
+    AllCameras(sorted);
     return sorted;
+}
+
+void Camera::AllCameras(std::vector<Camera*>& out) {
+    out.assign(Enabled().begin(), Enabled().end());
+    // Insertion sort: stable like std::stable_sort, without the scratch buffer that one allocates.
+    for (size_t i = 1; i < out.size(); ++i)
+        for (size_t j = i; j > 0 && out[j]->depth < out[j - 1]->depth; --j) std::swap(out[j], out[j - 1]);
 }
 
 Camera* Camera::ForLayer(int layer) {

@@ -35,6 +35,8 @@ public:
     static Camera* main();
     // Every active camera, in rising depth.
     static std::vector<Camera*> allCameras();
+    // The same list written into `out`, whose storage is reused (per-frame callers allocate nothing).
+    static void AllCameras(std::vector<Camera*>& out);
     // The active camera of highest depth that sees the layer; nullptr when none.
     static Camera* ForLayer(int layer);
 };

@@ -1,52 +1,80 @@
 #include "platform/render/quad_clip.h"
 
+#include <algorithm>
 #include <cmath>
-#include <functional>
 
 namespace wk {
 namespace {
-// One Sutherland–Hodgman pass against the half plane where inside(v) >= 0.
-std::vector<ClippedVertex> ClipAgainst(const std::vector<ClippedVertex>& in,
-                                       const std::function<float(Vector2)>& inside) {
-    std::vector<ClippedVertex> out;
-    for (size_t i = 0; i < in.size(); ++i) {
+// The four canvas edges as half planes: signed distance of a point inside (>= 0 inside).
+enum class Edge { Left, Right, Top, Bottom };
+
+float Inside(Edge edge, Vector2 p, float width, float height) {
+    switch (edge) {
+        case Edge::Left:
+            return p.x;
+        case Edge::Right:
+            return width - p.x;
+        case Edge::Top:
+            return p.y;
+        case Edge::Bottom:
+            return height - p.y;
+    }
+    return 0;
+}
+
+// One Sutherland–Hodgman pass against one edge.
+ClippedPolygon ClipAgainst(const ClippedPolygon& in, Edge edge, float width, float height) {
+    ClippedPolygon out;
+    for (int i = 0; i < in.size(); ++i) {
         const ClippedVertex& a = in[i];
         const ClippedVertex& b = in[(i + 1) % in.size()];
-        const float da = inside(a.position), db = inside(b.position);
-        if (da >= 0) out.push_back(a);
+        const float da = Inside(edge, a.position, width, height), db = Inside(edge, b.position, width, height);
+        if (da >= 0) out.Add(a);
         if ((da >= 0) != (db >= 0)) {
             const float t = da / (da - db);
-            out.push_back({a.position + (b.position - a.position) * t, a.uv + (b.uv - a.uv) * t});
+            out.Add({a.position + (b.position - a.position) * t, a.uv + (b.uv - a.uv) * t});
         }
     }
     return out;
 }
+
+float DistanceSquared(Vector2 a, Vector2 b) { return (a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y); }
 }  // namespace
 
-std::vector<ClippedVertex> ClipQuad(const Quad& quad, float width, float height) {
-    std::vector<ClippedVertex> poly;
-    for (size_t i = 0; i < 4; ++i) poly.push_back({quad.corners[i], quad.uvs[i]});
+void ClippedPolygon::RotateToFront(int first) {
+    std::rotate(points_.begin(), points_.begin() + first, points_.begin() + count_);
+}
+
+ClippedPolygon ClipQuad(const Quad& quad, float width, float height) {
+    ClippedPolygon poly;
+    for (size_t i = 0; i < 4; ++i) poly.Add({quad.corners[i], quad.uvs[i]});
     bool inside = true;
     for (const auto& v : poly)
         inside = inside && v.position.x >= 0 && v.position.x <= width && v.position.y >= 0 && v.position.y <= height;
     if (inside) return poly;
-    poly = ClipAgainst(poly, [](Vector2 p) { return p.x; });
-    poly = ClipAgainst(poly, [width](Vector2 p) { return width - p.x; });
-    poly = ClipAgainst(poly, [](Vector2 p) { return p.y; });
-    poly = ClipAgainst(poly, [height](Vector2 p) { return height - p.y; });
+    for (Edge edge : {Edge::Left, Edge::Right, Edge::Top, Edge::Bottom}) poly = ClipAgainst(poly, edge, width, height);
     // Cuts through a corner repeat it; repeated points only make empty triangles.
-    std::vector<ClippedVertex> distinct;
+    ClippedPolygon distinct;
     for (const auto& v : poly)
-        if (distinct.empty() || !(distinct.back().position == v.position)) distinct.push_back(v);
-    while (distinct.size() > 1 && distinct.front().position == distinct.back().position) distinct.pop_back();
-    poly.swap(distinct);
+        if (distinct.empty() || !(distinct[distinct.size() - 1].position == v.position)) distinct.Add(v);
+    while (distinct.size() > 1 && distinct[0].position == distinct[distinct.size() - 1].position) distinct.PopBack();
+    poly = distinct;
     // A sliver along an edge covers no pixel, and degenerate triangles upset the software rasteriser.
     float twiceArea = 0;
-    for (size_t i = 0; i < poly.size(); ++i) {
+    for (int i = 0; i < poly.size(); ++i) {
         const Vector2 a = poly[i].position, b = poly[(i + 1) % poly.size()].position;
         twiceArea += a.x * b.y - b.x * a.y;
     }
-    if (poly.size() < 3 || std::abs(twiceArea) < 1.f) poly.clear();
+    if (poly.size() < 3 || std::abs(twiceArea) < 1.f) {
+        poly.Clear();
+        return poly;
+    }
+    int nearest = 0;
+    for (int i = 1; i < poly.size(); ++i)
+        if (DistanceSquared(poly[i].position, quad.corners[0]) <
+            DistanceSquared(poly[nearest].position, quad.corners[0]))
+            nearest = i;
+    poly.RotateToFront(nearest);
     return poly;
 }
 

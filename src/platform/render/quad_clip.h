@@ -1,6 +1,6 @@
 #pragma once
 // Cuts a quad down to the canvas, so rasterisers only ever see points inside it.
-#include <vector>
+#include <array>
 
 #include "platform/core/math.h"
 #include "platform/render/quad.h"
@@ -12,8 +12,35 @@ struct ClippedVertex {
     Vector2 uv;
 };
 
+// A convex polygon of at most eight points (a quad cut by four edges), kept in place: clipping never allocates.
+class ClippedPolygon {
+public:
+    static constexpr int kCapacity = 8;
+    int size() const { return count_; }
+    bool empty() const { return count_ == 0; }
+    const ClippedVertex& operator[](int i) const { return points_[static_cast<size_t>(i)]; }
+    ClippedVertex& operator[](int i) { return points_[static_cast<size_t>(i)]; }
+    const ClippedVertex* begin() const { return points_.data(); }
+    const ClippedVertex* end() const { return points_.data() + count_; }
+    // Adds a point; a full polygon (which a convex quad never fills) ignores it.
+    void Add(const ClippedVertex& v) {
+        if (count_ < kCapacity) points_[static_cast<size_t>(count_++)] = v;
+    }
+    void Clear() { count_ = 0; }
+    // Drops the last point.
+    void PopBack() { --count_; }
+    // Makes point `first` the first one, the cyclic order kept.
+    void RotateToFront(int first);
+
+private:
+    std::array<ClippedVertex, kCapacity> points_{};
+    int count_ = 0;
+};
+
 // The part of the quad inside 0..width x 0..height as a convex polygon (texture coordinates carried along);
-// empty when nothing of it is inside.
-std::vector<ClippedVertex> ClipQuad(const Quad& quad, float width, float height);
+// empty when nothing of it is inside. The first point is the one nearest the quad's first corner, so a
+// rectangle cut to the canvas stays a rectangle in the same corner order (SDL's software renderer draws such
+// a pair of triangles as a fast rectangle copy).
+ClippedPolygon ClipQuad(const Quad& quad, float width, float height);
 
 }  // namespace wk

@@ -26,7 +26,8 @@ void RenderSystem::Draw() {
     Renderer& r = renderer();
     r.BeginFrame();
     r.Clear(clearColor);
-    for (Camera* camera : Camera::allCameras()) {
+    Camera::AllCameras(cameras_);
+    for (Camera* camera : cameras_) {
         if (camera->clearBackground) r.Clear(camera->backgroundColor);
         items_.clear();
         for (Renderable* renderable : Renderable::all()) {

@@ -8,6 +8,7 @@
 
 namespace wk {
 
+class Camera;
 class Renderer;
 class Renderable;
 class Screen;
@@ -37,6 +38,7 @@ private:
     Screen& screen_;
     Renderer* renderer_;
     std::vector<Item> items_;
+    std::vector<Camera*> cameras_;
 };
 
 }  // namespace wk

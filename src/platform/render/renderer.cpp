@@ -2,6 +2,12 @@
 
 namespace wk {
 
+std::shared_ptr<Texture> Renderer::CreateTextureOnDemand(std::string name, int width, int height, PixelSource source) {
+    if (!drawsPixels()) return CreateTexture(std::move(name), width, height, nullptr);
+    const std::vector<uint8_t> rgba = source();
+    return CreateTexture(std::move(name), width, height, rgba.empty() ? nullptr : rgba.data());
+}
+
 void Renderer::Draw(const Quad& quad) {
     ++frame_.draws;
     ++total_.draws;

@@ -1,8 +1,10 @@
 #pragma once
 // What draws: an SDL renderer on a window or an offscreen surface, or a null one that only counts.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/render/quad.h"
 
@@ -22,6 +24,11 @@ public:
     // A texture from straight-alpha RGBA pixels (4 bytes a pixel, rows packed); `rgba` may be null when
     // the renderer does not draw pixels. Never null.
     virtual std::shared_ptr<Texture> CreateTexture(std::string name, int width, int height, const uint8_t* rgba) = 0;
+    // Packed straight-alpha RGBA of a picture's known size, made when first needed; empty when it cannot be.
+    using PixelSource = std::function<std::vector<uint8_t>()>;
+    // A texture of known size whose pixels come from `source` the first time it is drawn (never, for a picture
+    // that is never drawn). This base asks for them at once, and only when it draws pixels. Never null.
+    virtual std::shared_ptr<Texture> CreateTextureOnDemand(std::string name, int width, int height, PixelSource source);
     // False when the renderer never looks at pixels, so loaders may skip decoding them.
     virtual bool drawsPixels() const = 0;
     // A 1x1 white picture for flat-coloured quads.

@@ -3,6 +3,8 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <vector>
 
 #include "platform/core/log.h"
@@ -15,19 +17,54 @@ namespace {
 
 class SdlTexture final : public Texture {
 public:
-    SdlTexture(std::string name, int w, int h, SDL_Texture* handle, std::shared_ptr<SdlRenderer*> owner)
-        : Texture(std::move(name), w, h), handle_(handle), owner_(std::move(owner)) {}
+    SdlTexture(std::string name, int w, int h, SdlRenderer::Handle handle, std::shared_ptr<SdlRenderer*> owner,
+               Renderer::PixelSource source = {})
+        : Texture(std::move(name), w, h), handle_(handle), owner_(std::move(owner)), source_(std::move(source)) {}
     ~SdlTexture() override {
-        if (!*owner_) return;
+        if (!*owner_ || !handle_.texture) return;
         // A texture replaced mid-frame may still have quads waiting in the batch.
-        (*owner_)->Forget(handle_);
-        SDL_DestroyTexture(handle_);
+        (*owner_)->Forget(handle_.texture);
+        SDL_DestroyTexture(handle_.texture);
     }
-    SDL_Texture* handle() const { return handle_; }
+    // The SDL texture, its pixels fetched and uploaded on the first call for a picture made on demand; nullptr
+    // when they could not be had.
+    SDL_Texture* handle() const {
+        if (source_) Realize();
+        return handle_.texture;
+    }
+    // Every pixel of the picture inside the texture rectangle of these corners fully covers what is below it.
+    bool OpaqueOver(const std::array<Vector2, 4>& uvs) const {
+        if (!handle_.opaqueCells) return false;
+        float u0 = 1, v0 = 1, u1 = 0, v1 = 0;
+        for (const Vector2& uv : uvs) {
+            u0 = std::min(u0, uv.x), u1 = std::max(u1, uv.x);
+            v0 = std::min(v0, uv.y), v1 = std::max(v1, uv.y);
+        }
+        constexpr int n = SdlRenderer::kOpaqueGrid;
+        auto cell = [](float t) { return std::clamp(static_cast<int>(std::floor(t * n)), 0, n - 1); };
+        // A rectangle ending exactly on a cell's edge does not reach into the next cell.
+        auto lastCell = [](float t) { return std::clamp(static_cast<int>(std::ceil(t * n)) - 1, 0, n - 1); };
+        for (int y = cell(v0); y <= lastCell(v1); ++y)
+            for (int x = cell(u0); x <= lastCell(u1); ++x)
+                if (!(handle_.opaqueCells >> (y * n + x) & 1u)) return false;
+        return true;
+    }
 
 private:
-    SDL_Texture* handle_;
+    void Realize() const {
+        const std::vector<uint8_t> rgba = source_();
+        source_ = nullptr;  // asked once: a picture that cannot be read stays undrawn
+        if (!*owner_) return;
+        if (rgba.size() != static_cast<size_t>(width()) * height() * 4) {
+            Log::Warning("picture {} could not be read when first drawn", name());
+            return;
+        }
+        handle_ = (*owner_)->MakeHandle(name(), width(), height(), rgba.data());
+    }
+
+    mutable SdlRenderer::Handle handle_;
     std::shared_ptr<SdlRenderer*> owner_;
+    mutable Renderer::PixelSource source_;
 };
 
 // A picture at half its size, each pixel the mean of a 2x2 block (odd edges repeat their last pixel).
@@ -47,12 +84,33 @@ std::vector<uint8_t> HalveRgba(const uint8_t* rgba, int width, int height) {
     return out;
 }
 
+// The cells of a kOpaqueGrid grid over the picture in which every pixel is opaque.
+uint64_t OpaqueCells(const uint8_t* rgba, int width, int height) {
+    constexpr int n = SdlRenderer::kOpaqueGrid;
+    uint64_t translucent = 0;
+    for (int y = 0; y < height; ++y) {
+        const int row = y * n / height;
+        const uint8_t* line = rgba + static_cast<size_t>(y) * width * 4;
+        for (int column = 0; column < n; ++column) {
+            const uint64_t bit = uint64_t{1} << (row * n + column);
+            if (translucent & bit) continue;
+            for (int x = column * width / n; x < (column + 1) * width / n; ++x)
+                if (line[x * 4 + 3] != 255) {
+                    translucent |= bit;
+                    break;
+                }
+        }
+    }
+    return ~translucent;
+}
+
 unsigned char ToByte(float v) { return static_cast<unsigned char>(std::clamp(v, 0.f, 1.f) * 255.f + 0.5f); }
 
 }  // namespace
 
 struct SdlRenderer::Batch {
     SDL_Texture* texture = nullptr;
+    SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
     std::vector<SDL_Vertex> vertices;
     std::vector<int> indices;
 };
@@ -73,6 +131,17 @@ SdlRenderer::~SdlRenderer() {
 }
 
 std::shared_ptr<Texture> SdlRenderer::CreateTexture(std::string name, int width, int height, const uint8_t* rgba) {
+    const Handle handle = MakeHandle(name, width, height, rgba);
+    if (!handle.texture) return std::make_shared<Texture>(std::move(name), width, height);
+    return std::make_shared<SdlTexture>(std::move(name), width, height, handle, self_);
+}
+
+std::shared_ptr<Texture> SdlRenderer::CreateTextureOnDemand(std::string name, int width, int height,
+                                                            PixelSource source) {
+    return std::make_shared<SdlTexture>(std::move(name), width, height, Handle{}, self_, std::move(source));
+}
+
+SdlRenderer::Handle SdlRenderer::MakeHandle(const std::string& name, int width, int height, const uint8_t* rgba) {
     // SDL's software rasteriser reads out of bounds when it shrinks very large textures, so on it pictures are
     // kept at most kSoftwareTextureLimit on a side. The texture keeps its full logical size: UVs do not change.
     std::vector<uint8_t> reduced;
@@ -88,15 +157,20 @@ std::shared_ptr<Texture> SdlRenderer::CreateTexture(std::string name, int width,
         if (!reduced.empty()) rgba = reduced.data();
     }
     SDL_Texture* handle =
-        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, storedWidth, storedHeight);
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, storedWidth, storedHeight);
     if (!handle) {
         Log::Error("could not create texture {} ({}x{}): {}", name, width, height, SDL_GetError());
-        return std::make_shared<Texture>(std::move(name), width, height);
+        return {};
     }
-    if (rgba && width > 0 && height > 0) SDL_UpdateTexture(handle, nullptr, rgba, storedWidth * 4);
+    if (rgba && width > 0 && height > 0) {
+        std::vector<uint8_t> argb(static_cast<size_t>(storedWidth) * storedHeight * 4);
+        SDL_ConvertPixels(storedWidth, storedHeight, SDL_PIXELFORMAT_RGBA32, rgba, storedWidth * 4,
+                          SDL_PIXELFORMAT_ARGB8888, argb.data(), storedWidth * 4);
+        SDL_UpdateTexture(handle, nullptr, argb.data(), storedWidth * 4);
+    }
     SDL_SetTextureBlendMode(handle, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(handle, SDL_ScaleModeLinear);
-    return std::make_shared<SdlTexture>(std::move(name), width, height, handle, self_);
+    return {handle, rgba ? OpaqueCells(rgba, storedWidth, storedHeight) : 0};
 }
 
 void SdlRenderer::Clear(Color color) {
@@ -108,10 +182,15 @@ void SdlRenderer::Clear(Color color) {
 void SdlRenderer::Submit(const Quad& quad) {
     // A texture made while no SDL renderer existed has no GPU copy: nothing to draw.
     const auto* texture = dynamic_cast<const SdlTexture*>(quad.texture);
-    if (!texture) return;
-    if (texture->handle() != batch_->texture) {
+    if (!texture || !texture->handle()) return;
+    // An opaque part of a picture drawn at full alpha covers what is below: copying it skips the blend per pixel.
+    const SDL_Color color{ToByte(quad.color.r), ToByte(quad.color.g), ToByte(quad.color.b), ToByte(quad.color.a)};
+    const SDL_BlendMode blend =
+        color.a == 255 && texture->OpaqueOver(quad.uvs) ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+    if (texture->handle() != batch_->texture || blend != batch_->blend) {
         Flush();
         batch_->texture = texture->handle();
+        batch_->blend = blend;
     }
     // SDL's software rasteriser reads past its buffers for triangles that reach outside the target, so only
     // the part on the canvas is sent.
@@ -122,13 +201,17 @@ void SdlRenderer::Submit(const Quad& quad) {
     const float insetU = 0.5f / static_cast<float>(std::max(texture->width(), 1));
     const float insetV = 0.5f / static_cast<float>(std::max(texture->height(), 1));
     const int base = static_cast<int>(batch_->vertices.size());
-    const SDL_Color color{ToByte(quad.color.r), ToByte(quad.color.g), ToByte(quad.color.b), ToByte(quad.color.a)};
     for (const ClippedVertex& v : polygon) {
         const SDL_FPoint uv{std::clamp(v.uv.x, insetU, 1.f - insetU), std::clamp(v.uv.y, insetV, 1.f - insetV)};
         batch_->vertices.push_back({{v.position.x, v.position.y}, color, uv});
     }
-    for (int i = 1; i + 1 < static_cast<int>(polygon.size()); ++i)
+    for (int i = 1; i + 1 < polygon.size(); ++i)
         for (int k : {0, i, i + 1}) batch_->indices.push_back(base + k);
+}
+
+SDL_Texture* SdlRenderer::NativeTexture(const Texture& texture) {
+    const auto* sdl = dynamic_cast<const SdlTexture*>(&texture);
+    return sdl ? sdl->handle() : nullptr;
 }
 
 void SdlRenderer::Forget(SDL_Texture* texture) {
@@ -140,6 +223,7 @@ void SdlRenderer::Forget(SDL_Texture* texture) {
 void SdlRenderer::Flush() {
     Batch& b = *batch_;
     if (b.vertices.empty()) return;
+    if (b.texture) SDL_SetTextureBlendMode(b.texture, b.blend);
     if (SDL_RenderGeometry(renderer_, b.texture, b.vertices.data(), static_cast<int>(b.vertices.size()),
                            b.indices.data(), static_cast<int>(b.indices.size())) != 0)
         Log::Error("SDL_RenderGeometry failed: {}", SDL_GetError());

@@ -16,6 +16,9 @@ public:
     ~SdlRenderer() override;
 
     std::shared_ptr<Texture> CreateTexture(std::string name, int width, int height, const uint8_t* rgba) override;
+    // Keeps the source until the texture is first drawn; then decodes, uploads and lets the source go.
+    std::shared_ptr<Texture> CreateTextureOnDemand(std::string name, int width, int height,
+                                                   PixelSource source) override;
     bool drawsPixels() const override { return true; }
     const Texture& white() const override { return *white_; }
     void Clear(Color color) override;
@@ -27,6 +30,18 @@ public:
 
     // Draws what is queued with a texture before that texture is freed.
     void Forget(SDL_Texture* texture);
+    // A picture is cut into kOpaqueGrid x kOpaqueGrid cells to know where it is opaque: the body of a framed
+    // panel is, its rounded corners are not.
+    static constexpr int kOpaqueGrid = 8;
+    // An SDL texture and which of its cells hold only opaque pixels (bit y * kOpaqueGrid + x).
+    struct Handle {
+        SDL_Texture* texture = nullptr;
+        uint64_t opaqueCells = 0;
+    };
+    // Uploads a picture (made smaller where the software rasteriser needs it); no texture when SDL refused.
+    Handle MakeHandle(const std::string& name, int width, int height, const uint8_t* rgba);
+    // The SDL texture behind a texture this renderer made; nullptr for any other.
+    static SDL_Texture* NativeTexture(const Texture& texture);
 
 protected:
     void Submit(const Quad& quad) override;

@@ -28,8 +28,6 @@ public:
     void SetScreens(ServiceScreens* screens) { screens_ = screens; }
     // Where the file lives; empty when in memory.
     const std::string& Path() const;
-    // The boards in the order they were defined.
-    const std::vector<std::string>& Boards() const { return boards_; }
 
     bool IsAuthenticated() const override { return signedIn_; }
     void Authenticate(std::function<void(bool success)> done) override;

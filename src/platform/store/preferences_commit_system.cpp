@@ -7,9 +7,14 @@ namespace wk {
 void PreferencesCommitSystem::EndFrame() { PlayerPrefs::Get().Commit(); }
 
 void PreferencesCommitSystem::OnApplicationPause(bool paused) {
-    if (paused) PlayerPrefs::Get().Commit();
+    if (!paused) return;
+    PlayerPrefs::Get().Commit();
+    PlayerPrefs::Get().Checkpoint();
 }
 
-void PreferencesCommitSystem::OnApplicationQuit() { PlayerPrefs::Get().Commit(); }
+void PreferencesCommitSystem::OnApplicationQuit() {
+    PlayerPrefs::Get().Commit();
+    PlayerPrefs::Get().Checkpoint();
+}
 
 }  // namespace wk

@@ -2,7 +2,11 @@
 
 #include <sqlite3.h>
 
+#include <filesystem>
 #include <limits>
+#include <system_error>
+
+#include <fmt/format.h>
 
 namespace wk {
 namespace {
@@ -43,15 +47,49 @@ int QuickCheck(sqlite3* connection, std::string& verdict) {
     sqlite3_finalize(statement);
     return rc;
 }
+// "file:PATH?immutable=1", with the characters a URI gives a meaning escaped.
+std::string ImmutableUri(const std::string& path) {
+    std::string uri = "file:";
+    for (const char c : path) {
+        if (c == '%' || c == '?' || c == '#')
+            uri += fmt::format("%{:02X}", static_cast<unsigned char>(c));
+        else
+            uri += c;
+    }
+    return uri + "?immutable=1";
+}
+
+// A file SQLite made but nothing wrote into yet holds no tables.
+int HasNoTables(sqlite3* connection, bool& empty) {
+    sqlite3_stmt* statement = nullptr;
+    int rc = sqlite3_prepare_v2(connection, "SELECT count(*) FROM sqlite_master", -1, &statement, nullptr);
+    if (rc == SQLITE_OK && (rc = sqlite3_step(statement)) == SQLITE_ROW) {
+        empty = sqlite3_column_int(statement, 0) == 0;
+        rc = SQLITE_OK;
+    }
+    sqlite3_finalize(statement);
+    return rc;
+}
 }  // namespace
 
 void PreferencesDatabase::StatementDeleter::operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
 
-PreferencesDatabase::Opened PreferencesDatabase::Open(const std::string& path) {
+PreferencesDatabase::Opened PreferencesDatabase::Open(const std::string& path, Access access) {
+    if (access == Access::ReadWrite)
+        return OpenFile(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, false);
+    Opened opened = OpenFile(path, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, true);
+    // A reader of a WAL file needs its shared-memory companion; in a folder that cannot hold one, a file with no
+    // write-ahead log beside it is complete on its own and is read as unchanging.
+    std::error_code ignored;
+    if (opened.status == Status::Unavailable && !std::filesystem::exists(path + "-wal", ignored))
+        opened = OpenFile(ImmutableUri(path), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX, true);
+    return opened;
+}
+
+PreferencesDatabase::Opened PreferencesDatabase::OpenFile(const std::string& name, int openFlags, bool readOnly) {
     Opened result;
     sqlite3* connection = nullptr;
-    const int openFlags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
-    int rc = sqlite3_open_v2(path.c_str(), &connection, openFlags, nullptr);
+    int rc = sqlite3_open_v2(name.c_str(), &connection, openFlags, nullptr);
     // Owns the handle from here on, even a failed one, so every return closes it.
     auto database = std::make_unique<PreferencesDatabase>(connection);
     auto failed = [&](int code) {
@@ -63,10 +101,22 @@ PreferencesDatabase::Opened PreferencesDatabase::Open(const std::string& path) {
     sqlite3_busy_timeout(connection, kBusyTimeoutMs);
     // WAL keeps the last committed state whole when the process dies mid-write; NORMAL syncs at checkpoints,
     // so a power cut may lose the latest commits but never tears one.
-    if ((rc = sqlite3_exec(connection, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr)) != SQLITE_OK)
-        return failed(rc);
-    if ((rc = sqlite3_exec(connection, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr)) != SQLITE_OK)
-        return failed(rc);
+    if (!readOnly) {
+        if ((rc = sqlite3_exec(connection, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr)) != SQLITE_OK)
+            return failed(rc);
+        if ((rc = sqlite3_exec(connection, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr)) != SQLITE_OK)
+            return failed(rc);
+        // A checkpoint writes and syncs the file: milliseconds a frame cannot spare. The game's commits never
+        // run one; a large log is checkpointed by a thread of its own, and the whole log when the game goes away.
+        database->checkpointer_ = std::make_unique<WalCheckpointer>(name);
+        sqlite3_wal_hook(
+            connection,
+            [](void* self, sqlite3*, const char*, int pages) {
+                if (pages >= kWalPagesPerCheckpoint) static_cast<PreferencesDatabase*>(self)->checkpointer_->Request();
+                return SQLITE_OK;
+            },
+            database.get());
+    }
     std::string verdict;
     if ((rc = QuickCheck(connection, verdict)) != SQLITE_OK) return failed(rc);
     if (verdict != "ok") {
@@ -74,11 +124,20 @@ PreferencesDatabase::Opened PreferencesDatabase::Open(const std::string& path) {
         result.problem = "integrity check failed: " + verdict;
         return result;
     }
-    if ((rc = sqlite3_exec(connection, kSchema, nullptr, nullptr, nullptr)) != SQLITE_OK) return failed(rc);
-    if (!database->PrepareAll()) return failed(sqlite3_errcode(connection));
+    if (readOnly) {
+        bool empty = false;
+        if ((rc = HasNoTables(connection, empty)) != SQLITE_OK) return failed(rc);
+        if (empty) {
+            result.status = Status::Ok;
+            return result;
+        }
+    } else {
+        if ((rc = sqlite3_exec(connection, kSchema, nullptr, nullptr, nullptr)) != SQLITE_OK) return failed(rc);
+        if (!database->PrepareAll()) return failed(sqlite3_errcode(connection));
+    }
     if (!database->ReadAll(result.entries, rc)) return failed(rc);
     result.status = Status::Ok;
-    result.database = std::move(database);
+    if (!readOnly) result.database = std::move(database);
     return result;
 }
 
@@ -146,6 +205,10 @@ bool PreferencesDatabase::ReadAll(std::vector<PreferencesStore::Entry>& out, int
 
 bool PreferencesDatabase::Begin() { return Run(begin_); }
 bool PreferencesDatabase::Commit() { return Run(commit_); }
+
+bool PreferencesDatabase::Checkpoint() {
+    return sqlite3_wal_checkpoint_v2(connection_, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr) == SQLITE_OK;
+}
 
 void PreferencesDatabase::Rollback() {
     if (!sqlite3_get_autocommit(connection_)) Run(rollback_);

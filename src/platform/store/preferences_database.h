@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/store/preferences_store.h"
+#include "platform/store/wal_checkpointer.h"
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -15,15 +16,17 @@ namespace wk {
 class PreferencesDatabase final {
 public:
     enum class Status { Ok, Damaged, Unavailable };
+    enum class Access { ReadWrite, ReadOnly };
     struct Opened {
-        std::unique_ptr<PreferencesDatabase> database;  // null unless status is Ok
+        std::unique_ptr<PreferencesDatabase> database;  // null unless status is Ok and access ReadWrite
         Status status = Status::Unavailable;
         std::string problem;                           // what went wrong, for the log
         std::vector<PreferencesStore::Entry> entries;  // what the file holds, sorted by key
     };
 
-    // Opens or creates the file in WAL mode, checks its integrity and reads every entry.
-    static Opened Open(const std::string& path);
+    // ReadWrite opens or creates the file in WAL mode; ReadOnly opens an existing file and never changes it
+    // (a file with no tables reads as empty). Either checks its integrity and reads every entry.
+    static Opened Open(const std::string& path, Access access = Access::ReadWrite);
 
     explicit PreferencesDatabase(sqlite3* connection);
     ~PreferencesDatabase();
@@ -38,6 +41,12 @@ public:
     bool DeleteAll();
     // Drops the open transaction, if any.
     void Rollback();
+    // Copies the write-ahead log into the file now, on this thread (the game goes to the background or ends).
+    bool Checkpoint();
+    // Background checkpoints carried out so far (started as the log grows past kWalPagesPerCheckpoint).
+    int backgroundCheckpoints() const { return checkpointer_ ? checkpointer_->completed() : 0; }
+    // Log pages after which a commit asks for a checkpoint in the background (SQLite's own default).
+    static constexpr int kWalPagesPerCheckpoint = 1000;
     std::string LastError() const;
 
 private:
@@ -46,12 +55,14 @@ private:
     };
     using Statement = std::unique_ptr<sqlite3_stmt, StatementDeleter>;
 
+    static Opened OpenFile(const std::string& name, int openFlags, bool readOnly);
     bool Prepare(Statement& statement, const char* sql);
     bool PrepareAll();
     bool Run(const Statement& statement);
     bool ReadAll(std::vector<PreferencesStore::Entry>& out, int& resultCode);
 
     sqlite3* connection_;
+    std::unique_ptr<WalCheckpointer> checkpointer_;  // none for a file opened read-only
     Statement begin_, commit_, rollback_, upsert_, delete_, deleteAll_;
 };
 

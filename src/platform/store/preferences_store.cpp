@@ -17,9 +17,9 @@ constexpr const char* kCompanionSuffixes[] = {"-wal", "-shm"};
 // Attempts at a free name for the damaged file when one already exists from the same second.
 constexpr int kAsideNameAttempts = 100;
 
-// Moves a damaged store and its companions to <name>.damaged-YYYYMMDD-HHMMSS; empty on failure.
-std::string MoveAside(const std::string& path, std::error_code& error) {
-    const std::string stem = path + ".damaged-" + Device::FileTimeStamp();
+// Moves a store and its companions to <name>.<tag>-YYYYMMDD-HHMMSS; empty on failure.
+std::string MoveAside(const std::string& path, std::string_view tag, std::error_code& error) {
+    const std::string stem = path + "." + std::string(tag) + "-" + Device::FileTimeStamp();
     std::string aside = stem;
     for (int attempt = 1; fs::exists(aside, error) && attempt < kAsideNameAttempts; ++attempt)
         aside = stem + "-" + std::to_string(attempt);
@@ -46,7 +46,7 @@ std::unique_ptr<PreferencesStore> PreferencesStore::Open(const std::string& path
     if (opened.status == PreferencesDatabase::Status::Damaged) {
         const std::string damage = opened.problem;
         std::error_code moveError;
-        const std::string aside = MoveAside(path, moveError);
+        const std::string aside = MoveAside(path, "damaged", moveError);
         if (aside.empty()) {
             Log::Error(
                 "Preferences store {} is damaged ({}) and could not be moved aside ({}); preferences are kept in "
@@ -66,12 +66,46 @@ std::unique_ptr<PreferencesStore> PreferencesStore::Open(const std::string& path
             return OpenInMemory();
         }
     } else if (opened.status != PreferencesDatabase::Status::Ok) {
+        // Disk full or a read-only medium: the player still sees their progress, even if this run cannot add to it.
+        std::string readProblem;
+        std::error_code existsError;
+        auto readOnly = fs::exists(path, existsError) ? OpenReadOnly(path, readProblem) : nullptr;
+        if (readOnly) {
+            Log::Error(
+                "Cannot write preferences store {} ({}); the saved progress is read, but progress made in this run "
+                "will not be kept",
+                path, opened.problem);
+            return readOnly;
+        }
         Log::Error(
             "Cannot open preferences store {} ({}); preferences are kept in memory only and will be lost at exit", path,
             opened.problem);
         return OpenInMemory();
     }
     return std::make_unique<PreferencesStore>(Passkey{}, path, std::move(opened.database), std::move(opened.entries));
+}
+
+std::unique_ptr<PreferencesStore> PreferencesStore::OpenReadOnly(const std::string& path, std::string& problem) {
+    std::error_code error;
+    const auto status = fs::status(path, error);
+    if (status.type() == fs::file_type::not_found)
+        return std::make_unique<PreferencesStore>(Passkey{}, path, nullptr, std::vector<Entry>{});
+    if (error) {
+        problem = error.message();
+        return nullptr;
+    }
+    if (status.type() != fs::file_type::regular) {
+        problem = status.type() == fs::file_type::directory ? "a folder stands where the save file should be"
+                                                            : "not a regular file";
+        return nullptr;
+    }
+    auto opened = PreferencesDatabase::Open(path, PreferencesDatabase::Access::ReadOnly);
+    if (opened.status != PreferencesDatabase::Status::Ok) {
+        problem = opened.status == PreferencesDatabase::Status::Damaged ? "damaged: " + opened.problem
+                                                                        : "unreadable: " + opened.problem;
+        return nullptr;
+    }
+    return std::make_unique<PreferencesStore>(Passkey{}, path, nullptr, std::move(opened.entries));
 }
 
 std::unique_ptr<PreferencesStore> PreferencesStore::OpenInMemory() {
@@ -175,6 +209,11 @@ void PreferencesStore::Commit() {
     if (!database_->Commit()) FailWrites("commit");
 }
 
+void PreferencesStore::Checkpoint() {
+    if (database_ && !database_->Checkpoint())
+        Log::Warning("Preferences store {} could not checkpoint ({})", path_, database_->LastError());
+}
+
 // After a failure the file may lack any of the writes since its last good commit, so it is rewritten whole.
 void PreferencesStore::Resync() {
     bool written = database_->Begin() && database_->DeleteAll();
@@ -185,6 +224,26 @@ void PreferencesStore::Resync() {
         return;
     }
     database_->Rollback();
+}
+
+std::string PreferencesStore::SetAside(std::string_view tag) {
+    if (!database_) return {};
+    database_.reset();  // closing folds the write-ahead log into the file, so the file moves whole
+    inTransaction_ = false;
+    std::error_code error;
+    const std::string aside = MoveAside(path_, tag, error);
+    auto fresh = PreferencesDatabase::Open(path_);
+    if (fresh.status != PreferencesDatabase::Status::Ok) {
+        if (!aside.empty()) fs::rename(aside, path_, error);
+        fresh = PreferencesDatabase::Open(path_);
+        database_ = std::move(fresh.database);
+        return {};
+    }
+    database_ = std::move(fresh.database);
+    if (aside.empty()) return {};
+    entries_.clear();
+    resyncPending_ = false;
+    return aside;
 }
 
 std::vector<PreferencesStore::Entry> PreferencesStore::Entries() const {

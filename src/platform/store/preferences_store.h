@@ -28,9 +28,13 @@ public:
         std::string s;
     };
 
-    // Opens or creates the store file; always gives a working store (a damaged file is moved aside, an
-    // unusable folder gives an in-memory store), logging one error line when it could not use the file as is.
+    // Opens or creates the store file; always gives a working store (a damaged file is moved aside; a file that
+    // cannot be written is still read, into a store that keeps nothing), logging one error line when it could
+    // not use the file as is.
     static std::unique_ptr<PreferencesStore> Open(const std::string& path);
+    // Reads the file without changing, moving or replacing it, into a store that keeps nothing; an empty store
+    // when there is no file; nullptr, with `problem` saying what is wrong, when the file cannot be read.
+    static std::unique_ptr<PreferencesStore> OpenReadOnly(const std::string& path, std::string& problem);
     // A store that lives only as long as the process.
     static std::unique_ptr<PreferencesStore> OpenInMemory();
 
@@ -59,12 +63,19 @@ public:
     // Makes every write since the last commit durable as one transaction: after a crash the file holds
     // either all of them or none. Cheap when nothing was written.
     void Commit();
+    // Writes the committed log into the file itself, now (going to the background, quitting); mid-play the
+    // log is checkpointed off the frame. Nothing to do for an in-memory store.
+    void Checkpoint();
+
+    // Moves the file and its companions to <path>.<tag>-YYYYMMDD-HHMMSS and goes on with a fresh, empty file;
+    // the new name, or empty with the store unchanged when the move or the fresh file failed.
+    std::string SetAside(std::string_view tag);
 
     // Every entry, sorted by key.
     std::vector<Entry> Entries() const;
-    // The file's path; empty for an in-memory store.
+    // The file's path; empty for a store that never had a file.
     const std::string& Path() const { return path_; }
-    // True when the entries reach a file.
+    // True when the entries reach a file (false for an in-memory or read-only store).
     bool IsPersistent() const { return database_ != nullptr; }
 
 private:

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "platform/core/log.h"
+#include "platform/core/quoted_excerpt.h"
 #include "platform/core/resources.h"
 #include "platform/ui/localize.h"
 
@@ -94,7 +95,7 @@ bool Load(std::string_view csv) {
         const std::string key = r.front();
         r.erase(r.begin());
         if (!t.rows.emplace(key, std::move(r)).second)
-            Log::Warning("localisation key {} appears twice; the first is kept", key);
+            Log::Warning("localisation key {} appears twice; the first is kept", QuotedExcerpt(key));
         else
             t.keys.push_back(key);
     }
@@ -115,7 +116,7 @@ void Clear() { T() = {}; }
 bool SetLanguage(std::string_view language) {
     const int column = ColumnOf(language);
     if (column < 0) {
-        Log::Warning("no localisation column {}; keeping {}", language, T().current);
+        Log::Warning("no localisation column {}; keeping {}", QuotedExcerpt(language), T().current);
         return false;
     }
     T().column = column;

@@ -26,14 +26,17 @@ Camera& CreateCamera(Scene& scene, Transform* parent) {
 
 GameObject* HitTest(Vector2 canvasPoint) {
     lastPress = canvasPoint;
-    std::vector<Camera*> cameras = Camera::allCameras();
+    static std::vector<Camera*> cameras;  // storage reused from press to press
+    Camera::AllCameras(cameras);
     for (auto it = cameras.rbegin(); it != cameras.rend(); ++it) {
         const Camera& camera = **it;
         const Widget* best = nullptr;
         DrawOrder bestOrder;
         for (Renderable* r : Renderable::all()) {
+            // Most renderables are hidden pool members: the cheap checks come before the type test.
+            if (!r->isActiveAndEnabled() || !camera.Sees(r->gameObject().layer)) continue;
             const auto* w = dynamic_cast<const Widget*>(r);
-            if (!w || !w->isActiveAndEnabled() || !camera.Sees(w->gameObject().layer)) continue;
+            if (!w) continue;
             if (!w->TakesPresses() || !w->Contains(canvasPoint, camera)) continue;
             const DrawOrder order = DrawOrderOf(*w);
             if (!best || bestOrder < order) {

@@ -54,8 +54,9 @@ std::unique_ptr<SdlWindow> SdlWindow::Create(const WindowOptions& options) {
         Log::Error("cannot create a renderer: {}", SDL_GetError());
         return nullptr;
     }
+    // ARGB8888 is the format SDL's software blitters have fast paths for (others blend pixel by pixel).
     w->canvas_ =
-        SDL_CreateTexture(w->sdlRenderer_, SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_TARGET, kCanvasW, kCanvasH);
+        SDL_CreateTexture(w->sdlRenderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, kCanvasW, kCanvasH);
     if (!w->canvas_) {
         Log::Error("cannot create the canvas: {}", SDL_GetError());
         return nullptr;

@@ -1,0 +1,43 @@
+// The shipped input scripts replay to the digests they had before the engine was made faster: speed work must
+// never change what a run plays. A digest changes only when the game itself is meant to play differently.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/run_binary.h"
+#include "support/temp_folder.h"
+
+namespace wk::test {
+namespace {
+
+struct RecordedRun {
+    const char* arguments;
+    const char* digest;
+};
+
+const std::string kFiveMinutes = std::string(WENDELKIN_SOURCE_DIR) + "/tests/play/scripts/five_minutes.script";
+
+TEST(RecordedDigests, ShippedRunsReplayToTheirRecordedDigests) {
+    const RecordedRun runs[] = {
+        {"--scene MainScene --frames 18000 --seed 7 --script FIVE", "state 4284364565a16cae"},
+        {"--frames 18600 --seed 7 --script FIVE", "state eecf4feb11c3e83e"},  // through boot and the loading bar
+        {"--scene MainScene --frames 3000 --seed 3", "state 0db712640cd85a5e"},
+        {"--scene Showcase --frames 600 --seed 1", "state b15506795d143079"},
+    };
+    for (const RecordedRun& run : runs) {
+        TempFolder data;
+        std::string arguments = run.arguments;
+        // The five-minute script plays as a player who has seen the tutorials; the bare runs show a first start.
+        if (const size_t at = arguments.find("FIVE"); at != std::string::npos) {
+            arguments.replace(at, 4, kFiveMinutes);
+            ASSERT_TRUE(TutorialsSeen(data.Path().string()));
+        }
+        const RunResult r =
+            RunWendelkin("--headless --print-state " + arguments + " --data-dir " + data.Path().string());
+        EXPECT_EQ(r.exitCode, 0) << run.arguments << "\n" << r.output;
+        EXPECT_EQ(StateLine(r.output), run.digest) << run.arguments;
+    }
+}
+
+}  // namespace
+}  // namespace wk::test
