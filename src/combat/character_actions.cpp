@@ -83,6 +83,8 @@ void CharacterManager::ClickHPPotion() {
             percent = kFullHeal;
         }
         HealHP(percent);
+    } else {
+        host->ActiveBuyPotion();
     }
     bPacifist = false;
 }

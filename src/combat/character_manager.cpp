@@ -69,6 +69,9 @@ constexpr int32_t kHelmetShift = 10, kPantsShift = 20, kShieldShift = 20, kShoes
 constexpr float kMiniBarSeconds = 3.f;
 constexpr float kFireballInterval = 0.5f;
 constexpr float kDialogueSeconds = 4.f;
+constexpr float kHitEffectSeconds = 0.6f, kJumpEffectSeconds = 0.61f;
+// The dust rises behind the hero's heels.
+constexpr Vector3 kJumpEffectOffset{-45.f, -50.f, 0.f};
 constexpr int32_t kPotionHintBelowHp = 100;
 constexpr int32_t kMaxKeys = 999;
 // Walking speeds: the saved value, and the background's ratio.
@@ -606,6 +609,7 @@ void CharacterManager::Hitted(int32_t monAtk) {
     Sound::PlayEffect(fmt::format("sfx_se_normal_hit_0{}", Random::Range(1, 4)));
     const int32_t damage = r + std::max(0, monAtk - d);
     host->PickupDamage(damage, &gameObject(), false);
+    host->PlayEffect("FX_Attack", gameObject(), kHitEffectSeconds);
     // Absorption of 100 % or more takes nothing, and never heals.
     const int64_t kept = int64_t{100} - helmetOption2 - shoesOption2;
     const auto loss = static_cast<int32_t>(std::max(0.0, static_cast<double>(kept * damage) / 100.0));
@@ -635,7 +639,12 @@ void CharacterManager::DeathProcess() {
 
 // --- Scene-bound ---
 
-void CharacterManager::PlayJumpEffect() { Log::Debug("jump effect at {}", transform().localPosition().x - 45.f); }
+void CharacterManager::PlayJumpEffect() {
+    GameObject* dust = host->PlayEffect("FX_Jump", gameObject(), kJumpEffectSeconds);
+    if (!dust) return;
+    Transform& t = dust->transform();
+    t.SetLocalPosition(t.localPosition() + kJumpEffectOffset);
+}
 
 void CharacterManager::ActiveTutorialStart() {
     if (host->TutorialStart() == 0) host->ActiveTutorialStartPanel();

@@ -20,8 +20,6 @@ public:
     bool FirstOpenChest() const override { return false; }
     void DisableFirstOpenChest() override {}
     void AddPassTreasure() override {}
-    void ActiveTutorialTipDeco() override {}
-    void ActiveTutorialTipChest() override {}
     void ActiveBreakTime() override {}
 
     bool IsEndless() const override { return false; }
@@ -67,7 +65,7 @@ public:
     void DisplayHitCombo() override {}
     void ShowKillCombo(int32_t) override {}
     void DisappearKillCount() override {}
-    void PlayEffect(std::string_view, const GameObject&, float, float) override {}
+    GameObject* PlayEffect(std::string_view, const GameObject&, float, float) override { return nullptr; }
     void PlayEffectUseArtifact(int32_t) override {}
     void Shake(float, float) override {}
     void Vibrate() override {}
@@ -88,8 +86,9 @@ public:
     bool IsAllArifactMaxLevel() const override { return true; }
     void GetArtifactForEndless() override {}
     void ActiveTutorialTipPotion() override {}
+    void ActiveBuyPotion() override {}
     void ActiveTutorialStartPanel() override {}
-    void ActiveTutorialTipAir() override {}
+    void ActiveTutorialTipAir(const GameObject&) override {}
 
 private:
     ArtifactAbility none_{};

@@ -93,8 +93,11 @@ public:
     virtual bool IsAllArifactMaxLevel() const = 0;
     virtual void GetArtifactForEndless() = 0;
     virtual void ActiveTutorialTipPotion() = 0;
+    // Offers a health potion for gems (the potion button pressed with none left).
+    virtual void ActiveBuyPotion() = 0;
     virtual void ActiveTutorialStartPanel() = 0;
-    virtual void ActiveTutorialTipAir() = 0;
+    // The air-strike tip, pointing at this knocked monster.
+    virtual void ActiveTutorialTipAir(const GameObject& monster) = 0;
 };
 
 }  // namespace wk

@@ -7,6 +7,7 @@
 #include "combat/combat_host.h"
 #include "field/achievement_seam.h"
 #include "field/chance.h"
+#include "field/hit_flash.h"
 #include "field/sound_seam.h"
 #include "field/view_seam.h"
 #include "platform/core/game_object.h"
@@ -62,6 +63,7 @@ constexpr int64_t kEliteKillFactor = 10, kBossKillFactor = 20;
 constexpr int kKillLabelFrom = 2;
 constexpr int kDeathArtifactKills = 10;
 constexpr float kDeathEffectSeconds = 1.1f, kHitEffectSeconds = 0.6f;
+constexpr int kHitPauseFrames = 3;
 constexpr float kBossEndingDelay = 2.f;
 constexpr float kExplosionShakeIntensity = 0.2f, kExplosionShakeDecay = 0.02f;
 constexpr float kDestroyerFirstDelay = 0.1f;
@@ -278,6 +280,7 @@ void MonsterManager::CommonTail(int finalType) {
 
 void MonsterManager::Finish(int finalType, bool critical) {
     host->PickupDamage(hitDamage, &gameObject(), critical);
+    FeelHit(finalType == kAttackAir);
     hp = Saturate(std::max<int64_t>(int64_t{hp} - hitDamage, 0));
     ShowHpBar();
     UpdateHpBar();
@@ -300,7 +303,7 @@ bool MonsterManager::IsCritical() const {
 void MonsterManager::Knockback(int type) {
     // A dead monster waits for its pool where it died.
     if (monState == MonState::DEAD) return;
-    if (host->TutorialTipAir() == 0 && host->GetMonsterLevel() >= 2) host->ActiveTutorialTipAir();
+    if (host->TutorialTipAir() == 0 && host->GetMonsterLevel() >= 2) host->ActiveTutorialTipAir(gameObject());
     const float floor = FloorHeight();
     Vector3 p = transform().localPosition();
     if (p.y <= floor) p.y = floor + 1;
@@ -390,6 +393,12 @@ void MonsterManager::DisableHpBar() {
 }
 
 void MonsterManager::DeactiveMonster() { ReturnToPool(0); }
+
+void MonsterManager::FeelHit(bool heavy) {
+    HitFlash::Strike(gameObject());
+    // Frames, not seconds: the same run holds the same frames, so a replayed run stays the same.
+    if (heavy) Time::HoldFrames(kHitPauseFrames);
+}
 
 void MonsterManager::PlayEffectExplosion() {
     host->Shake(kExplosionShakeIntensity, kExplosionShakeDecay);

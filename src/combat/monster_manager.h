@@ -104,6 +104,8 @@ public:
     void ShowHpBar();
     // Back to the monster pool on the next frame; a second request changes nothing.
     void DeactiveMonster();
+    // A hit's weight: the monster flashes, and a heavy hit (an air strike) holds the game a moment.
+    void FeelHit(bool heavy);
     void PlayEffectExplosion();
     void PlayEffectDeath();
     void PlayEffectAirAttack();

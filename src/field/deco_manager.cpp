@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "field/fx_manager.h"
+#include "field/fx_templates.h"
 #include "field/sound_seam.h"
 #include "platform/core/game_object.h"
 #include "platform/core/random.h"
@@ -20,11 +22,11 @@ constexpr double kGoldShare = 0.1;
 
 void DecoManager::Update() {
     Scroll();
+    if (!broken_ && transform().localPosition().x < kTipReachX) road->DecoWithinReach();
     if (HasLeft()) {
         DeactiveDeco();
         return;
     }
-    if (!broken_ && transform().localPosition().x < kHintX) road->ActiveTutorialTipDeco();
 }
 
 void DecoManager::OnDisable() {

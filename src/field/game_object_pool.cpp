@@ -1,24 +1,12 @@
 #include "field/game_object_pool.h"
 
 #include "field/pool_member.h"
-#include "platform/core/coroutine.h"
 #include "platform/core/game_object.h"
 #include "platform/core/time.h"
 
 namespace wk {
 
-namespace {
-Task WaitThenFinish(GameObjectPool& pool, GameObject& object, float seconds, Clock clock,
-                    void (*finish)(GameObjectPool&, GameObject&)) {
-    if (clock == Clock::Scaled) {
-        co_await WaitForSeconds{seconds};
-    } else {
-        const double end = Time::realtimePrecise() + seconds;
-        while (Time::realtimePrecise() < end) co_await NextFrame{};
-    }
-    finish(pool, object);
-}
-}  // namespace
+namespace {}  // namespace
 
 GameObjectPool::GameObjectPool(int16_t count, Func create_fn)
     : free_(count, [this, create = std::move(create_fn)] {
@@ -45,14 +33,25 @@ GameObject* GameObjectPool::pop() {
     }
 }
 
+GameObject* GameObjectPool::TryPop() {
+    GameObject* object = nullptr;
+    while (free_.take(object)) {
+        const auto it = made_.find(object);
+        if (it == made_.end() || !it->second.expired()) return object;
+        made_.erase(it);
+    }
+    return nullptr;
+}
+
 void GameObjectPool::Return(GameObject& object, float seconds, Clock clock) {
     if (Contains(&object)) return;
     auto* member = object.GetComponent<PoolMember>();
     if (member && member->pending) return;
     if (!member || !object.activeInHierarchy() || (clock == Clock::Real && seconds <= 0)) return Finish(object);
     member->pending = true;
-    member->StartCoroutine(
-        WaitThenFinish(*this, object, seconds, clock, [](GameObjectPool& p, GameObject& o) { p.Finish(o); }));
+    member->realClock = clock == Clock::Real;
+    member->due = (member->realClock ? Time::realtimePrecise() : Time::timePrecise()) + seconds;
+    member->askedAt = Time::frameCount();
 }
 
 bool GameObjectPool::IsReturning(const GameObject& object) const {
@@ -69,6 +68,13 @@ void GameObjectPool::Finish(GameObject& object) {
 void GameObjectPool::Leave(PoolMember& member) {
     made_.erase(&member.gameObject());
     free_.Forget(&member.gameObject());
+}
+
+void PoolMember::LateUpdate() {
+    if (!pending || !pool) return;
+    const bool due = realClock ? Time::realtimePrecise() >= this->due
+                               : Time::frameCount() > askedAt && Time::timePrecise() >= this->due;
+    if (due) pool->Finish(gameObject());
 }
 
 void PoolMember::OnDisable() {

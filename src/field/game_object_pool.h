@@ -27,10 +27,14 @@ public:
     void allocate() { free_.allocate(); }
     // The top free object that still exists (one freed with its scene while hidden is skipped).
     GameObject* pop();
+    // The top free object that still exists, never growing the pool; nullptr when every object is out.
+    GameObject* TryPop();
     void push(GameObject* object) { free_.push(object); }
     size_t size() const { return free_.size(); }
     bool Contains(GameObject* object) const { return free_.Contains(object); }
     int16_t count() const { return free_.count(); }
+    // How many objects this pool has made over its life.
+    size_t madeCount() const { return made_.size(); }
 
     // Hides the object and puts it back after `seconds` on `clock`. Real time with no delay, or an object that
     // is already hidden, goes back within the call; scaled time never before the next frame. A second request

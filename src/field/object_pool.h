@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <functional>
-#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -24,8 +23,10 @@ public:
     ObjectPool(const ObjectPool&) = delete;
     ObjectPool& operator=(const ObjectPool&) = delete;
 
-    // Makes one batch of new objects and puts each on the stack.
+    // Makes one batch of new objects and puts each on the stack, whose room grows with it once.
     void allocate() {
+        objects_.reserve(objects_.size() + static_cast<size_t>(count_ > 0 ? count_ : 0));
+        made_ += count_ > 0 ? count_ : 0;
         for (int i = 0; i < count_; ++i) push(create_fn_());
     }
 
@@ -37,32 +38,42 @@ public:
         }
         T top = objects_.back();
         objects_.pop_back();
-        free_.erase(top);
         return top;
     }
 
-    // Puts the object on top; an object already free in this pool is left where it is.
+    // Hands out the top object without growing; false (and `out` untouched) when none is free.
+    bool take(T& out) {
+        if (objects_.empty()) return false;
+        out = objects_.back();
+        objects_.pop_back();
+        return true;
+    }
+
+    // Puts the object on top; an object already free in this pool is left where it is. The stack has room
+    // for everything the pool made, so a push never allocates.
     void push(T object) {
-        if (!free_.insert(object).second) return;
+        if (Contains(object)) return;
+        if (objects_.size() == objects_.capacity()) objects_.reserve(std::max<size_t>(made_, objects_.size() + 1));
         objects_.push_back(object);
     }
 
     // How many objects are free now.
     size_t size() const { return objects_.size(); }
     // True when the object is free in this pool.
-    bool Contains(T object) const { return free_.count(object) > 0; }
+    bool Contains(T object) const { return std::find(objects_.begin(), objects_.end(), object) != objects_.end(); }
     int16_t count() const { return count_; }
 
     // Drops an object that no longer exists from the free stack.
     void Forget(T object) {
-        if (free_.erase(object)) objects_.erase(std::find(objects_.begin(), objects_.end(), object));
+        if (const auto it = std::find(objects_.begin(), objects_.end(), object); it != objects_.end())
+            objects_.erase(it);
     }
 
 private:
     int16_t count_;
     Func create_fn_;
     std::vector<T> objects_;
-    std::unordered_set<T> free_;
+    size_t made_ = 0;
 };
 
 }  // namespace wk

@@ -17,7 +17,7 @@ public:
     void DropTreasure(Vector3) override {}
     void AddScore(int32_t, Vector3) override {}
     void PickupMessage(Vector3, std::string_view, int32_t, float) override {}
-    void PlayEffect(std::string_view, const GameObject&, float, float) override {}
+    GameObject* PlayEffect(std::string_view, const GameObject&, float, float) override { return nullptr; }
     int32_t GetDecoDropRate() override { return 1; }
     int32_t HeroKeys() const override { return 0; }
     void SpendKey() override {}
@@ -26,8 +26,6 @@ public:
     bool FirstOpenChest() const override { return false; }
     void DisableFirstOpenChest() override {}
     void AddPassTreasure() override {}
-    void ActiveTutorialTipDeco() override {}
-    void ActiveTutorialTipChest() override {}
     void ActiveBreakTime() override {}
 };
 }  // namespace

@@ -32,6 +32,9 @@ public:
     virtual float GroundSpeed() const = 0;
     // A decoration of kind 0…4 broke, by a touch or otherwise (the decoration deed counts these).
     virtual void DecoBroken(int32_t /*decoType*/, bool /*byTouch*/) {}
+    // A decoration, or a chest, came within reach (left of x 500): its tip shows if it has not yet.
+    virtual void DecoWithinReach() {}
+    virtual void ChestWithinReach() {}
 
     // --- What decorations, chests and the bonfire ask of the run ---
     // The gold a monster of the current level drops (its table row's drop_money); 0 without a table.
@@ -44,7 +47,8 @@ public:
     // A floating message of a kind (0 notice, 1 orange, 2 red, 3 green score) at a local position.
     virtual void PickupMessage(Vector3 position, std::string_view text, int32_t kind, float seconds) = 0;
     // Plays a pooled effect by name over an object (in front of it) for `seconds`, turned by `angleZ` degrees.
-    virtual void PlayEffect(std::string_view name, const GameObject& at, float seconds, float angleZ = 0.f) = 0;
+    // Shows the named effect on `at` and takes it back after `seconds`; nullptr when it shows nothing.
+    virtual GameObject* PlayEffect(std::string_view name, const GameObject& at, float seconds, float angleZ = 0.f) = 0;
     // Advances the decoration chain (0.5 s window) and returns its count.
     virtual int32_t GetDecoDropRate() = 0;
     // The keys the hero carries, and one spent.
@@ -58,9 +62,6 @@ public:
     virtual void DisableFirstOpenChest() = 0;
     // A chest left the road unopened.
     virtual void AddPassTreasure() = 0;
-    // The decoration and chest hints, each shown once.
-    virtual void ActiveTutorialTipDeco() = 0;
-    virtual void ActiveTutorialTipChest() = 0;
     // The hero reached a bonfire: the rest begins.
     virtual void ActiveBreakTime() = 0;
 

@@ -13,6 +13,8 @@ public:
     // Local x past which an object pushed back up the road has left it on the right (everything spawns left
     // of it).
     static constexpr float kRightLeaveX = 1500.f;
+    // Left of this a decoration or a chest is within the hero's reach: its tip may show.
+    static constexpr float kTipReachX = 500.f;
 
     // Set by the scene's builder on the templates, so every copy shares its road.
     Road* road = &Road::Idle();

@@ -18,7 +18,7 @@ void TreasureManager::Update() {
         DeactiveTreasure();
         return;
     }
-    if (!bOpened && transform().localPosition().x < kHintX && road->HeroKeys() > 0) road->ActiveTutorialTipChest();
+    if (!bOpened && transform().localPosition().x < kTipReachX) road->ChestWithinReach();
 }
 
 void TreasureManager::OnPress(bool isDown) {

@@ -91,6 +91,8 @@ void GameManager::Start() {
     SaveScore();
     Autosave();
     InvokeRepeating("Autosave", kAutosaveSeconds, kAutosaveSeconds, [this] { Autosave(); });
+    // A first run opens on the start tutorial, before the hero walks.
+    if (CharacterManager* hero = CharacterManager::instance) hero->ActiveTutorialStart();
 }
 
 void GameManager::Update() {
@@ -114,6 +116,7 @@ void GameManager::Update() {
         }
     }
 
+    CheckTutorialViral();
     if (PrimaryPointerWentDown() && Showing(objTipTooltip)) Show(objTipTooltip, false);
     if (Input::backKeyDown() && OnBackKey()) return;
     CheckDeveloperKeys();

@@ -27,7 +27,6 @@
 
 namespace wk {
 
-class EffectPools;
 class Font;
 class GameObject;
 class Transform;
@@ -112,8 +111,19 @@ public:
     float timeDrop = 0.f;
     // Tutorial flags: 0 until the tutorial or hint has been seen.
     int32_t tutorialStart = 0;
+    int32_t tutorialCharacter = 0;
+    int32_t tutorialItem = 0;
+    int32_t tutorialTipAbility = 0;
     int32_t tutorialTipPotion = 0;
+    int32_t tutorialTipAngel = 0;
     int32_t tutorialTipAir = 0;
+    int32_t tutorialTipChest = 0;
+    int32_t tutorialTipTooltip = 0;
+    int32_t tutorialTipShop = 0;
+    int32_t tutorialTipDeco = 0;
+    int32_t tutorialViral1 = 0;
+    int32_t tutorialViral2 = 0;
+    int32_t tutorialViral3 = 0;
 
     // --- Time slow and camera shake ---
     bool isTimeSlow = false;
@@ -164,6 +174,19 @@ public:
     GameObject* objMonsterTab = nullptr;
     GameObject* objFireballButton = nullptr;
     GameObject* objTipTooltip = nullptr;
+    // Tutorial and hint panels (each shown once per installation) and the potion offer.
+    GameObject* objTutorial = nullptr;
+    GameObject* objTipPotion = nullptr;
+    GameObject* objTipAir = nullptr;
+    GameObject* objTipChest = nullptr;
+    GameObject* objTipShop = nullptr;
+    GameObject* objTipDeco = nullptr;
+    GameObject* objViral1 = nullptr;
+    GameObject* objViral2 = nullptr;
+    GameObject* objViral3 = nullptr;
+    GameObject* objBuyPotion = nullptr;
+    // The ring and arrow the air tip puts on the knocked monster (a road object, drawn with it).
+    GameObject* objTipAirMarker = nullptr;
     GameObject* objOptionWindow = nullptr;
     // The options panel that keeps the settings; the scene's builder wires it (none: the window only shows).
     OptionsWindow* optionsWindow = nullptr;
@@ -322,8 +345,39 @@ public:
     void LoadTutorial();
     void RefreshShop() override;
     void GetArtifactForEndless() override;
-    void ActiveTutorialTipPotion() override;
+    // Freezes a running game for a screenshot and thaws it: the time scale becomes 1 minus itself (a time-slow's
+    // 0.5 stays 0.5).
+    void ScreenshotPause();
+
+    // --- Tutorials and hints: a panel shows once, saving its flag as it shows; most pause the game ---
     void ActiveTutorialStartPanel() override;
+    void DeactiveTutorialStart();
+    void ActiveTutorialTipPotion() override;
+    void DeactiveTutorialTipPotion();
+    // Closes the potion tip and drinks a health potion.
+    void AcceptTutorialPotion();
+    void ActiveTutorialTipAir(const GameObject& monster) override;
+    void DeactiveTutorialTipAir();
+    void ActiveTutorialTipChest();
+    void DeactiveTutorialTipChest();
+    void ActiveTutorialTipDeco();
+    void DeactiveTutorialDeco();
+    void ActiveTutorialTipShop();
+    // Closes the shop tip back into the game-over panel.
+    void DeactiveTutorialShop();
+    void ActiveTutorialTipTooltip();
+    // The level panels: at monster level 5, 7 and 10, each once; closing one pays its gems.
+    void CheckTutorialViral();
+    void DeactiveTutorialViral1();
+    void DeactiveTutorialViral2();
+    // Opens the game's store page, closes and pays.
+    void DeactiveTutorialViral3();
+    // The potion offer: a health potion for 2 gems.
+    void ActiveBuyPotion() override;
+    void AcceptBuyPotion();
+    void CancelBuyPotion();
+    void DecoWithinReach() override;
+    void ChestWithinReach() override;
     void PickupFireball() override;
 
     // The option values the controller reads (button layout 1/0, vibration 1/0, weather 1/0).
@@ -354,7 +408,6 @@ public:
     // Brings the angel on (its flight belongs to break time's work).
     void ActiveAngel();
     // Shows the air-strike hint once the monster level is 2 or more.
-    void ActiveTutorialTipAir() override;
 
     // ==== Combat feedback ====
     // Times of the last air hit and kill; a second before the clock starts, so a run's first one starts a chain.
@@ -383,9 +436,8 @@ public:
     // The fireball launched last.
     ObjectRef objTempFireball;
     // The combat effects, pooled by name, made on first use.
-    std::shared_ptr<EffectPools> effectPools;
     // Plays a pooled effect by name over an object (in front of it) for `seconds`, turned by `angleZ` degrees.
-    void PlayEffect(std::string_view name, const GameObject& at, float seconds, float angleZ = 0.f) override;
+    GameObject* PlayEffect(std::string_view name, const GameObject& at, float seconds, float angleZ = 0.f) override;
 
     // ==== Loot, score, results and artifacts used by combat (finished by the loot, score and artifact work) ====
     // The shop and the artifact collection, plugged in by their builders.
@@ -502,8 +554,6 @@ public:
     // ==== Boss, endings, retry, break time, the angel, decorations and chests (the endings work) ====
     bool isCanEndingTouch = false;
     bool isBossCallOffered = false;
-    int32_t tutorialTipDeco = 0;
-    int32_t tutorialTipChest = 0;
     GameObject* objBossButton = nullptr;
     GameObject* objEnding = nullptr;
     GameObject* objBadEnding = nullptr;
@@ -512,8 +562,6 @@ public:
     GameObject* objResult = nullptr;
     GameObject* objCredit = nullptr;
     GameObject* objAngel = nullptr;
-    GameObject* objTipDeco = nullptr;
-    GameObject* objTipChest = nullptr;
     // Where the run's notices show: the middle of the road on screen.
     static constexpr Vector3 kNoticeAt{200.f, 60.f, 0.f};
     // Clips of the panels the ending and break time wait on or play.
@@ -554,11 +602,6 @@ public:
     bool FirstOpenChest() const override { return bFirstOpenChest; }
     void DisableFirstOpenChest() override { bFirstOpenChest = false; }
     void AddPassTreasure() override;
-    void ActiveTutorialTipDeco() override;
-    void ActiveTutorialTipChest() override;
-    // The hint panels close back to play.
-    void DeactiveTutorialTipDeco();
-    void DeactiveTutorialTipChest();
     // A death as a moment: the warning goes, time slows while the hero falls, the panel (sliding in) shows the
     // run's distance, kills and gold.
     void PresentGameOver();
@@ -570,9 +613,6 @@ private:
     void ShowGoodEnding();
     // The ending screen's good or bad part.
     void ShowEndingPart(bool good);
-    // Shows a hint panel once per installation, pausing the game; refused at game over, break time and pause.
-    void ShowTip(GameObject* panel, int32_t& flag, const IntKey& key);
-    void CloseTip(GameObject* panel);
 
 public:
     // ==== end of the endings work ====

@@ -115,32 +115,6 @@ void GameManager::SpendKey() {
 
 void GameManager::AddPassTreasure() { Achievement::ChestLeftRoad(); }
 
-// --- The decoration and chest hints ---
-
-void GameManager::ShowTip(GameObject* panel, int32_t& flag, const IntKey& key) {
-    // Once seen, the flag in memory answers; the store is asked only until then.
-    if (flag == 0) flag = Saved::Get(key, flag);
-    if (flag != 0 || !panel || gameState == GameState::GAMEOVER || gameState == GameState::BREAKTIME ||
-        gameState == GameState::PAUSE)
-        return;
-    Show(panel, true);
-    flag = 1;
-    Saved::Set(key, 1);
-    gameState = GameState::PAUSE;
-    Time::SetTimeScale(0);
-}
-
-void GameManager::CloseTip(GameObject* panel) {
-    Show(panel, false);
-    gameState = GameState::PLAY;
-    Time::SetTimeScale(1);
-}
-
-void GameManager::ActiveTutorialTipDeco() { ShowTip(objTipDeco, tutorialTipDeco, Saved::kTutorialTipDeco); }
-void GameManager::ActiveTutorialTipChest() { ShowTip(objTipChest, tutorialTipChest, Saved::kTutorialTipChest); }
-void GameManager::DeactiveTutorialTipDeco() { CloseTip(objTipDeco); }
-void GameManager::DeactiveTutorialTipChest() { CloseTip(objTipChest); }
-
 // --- Game over ---
 
 void GameManager::PresentGameOver() {

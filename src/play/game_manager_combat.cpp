@@ -2,10 +2,10 @@
 #include <fmt/format.h>
 
 #include "combat/character_manager.h"
-#include "combat/effect_pools.h"
 #include "combat/monster_manager.h"
 #include "field/achievement_seam.h"
 #include "field/deco_manager.h"
+#include "field/fx_manager.h"
 #include "field/view_seam.h"
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
@@ -165,10 +165,8 @@ std::vector<GameObject*>& GameManager::GetExplosionTargetMonster(GameObject* cen
 
 // --- Effects ---
 
-void GameManager::PlayEffect(std::string_view name, const GameObject& at, float seconds, float angleZ) {
-    if (!objectPool) return;
-    if (!effectPools) effectPools = std::make_shared<EffectPools>(objectPool);
-    effectPools->Play(name, at, seconds, angleZ);
+GameObject* GameManager::PlayEffect(std::string_view name, const GameObject& at, float seconds, float angleZ) {
+    return FxManager::Show(name, at, seconds, angleZ);
 }
 
 }  // namespace wk

@@ -19,7 +19,7 @@ constexpr int32_t kCheatHp = 9'999'999;
 constexpr int32_t kCheatAttack = 5000;
 constexpr int64_t kCheatGold = 100'000'000;
 constexpr float kButtonHideDelay = 0.5f;
-constexpr std::array<std::string_view, 6> kDeveloperKeys{"Tab", "1", "9", "2", "0", "F1"};
+constexpr std::array<std::string_view, 7> kDeveloperKeys{"Tab", "1", "9", "2", "0", "F1", "F9"};
 // The kits the number keys put on the hero: weapon and shield ids, each a range with both ends included.
 struct DeveloperKit {
     std::string_view key;
@@ -78,6 +78,8 @@ void GameManager::OnDeveloperKey(std::string_view key) {
     }
     if (key == "Tab") {
         GetArtifactForEndless();
+    } else if (key == "F9") {
+        ScreenshotPause();
     } else if (key == "F1") {
         MonsterLevel = kCheatMonsterLevel;
         if (CharacterManager* hero = CharacterManager::instance) {

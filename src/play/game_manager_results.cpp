@@ -168,6 +168,7 @@ void GameManager::GameOverSetData() {
     }
     // The hero falls before the panel slides in.
     PresentGameOver();
+    ActiveTutorialTipShop();
 }
 
 void GameManager::EndingSetData() {

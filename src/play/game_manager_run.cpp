@@ -164,10 +164,7 @@ void GameManager::LoadOption() {
 }
 
 void GameManager::LoadArtifact() { artifacts->LoadArtifact(); }
-void GameManager::LoadTutorial() {}
 void GameManager::RefreshShop() { shop->RefreshShop(); }
 void GameManager::GetArtifactForEndless() { artifacts->GetArtifactForEndless(); }
-void GameManager::ActiveTutorialTipPotion() {}
-void GameManager::ActiveTutorialStartPanel() {}
 
 }  // namespace wk

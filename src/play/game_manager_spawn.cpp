@@ -282,7 +282,6 @@ void GameManager::DecoBroken(int32_t decoType, bool byTouch) {
 
 void GameManager::ClickSecretSpot() { artifacts->ClickSecretSpot(); }
 
-void GameManager::ActiveTutorialTipAir() { Log::Debug("air strike hint"); }
 
 // --- Fireballs ---
 

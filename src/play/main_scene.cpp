@@ -10,7 +10,9 @@
 
 #include "combat/character_manager.h"
 #include "field/coin_manager.h"
+#include "field/fx_manager.h"
 #include "field/gem_manager.h"
+#include "field/hit_flash.h"
 #include "field/key_manager.h"
 #include "field/land_manager.h"
 #include "field/mana_potion_manager.h"
@@ -39,6 +41,8 @@
 #include "play/heart_manager.h"
 #include "play/princess_manager.h"
 #include "play/scene_art.h"
+#include "play/tutorial_panels.h"
+#include "play/waterfall.h"
 
 namespace wk {
 namespace {
@@ -252,6 +256,7 @@ void BuildTemplates(Scene& s, GameManager& g) {
     g.objMonster->tag = "Monster";
     g.objMonster->AddComponent<BoxCollider>().isTrigger = true;
     g.objMonster->AddComponent<Rigidbody>().useGravity = false;
+    g.objMonster->AddComponent<HitFlash>();
     GameObject& hpUi = s.CreateObject("miniHpUI", &g.objMonster->transform());
     hpUi.transform().SetLocalPosition({0, 0.6f, -0.1f});
     Picture(s.CreateObject("miniHpBar", &hpUi.transform()), SceneArt::StandIn(Kind::HpFill), {0.8f, 0.08f},
@@ -306,6 +311,7 @@ void BuildPlayArea(Scene& s, GameManager& g, CharacterManager*& heroOut) {
         picture.uvRect = {0.5f * i, 0, 0.5f * (i + 1), 1};
         // The cave lies in the second half of the picture, so only the second panel has the spot.
         if (i == 1) WorldObject(s, "SecretSpot", &panel.transform(), kSecretSpotAt, kSecretSpotSize).SetActive(false);
+        if (i == 0) BuildWaterfall(panel.transform(), kMapWidth, kMapHeight);
         (i == 0 ? mapManager.Map1 : mapManager.Map2) = &panel;
     }
 
@@ -327,6 +333,9 @@ void BuildPlayArea(Scene& s, GameManager& g, CharacterManager*& heroOut) {
 
     g.stagePool = &WorldObject(s, "StagePool", root, {}).transform();
     g.objectPool = &WorldObject(s, "ObjectPool", root, {}).transform();
+    auto& fx = s.CreateObject("FxManager", root).AddComponent<FxManager>();
+    fx.holder = g.objectPool;
+    fx.LoadFx();
 
     GameObject& heroObject = WorldObject(s, std::string(CharacterManager::kObjectName), root, kHeroPosition, kHeroSize);
     heroObject.tag = std::string(CharacterManager::kTag);
@@ -463,8 +472,11 @@ void BuildControls(Transform& m, GameManager& g, CharacterManager& hero) {
     // The go button stands a little above the thumb row, between the potions and the skills.
     constexpr float kGoRow = kThumbRow + 20;
     // Go walks and, pressed again, stands: the caption offers what the next press does.
-    Button& go =
-        Ui::MakeButton(m, "GoButton", {0, kGoRow - 640}, "button_go", {144, 144}, "Go", [&g] { g.ClickGoStop(); });
+    Button& go = Ui::MakeButton(m, "GoButton", {0, kGoRow - 640}, "button_go", {144, 144}, "Go", [&g, &hero] {
+        g.ClickGoStop();
+        // The hero springs off: dust at its heels.
+        if (g.bScroll) hero.PlayJumpEffect();
+    });
     auto& goText = *go.transform().Find("Label")->gameObject().GetComponent<Label>();
     goText.fontSize = 52;
     goText.effect = Label::Effect::Outline;
@@ -747,31 +759,6 @@ void BuildPanels(Transform& ui, Transform& m, GameManager& g) {
 
     GameObject& tip = PanelShell(ui, "TipTooltip", kDialogDepth + 5, {560, 200}, "");
     g.objTipTooltip = &tip;
-
-    // The decoration and chest hints: a picture, a line and an OK.
-    const struct {
-        const char* name;
-        const char* picture;
-        const char* text;
-        GameObject** field;
-        void (GameManager::*close)();
-    } hints[] = {
-        {"TipDeco", "texture/deco/0_lantern", "TipDecoText", &g.objTipDeco, &GameManager::DeactiveTutorialTipDeco},
-        {"TipChest", "texture/chest/0_closed", "TipChestText", &g.objTipChest, &GameManager::DeactiveTutorialTipChest}};
-    for (const auto& hint : hints) {
-        GameObject& panel = PanelShell(ui, hint.name, kDialogDepth + 5, {560, 560}, "");
-        Sliced(panel.transform(), "TitlePlate", {0, 276}, "panel_dark", {400, 92}, kPanelSlice, 0);
-        Line(panel.transform(), "Title", {0, 276}, "TipTitle", 44, kGoldText);
-        UiPicture(panel.transform(), "Picture", {0, 120}, hint.picture, {180, 180}, 1);
-        Label& text = Ink(Line(panel.transform(), "Text", {0, -50}, hint.text, 30));
-        text.width = 480;
-        text.height = 130;
-        text.overflow = Label::Overflow::ShrinkContent;
-        text.alignment = Label::Alignment::Center;
-        MediumButton(panel.transform(), "TipClose", {0, -200}, "green", "OK",
-                     [&g, close = hint.close] { (g.*close)(); });
-        *hint.field = &panel;
-    }
 }
 
 void BuildInterface(Scene& s, GameManager& g, CharacterManager& hero) {
@@ -783,6 +770,7 @@ void BuildInterface(Scene& s, GameManager& g, CharacterManager& hero) {
     BuildPanels(ui, mainUI.transform(), g);
     BuildBossCall(mainUI.transform(), g);
     BuildEndingScreens(ui, g);
+    BuildTutorialPanels(ui, *g.objectPool, g);
 }
 std::string TableText(std::string_view path) {
     auto text = Resources::LoadText(path);

@@ -15,6 +15,7 @@
 #include "progression/artifact_finder.h"
 #include "progression/artifact_manager.h"
 #include "progression/secret_spot.h"
+#include "progression/tooltip_manager.h"
 
 namespace wk {
 
@@ -46,6 +47,7 @@ void BuildHud(GameManager& game, ArtifactFinder& finder) {
     caption.depth = 2;
     for (int k = 1; k <= 3; ++k) {
         UiTexture& picture = Picture(strip.transform(), std::to_string(k), {120.f + 80.f * (k - 1), 0}, kHudPicture, 2);
+        TooltipManager::Attach(picture.gameObject(), TooltipManager::Kind::Artifact, &game);
         // Placed by its left edge: the strip lays the pictures out from the caption's printed width.
         picture.pivot = {0, 0.5f};
         UiSprite& flash = Ui::MakeSprite(picture.transform(), "Flash", {kHudPicture / 2, 0}, "SelectedBox",

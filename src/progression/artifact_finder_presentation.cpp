@@ -2,6 +2,7 @@
 // flashes.
 #include <fmt/format.h>
 
+#include "field/fx_manager.h"
 #include "field/sound_seam.h"
 #include "field/view_seam.h"
 #include "platform/core/game_object.h"
@@ -15,6 +16,9 @@ namespace wk {
 namespace {
 constexpr float kFindNoticeSeconds = 3.f;
 constexpr float kLevelNoticeSeconds = 2.f;
+// The find's rays shine over the road, between the hero and what comes.
+constexpr Vector3 kFindRaysAt{0, 100, -5};
+constexpr float kFindRaysSeconds = 3.4f;
 // HUD strip: the first picture this far right of the caption, the next ones this far apart.
 constexpr float kHudGap = 20.f, kHudStep = 80.f;
 constexpr std::string_view kArtifactClip = "artifact";
@@ -52,6 +56,7 @@ void ArtifactFinder::GetArtifactEffect(int32_t num) {
     Invoke("HideArtifactEffect", kEffectSeconds, [this] { Show(objArtifactEffect, false); });
     Invoke("MoveArtifact", kShowAfter, [this] { MoveArtifact(); });
     Sound::PlayEffect("sfx_se_get_artifact_event_01");
+    FxManager::ShowAt("FX_Artifact", kFindRaysAt, kFindRaysSeconds);
 }
 
 void ArtifactFinder::MoveArtifact() {

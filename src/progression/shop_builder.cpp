@@ -22,6 +22,7 @@
 #include "progression/item_tab_manager.h"
 #include "progression/shop_manager.h"
 #include "progression/shop_monster_manager.h"
+#include "progression/tooltip_manager.h"
 
 namespace wk {
 
@@ -29,6 +30,7 @@ namespace {
 // Nine-slice borders of the kit's sprites, in texture pixels.
 constexpr float kPanelBorder = 48, kTabBorder = 32, kSmallButtonBorder = 36, kMediumButtonBorder = 40, kSlotBorder = 40,
                 kTooltipBorder = 40;
+constexpr float kTooltipWidth = 460;
 constexpr Color kInk{0.165f, 0.106f, 0.176f, 1.f};
 constexpr Color kGoldText{1.f, 0.85f, 0.45f, 1.f};
 constexpr Color kEmptyPip{0.36f, 0.33f, 0.38f, 1.f};
@@ -98,21 +100,26 @@ GameObject& Price(Transform& parent, std::string name, Vector2 at, std::string_v
 // --- The character panels: one row per attribute ---
 GameObject& CharacterPanel(Transform& shop, std::string name, int levels, ShopManager& manager) {
     GameObject& panel = Ui::CreateObject(shop, std::move(name));
+    // Each icon is named after the text a long press on it shows.
     const struct {
         const char* row;
         const char* icon;
         const char* key;
-    } rows[] = {{"strLabel", "sword", "Strength"},
-                {"dexLabel", "boot", "Dexterity"},
-                {"intLabel", "book", "Intelligence"},
-                {"hpLabel", "heart", "Endurance"}};
+        const char* tip;
+    } rows[] = {{"strLabel", "sword", "Strength", "StrengthTip"},
+                {"dexLabel", "boot", "Dexterity", "DexterityTip"},
+                {"intLabel", "book", "Intelligence", "IntelligenceTip"},
+                {"hpLabel", "heart", "Endurance", "EnduranceTip"}};
     constexpr float kFirstRow = 250, kRowStep = 170, kPipsFrom = -215, kPipsWidth = 300;
     for (int i = 0; i < 4; ++i) {
         GameObject& row = Ui::CreateObject(panel.transform(), rows[i].row, {0, kFirstRow - kRowStep * i});
         AddPulse(row);
         Transform& r = row.transform();
         Sprite(r, "Plate", {}, "panel_dark", {kContentWidth, 156}, kPlateDepth, kPanelBorder);
-        Sprite(r, "Icon", {-262, 10}, fmt::format("icon_{}", rows[i].icon), {76, 76}, kPictureDepth);
+        TooltipManager::Attach(
+            Sprite(r, rows[i].tip, {-262, 10}, fmt::format("icon_{}", rows[i].icon), {76, 76}, kPictureDepth)
+                .gameObject(),
+            TooltipManager::Kind::Attribute, manager.game);
         Text(r, "Name", {kPipsFrom, 44}, 32, kGoldText, rows[i].key, 0.f);
         Text(r, "Gain", {kPipsFrom, 4}, 26, Color::white(), {}, 0.f);
         const float step = kPipsWidth / static_cast<float>(levels);
@@ -150,7 +157,8 @@ GameObject& ItemPanel(Transform& shop, ItemTabManager& tab) {
         const float x = std::string_view(name) == "SelectedItem" ? -kPictureX : kPictureX;
         GameObject& holder = Ui::CreateObject(p, name, {x, kPictureRow});
         Sprite(holder.transform(), "Slot", {}, "slot", {kBig, kBig}, kPlateDepth, kSlotBorder);
-        Picture(holder.transform(), "Texture", {}, kBig - 20);
+        TooltipManager::Attach(Picture(holder.transform(), "Texture", {}, kBig - 20).gameObject(),
+                               TooltipManager::Kind::Item, tab.game);
         Label& caption = Text(holder.transform(), "Name", {0, -kBig / 2 - 22}, 24, kGoldText);
         caption.overflow = Label::Overflow::ShrinkContent;
         caption.multiLine = false;
@@ -232,7 +240,8 @@ GameObject& MonsterPanel(Transform& shop, ShopManager& manager) {
     Transform& e = entry.transform();
     AddPulse(entry);
     Sprite(e, "Slot", {}, "slot", {kCellW - 8, kCellH - 8}, kPlateDepth, kSlotBorder);
-    Picture(e, "MonsterTexture", {0, 60}, 92);
+    TooltipManager::Attach(Picture(e, "MonsterTexture", {0, 60}, 92).gameObject(), TooltipManager::Kind::Monster,
+                           manager.game);
     Sprite(e, "Undefined", {0, 60}, "Undefined", {88, 88}, kPictureDepth);
     Price(e, "Money", {-50, 2}, "icon_gold", 24, kTextDepth);
     Button& buy = KitButton(e, "Button", {0, -62}, "button_gold_small", {128, kButtonHeight - 4}, kSmallButtonBorder,
@@ -295,6 +304,8 @@ void BuildShop(Scene& scene, GameManager& game) {
     game.shop = &manager;
 
     Transform& shop = game.objShop->transform();
+    // The scene's one tooltip, for the long presses on the shop's pictures and the artifact strip.
+    if (Transform* ui = shop.parent()) Ui::MakeTooltip(*ui, "tooltip", kTooltipBorder, kTooltipWidth);
     // The shell's title and close button read in the player's language.
     for (auto [path, key] : {std::pair{"Label", "Shop"}, {"CloseButton/Label", "Close"}})
         if (Transform* label = shop.Find(path)) label->gameObject().AddComponent<Localize>(std::string(key));

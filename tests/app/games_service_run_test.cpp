@@ -27,6 +27,8 @@ std::string Stored(const std::filesystem::path& dir, const std::string& key) {
 }
 
 void PlayARun(const std::filesystem::path& dir, int frames) {
+    // A player who has seen the tutorials: the script's timing holds.
+    ASSERT_TRUE(TutorialsSeen(dir.string()));
     const RunResult run =
         RunWendelkin("--headless --seed 7 --frames " + std::to_string(frames) + " --scene MainScene --script '" +
                      kRunScript + "' --data-dir '" + dir.string() + "'");

@@ -19,9 +19,9 @@ const std::string kFiveMinutes = std::string(WENDELKIN_SOURCE_DIR) + "/tests/pla
 
 TEST(RecordedDigests, ShippedRunsReplayToTheirRecordedDigests) {
     const RecordedRun runs[] = {
-        {"--scene MainScene --frames 18000 --seed 7 --script FIVE", "state 241a61652f012a72"},
-        {"--frames 18600 --seed 7 --script FIVE", "state 7785efbd82f52870"},  // through boot and the loading bar
-        {"--scene MainScene --frames 3000 --seed 3", "state 1d5cce5661495b79"},
+        {"--scene MainScene --frames 18000 --seed 7 --script FIVE", "state b4f7735e04f8da1c"},
+        {"--frames 18600 --seed 7 --script FIVE", "state c6554fe5ea1ed5fc"},  // through boot and the loading bar
+        {"--scene MainScene --frames 3000 --seed 3", "state fd18867a1909f94e"},
         {"--scene Showcase --frames 600 --seed 1", "state b15506795d143079"},
     };
     for (const RecordedRun& run : runs) {

@@ -14,7 +14,8 @@ namespace {
 std::string Record(const TempFolder& folder) {
     const std::string script = folder.File("record.script");
     std::ofstream(script) << "30 press RecordStart\n60 press GoButton\n200 tap 220 651\n400 press SkillButton\n"
-                             "595 press TipClose\n600 press Recording\n";
+                             "600 press Recording\n";
+    EXPECT_TRUE(TutorialsSeen(folder.File("save")));
     const RunResult r = RunWendelkin("--headless --scene MainScene --frames 700 --script " + script + " --data-dir " +
                                      folder.File("save"));
     EXPECT_EQ(r.exitCode, 0) << r.output;

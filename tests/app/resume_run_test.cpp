@@ -54,14 +54,13 @@ TEST(ResumeRun, ARunQuitAtAnArbitraryFrameResumesWithTheSameHud) {
                      : frame % 30 == 10 ? "245 614"
                                         : "208 633")
                  << "\n";
-        // A hint that stops the road is read and closed, as a player does.
-        for (int frame = 65; frame < 3000; frame += 120) taps << frame << " press TipClose\n";
     }
     std::mt19937 pick(20261225);
     for (int round = 0; round < 3; ++round) {
         const int quitFrame = std::uniform_int_distribution<int>(900, 2900)(pick);
         const std::string dir = folder.File("run" + std::to_string(round));
         std::filesystem::create_directories(dir);
+        ASSERT_TRUE(TutorialsSeen(dir));
         const std::string before = dir + "/before.json", after = dir + "/after.json";
         const RunResult first =
             RunWendelkin("--headless --scene MainScene --seed 3 --frames " + std::to_string(quitFrame) + " --script " +

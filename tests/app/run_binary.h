@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <string>
 
+#include "data/saved_state_catalogue.h"
+
 namespace wk::test {
 
 struct RunResult {
@@ -30,6 +32,15 @@ inline RunResult RunWendelkin(const std::string& arguments) {
 inline std::string StateLine(const std::string& output) {
     const size_t at = output.rfind("state ");
     return at == std::string::npos ? std::string{} : output.substr(at, output.find('\n', at) - at);
+}
+
+// Marks every tutorial and hint as seen in a data folder, so a scripted run is not stopped by one; false when
+// the store could not be written.
+inline bool TutorialsSeen(const std::string& dataDir) {
+    for (const auto& key : Saved::kTutorialFlags)
+        if (RunWendelkin("prefs set " + std::string(key.name) + " int 1 --data-dir '" + dataDir + "'").exitCode != 0)
+            return false;
+    return true;
 }
 
 }  // namespace wk::test

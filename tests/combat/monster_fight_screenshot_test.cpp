@@ -9,6 +9,11 @@ namespace {
 
 class FightScreenshotTest : public DrawnMainSceneTest {
 protected:
+    // A first run: the hero says nothing yet (its words would draw from the game's random sequence).
+    void RegisterPlayScene() override {
+        DrawnMainSceneTest::RegisterPlayScene();
+        Saved::Set(Saved::kTutorialStart, 0);
+    }
     MonsterManager& Place(const MonsterProperty& row, float x) {
         GameObject* o = game->monsterPool->pop();
         o->transform().SetLocalPosition({x, MonsterManager::kGroundY, -2});
@@ -23,6 +28,8 @@ protected:
 };
 
 TEST_F(FightScreenshotTest, ASkillStrikeKillChainAndAJuggledMonster) {
+    ASSERT_TRUE(game->objTutorial->activeSelf()) << "a first run opens on the start tutorial";
+    game->DeactiveTutorialStart();
     input->Queue(InputEvent::Named(InputEvent::Kind::Press, "GoButton"));
     Step(120);
     const MonsterProperty& bat = game->monsterArray[1];

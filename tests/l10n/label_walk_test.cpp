@@ -40,6 +40,16 @@ void Show(GameObject* panel) {
     panel->SetActive(true);
 }
 
+// Shows the tutorial panel of this name and hides the others, so each is walked on its own.
+void ShowTutorial(const std::string& name) {
+    GameManager& g = Game();
+    for (GameObject* panel : {g.objTutorial, g.objTipPotion, g.objTipAir, g.objTipChest, g.objTipDeco, g.objTipShop,
+                              g.objViral1, g.objViral2, g.objViral3, g.objBuyPotion}) {
+        ASSERT_NE(panel, nullptr);
+        panel->SetActive(panel->name == name);
+    }
+}
+
 std::vector<std::string> Numbered(std::string_view stem, int count) {
     std::vector<std::string> keys;
     for (int n = 1; n <= count; ++n) keys.push_back(fmt::format("{}{}", stem, n));
@@ -86,6 +96,11 @@ const std::vector<Stop>& Stops() {
          {"NoGold", "NoGem", "NoKey", "FullHP", "FullMP", "NoEnemy", "Locked", "CompleteAdd", "NoMoreItem",
           "LunarEventReward", "End1", "End2", "GetArtifact", "UpgradeArtifactMsg", "NoMoreUpgradeArtifact"},
          [](const std::string& key) { Game().DisplayError(Localization::Get(key), 1.f); }},
+        {"tutorials",
+         kMainSceneName,
+         {"TutorialStart", "TipPotion", "TipAir", "TipChest", "TipDeco", "TipShop", "Viral1", "Viral2", "Viral3",
+          "BuyPotion"},
+         [](const std::string& key) { ShowTutorial(key); }},
         {"speech", kMainSceneName, Numbered("Dialogue", 31),
          [](const std::string& key) {
              GameObject* bubble = CharacterManager::instance->objCharacterDialogue;

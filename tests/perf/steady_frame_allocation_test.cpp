@@ -65,8 +65,7 @@ TEST_F(SteadyFrameTest, AWalkingFrameAllocatesNothingDrawnOrNot) {
 #endif
     input->Queue(InputEvent::Named(InputEvent::Kind::Press, "GoButton"));
     render->drawing = true;
-    game->tutorialTipDeco = game->tutorialTipChest = 1;  // no hint stops the road
-    Step(600);  // the road is moving, every kind of road object has come once and every buffer has grown
+    Step(1200);  // the road is moving, every kind of road object has come once and every buffer has grown
     ASSERT_TRUE(game->bScroll) << "the hero walks";
     EXPECT_EQ(AllocationsOver(1), 0) << "a drawn frame";
     EXPECT_EQ(AllocationsOver(30), 0) << "half a second drawn";

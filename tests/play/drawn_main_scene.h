@@ -2,6 +2,7 @@
 // The real play scene built headless with input, physics, press routing and drawing, as the program runs it.
 #include <memory>
 
+#include "app/scenes.h"
 #include "platform/backend/headless/headless_screen.h"
 #include "platform/core/resources.h"
 #include "platform/input/input.h"
@@ -10,7 +11,6 @@
 #include "platform/render/render_system.h"
 #include "platform/render/renderer.h"
 #include "platform/ui/ui_press_source.h"
-#include "app/scenes.h"
 #include "play/main_scene.h"
 #include "play/play_fixture.h"
 
@@ -30,6 +30,7 @@ protected:
         engine.AddSystem(std::make_unique<PhysicsSystem>(scene()));
         engine.AddSystem(std::make_unique<PressRouter>(scene())).AddSource(std::make_unique<UiPressSource>());
         render = &engine.AddSystem(std::make_unique<RenderSystem>(*screen));
+        TutorialsSeen();
         RegisterPlayScene();
         scene().LoadScene(kMainSceneName);
         Step(2);

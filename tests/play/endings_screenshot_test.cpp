@@ -38,8 +38,7 @@ protected:
 };
 
 TEST_F(EndingsScreenshotTest, APotChainBesideAnOpenedChestThenBreakTimeThenAFall) {
-    Saved::Set(Saved::kTutorialTipDeco, 1);
-    Saved::Set(Saved::kTutorialTipChest, 1);
+    TutorialsSeen();
     hero->SetKey(1);
     GameObject& chest = Put(*game->treasurePool, 420, 0);
     chest.GetComponent<TreasureManager>()->SetIsOpend(false);

@@ -46,9 +46,8 @@ protected:
     }
 
     void Load(std::string_view mode = "", std::string_view state = "new") {
-        // The hints have been seen, so nothing pauses the road.
-        Saved::Set(Saved::kTutorialTipDeco, 1);
-        Saved::Set(Saved::kTutorialTipChest, 1);
+        // The tutorials and hints have been seen, so nothing pauses the road.
+        TutorialsSeen();
         Saved::Set(Saved::kGameMode, mode);
         Saved::Set(Saved::kGameState, state);
         scene().LoadScene(kMainSceneName);
@@ -297,35 +296,6 @@ TEST_F(EndingsTest, APushedMonsterComesBackAndOnePastTheRightEdgeReturnsToItsPoo
 
 namespace wk::test {
 namespace {
-
-TEST_F(EndingsTest, TheDecorationAndChestHintsPauseOnceAndTheChestOneWaitsForAKey) {
-    Load();
-    Saved::Set(Saved::kTutorialTipDeco, 0);
-    Saved::Set(Saved::kTutorialTipChest, 0);
-    hero->SetKey(0);
-    TreasureManager& chest = PlaceChest(*game);
-    Step(1);
-    EXPECT_FALSE(game->objTipChest->activeSelf()) << "no key, no chest hint";
-    hero->SetKey(1);
-    Step(1);
-    EXPECT_TRUE(game->objTipChest->activeSelf());
-    EXPECT_EQ(game->GetState(), GameState::PAUSE);
-    EXPECT_EQ(Saved::Get(Saved::kTutorialTipChest, 0), 1);
-    game->DeactiveTutorialTipChest();
-    EXPECT_EQ(game->GetState(), GameState::PLAY);
-    EXPECT_EQ(Time::timeScale(), 1.f);
-    Step(1);
-    EXPECT_FALSE(game->objTipChest->activeSelf()) << "shown once";
-    chest.DeactiveTreasure();
-    GameObject* deco = game->decoPool->pop();
-    deco->transform().SetLocalPosition({300, -155, -1});
-    deco->SetActive(true);
-    Step(1);
-    EXPECT_TRUE(game->objTipDeco->activeSelf());
-    game->DeactiveTutorialTipDeco();
-    Step(1);
-    EXPECT_FALSE(game->objTipDeco->activeSelf());
-}
 
 TEST_F(EndingsTest, GameOverHidesTheWarningAndShowsTheRunsKillsAndGold) {
     Load();

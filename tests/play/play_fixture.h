@@ -49,6 +49,10 @@ protected:
     }
     // An empty store, as on a fresh install.
     static void FreshStore() { PlayerPrefs::Install(PreferencesStore::OpenInMemory()); }
+    // A player who has seen every tutorial and hint: no panel stops the run.
+    static void TutorialsSeen() {
+        for (const auto& key : Saved::kTutorialFlags) Saved::Set(key, 1);
+    }
 
     // Builds the scene in Story ("") or Endless ("Endless") and runs its first frame.
     void BuildPlay(const std::string& mode = "") {

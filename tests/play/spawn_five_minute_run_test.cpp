@@ -5,6 +5,7 @@
 
 #include "app/scenes.h"
 #include "combat/monster_manager.h"
+#include "field/fx_manager.h"
 #include "platform/core/resources.h"
 #include "platform/input/input.h"
 #include "platform/input/input_script.h"
@@ -22,13 +23,12 @@ class FiveMinuteRunTest : public PlayTest {
 protected:
     void SetUp() override {
         // A player who has seen the decoration and chest hints: nothing stops the scripted run.
-        Saved::Set(Saved::kTutorialTipDeco, 1);
-        Saved::Set(Saved::kTutorialTipChest, 1);
         Resources::SetRoot(WENDELKIN_ASSET_DIR);
         input = &engine.AddSystem(std::make_unique<Input>(engine));
         engine.AddSystem(std::make_unique<PhysicsSystem>(scene()));
         engine.AddSystem(std::make_unique<PressRouter>(scene())).AddSource(std::make_unique<UiPressSource>());
         RegisterMainScene();
+        TutorialsSeen();
     }
     ~FiveMinuteRunTest() override { Resources::SetRoot("."); }
     Input* input = nullptr;
@@ -43,9 +43,15 @@ TEST_F(FiveMinuteRunTest, TheScriptedRunKillsChainsLevelsUpAndTheHeroLeftAloneDi
 
     constexpr int kFiveMinutes = 5 * 60 * 60;
     int32_t bestHitChain = 0, bestKillChain = 0, topLevel = 0;
+    size_t effectsAtStart = 0, effectsShown = 0;
     for (int frame = 0; frame < kFiveMinutes; ++frame) {
         Step();
         if (!GameManager::instance) continue;
+        ASSERT_NE(FxManager::instance, nullptr);
+        if (effectsAtStart == 0) effectsAtStart = FxManager::instance->madeCount();
+        for (const char* name : {"FX_Ghost", "FX_Attack_Way"})
+            effectsShown = std::max(effectsShown, static_cast<size_t>(FxManager::instance->pool(name)->count()) -
+                                                      FxManager::instance->pool(name)->size());
         bestHitChain = std::max(bestHitChain, GameManager::instance->tempHitCount);
         bestKillChain = std::max(bestKillChain, GameManager::instance->killCount);
         topLevel = std::max(topLevel, GameManager::instance->GetMonsterLevel());
@@ -62,6 +68,8 @@ TEST_F(FiveMinuteRunTest, TheScriptedRunKillsChainsLevelsUpAndTheHeroLeftAloneDi
     EXPECT_EQ(hero->GetState(), CharState::DEAD);
     EXPECT_EQ(game->GetState(), GameState::GAMEOVER);
     EXPECT_FALSE(game->bScroll) << "the road stopped with the hero";
+    EXPECT_EQ(FxManager::instance->madeCount(), effectsAtStart) << "no effect object was made during play";
+    EXPECT_GE(effectsShown, 1u) << "deaths and air strikes showed their effects";
     printf("five minutes: %d kills, best hit chain %d, best kill chain %d, level %d, score %d, gold %lld\n",
            game->resultData.killTotal, bestHitChain, bestKillChain, topLevel, game->score,
            static_cast<long long>(game->coinAmount));

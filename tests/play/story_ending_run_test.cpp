@@ -39,8 +39,7 @@ TEST_F(StoryEndingRunTest, FromLevel29TheBossIsCalledKilledAndTheEndingLeadsToTh
     Saved::Set(Saved::kEnd, 400);
     Saved::Set(Saved::kGold, int64_t{5000});
     Saved::Set(Saved::kSaveKingdom, 0);
-    Saved::Set(Saved::kTutorialTipDeco, 1);
-    Saved::Set(Saved::kTutorialTipChest, 1);
+    TutorialsSeen();
     std::string script = "60 press GoButton\n70 press 3xButton\n";
     for (int f = 1700; f < 4000; f += 60) script += std::to_string(f) + " press BossButton\n";
     for (int f = 2600; f < 6000; f += 45) script += std::to_string(f) + " press TapArea\n";

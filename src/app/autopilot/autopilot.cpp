@@ -161,9 +161,9 @@ void Autopilot::Act(GameManager& game, CharacterManager& hero) {
         return;
     }
     shoppedThisStop_ = false;
-    // A hint stops the game until it is read and closed.
+    // A tutorial or hint stops the game until read: the thumb closes it.
     if (game.gameState == GameState::PAUSE) {
-        Press("TipClose", kButtonCooldownFrames);
+        Press("Accept", kButtonCooldownFrames);
         return;
     }
     if (hero.charState == CharState::DEAD || game.gameState != GameState::PLAY) return;

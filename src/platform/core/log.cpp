@@ -41,6 +41,8 @@ void Log::Write(LogLevel level, std::string_view message) {
     Logger().log(ToSpd(level), "{}", message);
 }
 
+bool Log::Wanted(LogLevel level) { return activeCapture || (level >= threshold && level != LogLevel::Off); }
+
 void Log::SetLevel(LogLevel level) { threshold = level; }
 LogLevel Log::GetLevel() { return threshold; }
 

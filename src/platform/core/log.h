@@ -13,6 +13,8 @@ enum class LogLevel { Debug, Info, Warning, Error, Off };
 namespace Log {
 // Writes one line at the given level when it passes the current threshold.
 void Write(LogLevel level, std::string_view message);
+// True when a line at this level would be written or captured; lines are formatted only then.
+bool Wanted(LogLevel level);
 // Lines below this level are dropped.
 void SetLevel(LogLevel level);
 LogLevel GetLevel();
@@ -21,19 +23,19 @@ bool ParseLevel(std::string_view text, LogLevel& out);
 
 template <class... A>
 void Debug(fmt::format_string<A...> f, A&&... a) {
-    Write(LogLevel::Debug, fmt::format(f, std::forward<A>(a)...));
+    if (Wanted(LogLevel::Debug)) Write(LogLevel::Debug, fmt::format(f, std::forward<A>(a)...));
 }
 template <class... A>
 void Info(fmt::format_string<A...> f, A&&... a) {
-    Write(LogLevel::Info, fmt::format(f, std::forward<A>(a)...));
+    if (Wanted(LogLevel::Info)) Write(LogLevel::Info, fmt::format(f, std::forward<A>(a)...));
 }
 template <class... A>
 void Warning(fmt::format_string<A...> f, A&&... a) {
-    Write(LogLevel::Warning, fmt::format(f, std::forward<A>(a)...));
+    if (Wanted(LogLevel::Warning)) Write(LogLevel::Warning, fmt::format(f, std::forward<A>(a)...));
 }
 template <class... A>
 void Error(fmt::format_string<A...> f, A&&... a) {
-    Write(LogLevel::Error, fmt::format(f, std::forward<A>(a)...));
+    if (Wanted(LogLevel::Error)) Write(LogLevel::Error, fmt::format(f, std::forward<A>(a)...));
 }
 }  // namespace Log
 

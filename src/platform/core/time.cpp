@@ -10,6 +10,10 @@ void Time::BeginFrame(float unscaledSeconds) {
     // A hitch counts as at most maximumDeltaTime of game time, for the frame's movers and for the fixed steps
     // alike, so what walks in Update keeps pace with what the steps spawn. Real time sees the whole hitch.
     delta_ = std::min(unscaledSeconds, maximumDeltaTime) * timeScale_;
+    if (held_ > 0) {
+        --held_;
+        delta_ = 0;
+    }
     time_ += delta_;
     realtime_ += unscaledSeconds;
     accumulator_ += std::min(delta_, maximumDeltaTime);
@@ -43,6 +47,7 @@ void Time::Reset() {
     timeScale_ = 1;
     frameCount_ = 0;
     inFixed_ = false;
+    held_ = 0;
 }
 
 }  // namespace wk

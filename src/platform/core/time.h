@@ -22,6 +22,10 @@ public:
     static int64_t frameCount() { return frameCount_; }
     // Inside FixedUpdate deltaTime reads the fixed step, as the game's per-step code expects.
     static bool inFixedStep() { return inFixed_; }
+    // A hit pause: the next `frames` frames count no game time (real time goes on). A shorter hold asked for
+    // during a longer one does not cut it.
+    static void HoldFrames(int frames) { held_ = frames > held_ ? frames : held_; }
+    static int heldFrames() { return held_; }
 
     // Engine side: begins a frame that lasted `unscaledSeconds` of real time.
     static void BeginFrame(float unscaledSeconds);
@@ -37,6 +41,7 @@ private:
     static inline float timeScale_ = 1;
     static inline int64_t frameCount_ = 0;
     static inline bool inFixed_ = false;
+    static inline int held_ = 0;
 };
 
 }  // namespace wk

@@ -45,6 +45,8 @@ public:
     void Stop();
     // Stops emitting and removes every particle.
     void Clear();
+    // Makes room for `maxParticles` now, so emitting during play allocates nothing.
+    void Reserve() { particles_.reserve(static_cast<size_t>(maxParticles > 0 ? maxParticles : 0)); }
     // Playing from Play until Stop, or until a non-looping play has emitted its duration and its particles died.
     bool IsPlaying() const { return playing_; }
     int particleCount() const { return static_cast<int>(particles_.size()); }

@@ -1,0 +1,152 @@
+#include "play/tutorial_panels.h"
+
+#include <fmt/format.h>
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "platform/core/game_object.h"
+#include "platform/core/resources.h"
+#include "platform/core/scene.h"
+#include "platform/render/animation.h"
+#include "platform/render/camera.h"
+#include "platform/render/render_group.h"
+#include "platform/render/sprite_renderer.h"
+#include "platform/ui/button.h"
+#include "platform/ui/label.h"
+#include "platform/ui/localize.h"
+#include "platform/ui/ui_builder.h"
+#include "platform/ui/ui_sprite.h"
+#include "play/game_manager.h"
+
+namespace wk {
+
+namespace {
+using Action = void (GameManager::*)();
+
+struct PanelButton {
+    std::string_view key;  // its caption; empty: no button
+    std::string_view colour;
+    Action action;
+};
+
+struct PanelLook {
+    std::string_view name;
+    GameObject* GameManager::*field;
+    std::string_view textKey;
+    // Panels that point at the road sit high and leave it undimmed.
+    bool overRoad;
+    std::array<PanelButton, 2> buttons;
+};
+
+constexpr std::string_view kGotIt = "TutorialMoveAccept";
+const std::array<PanelLook, 10> kPanels{{
+    {"TutorialStart",
+     &GameManager::objTutorial,
+     "TutorialMove",
+     false,
+     {{{kGotIt, "green", &GameManager::DeactiveTutorialStart}}}},
+    {"TipPotion",
+     &GameManager::objTipPotion,
+     "TipPotion",
+     false,
+     {{{"Yes", "green", &GameManager::AcceptTutorialPotion}, {"No", "red", &GameManager::DeactiveTutorialTipPotion}}}},
+    {"TipAir", &GameManager::objTipAir, "TipAir", true, {{{kGotIt, "green", &GameManager::DeactiveTutorialTipAir}}}},
+    {"TipChest",
+     &GameManager::objTipChest,
+     "TipChest",
+     true,
+     {{{kGotIt, "green", &GameManager::DeactiveTutorialTipChest}}}},
+    {"TipDeco", &GameManager::objTipDeco, "TipDeco", true, {{{kGotIt, "green", &GameManager::DeactiveTutorialDeco}}}},
+    {"TipShop", &GameManager::objTipShop, "TipShop", false, {{{kGotIt, "green", &GameManager::DeactiveTutorialShop}}}},
+    {"Viral1", &GameManager::objViral1, "Viral1", false, {{{"OK", "gold", &GameManager::DeactiveTutorialViral1}}}},
+    {"Viral2", &GameManager::objViral2, "Viral2", false, {{{"OK", "gold", &GameManager::DeactiveTutorialViral2}}}},
+    {"Viral3", &GameManager::objViral3, "Viral3", false, {{{"OK", "gold", &GameManager::DeactiveTutorialViral3}}}},
+    {"BuyPotion",
+     &GameManager::objBuyPotion,
+     "BuyPotion",
+     false,
+     {{{"Yes", "green", &GameManager::AcceptBuyPotion}, {"No", "red", &GameManager::CancelBuyPotion}}}},
+}};
+
+constexpr int kTutorialDepth = 90;
+constexpr Vector2 kFrame{600, 330};
+constexpr float kOverRoadY = 330.f;
+constexpr Color kInk{0.165f, 0.106f, 0.176f, 1.f};
+constexpr float kPanelBorder = 48.f, kButtonBorder = 40.f;
+constexpr Vector2 kButtonSize{220, 92};
+constexpr float kButtonY = -95.f, kButtonSpread = 125.f;
+
+void BuildPanel(Transform& ui, GameManager& game, const PanelLook& look) {
+    GameObject& panel = Ui::CreateObject(ui, std::string(look.name), {0, look.overRoad ? kOverRoadY : 0.f});
+    panel.AddComponent<RenderGroup>().depth = kTutorialDepth;
+    if (!look.overRoad) {
+        UiSprite& dim = Ui::MakeSprite(panel.transform(), "Backdrop", {}, "bar_fill_white",
+                                       {Camera::kCanvasWidth, Camera::kCanvasHeight});
+        dim.color = {0.08f, 0.05f, 0.10f, 0.62f};
+        dim.blocksPresses = true;
+        dim.depth = -2;
+    }
+    UiSprite& frame = Ui::MakeSprite(panel.transform(), "Frame", {}, "panel", kFrame, kPanelBorder);
+    frame.blocksPresses = true;
+    frame.depth = -1;
+    Label& text = Ui::MakeLocalizedLabel(panel.transform(), "Label", {0, 50}, look.textKey, 36);
+    text.overflow = Label::Overflow::ShrinkContent;
+    text.width = kFrame.x - 110;
+    text.height = 150;
+    text.effect = Label::Effect::Outline;
+    text.effectColor = kInk;
+    text.depth = 2;
+    const int count = look.buttons[1].key.empty() ? 1 : 2;
+    for (int i = 0; i < count; ++i) {
+        const PanelButton& b = look.buttons[static_cast<size_t>(i)];
+        const float x = count == 1 ? 0.f : (i == 0 ? -kButtonSpread : kButtonSpread);
+        Button& button = Ui::MakeButton(
+            panel.transform(), i == 0 ? "Accept" : "Cancel", {x, kButtonY}, fmt::format("button_{}_medium", b.colour),
+            kButtonSize, b.key, [&game, action = b.action] { (game.*action)(); }, kButtonBorder);
+        if (Transform* caption = button.transform().Find("Label")) {
+            auto& label = *caption->gameObject().GetComponent<Label>();
+            label.effect = Label::Effect::Outline;
+            label.effectColor = kInk;
+        }
+    }
+    panel.SetActive(false);
+    game.*look.field = &panel;
+}
+
+// A gold ring around the knocked monster with an arrow over it, pulsing on real time (the game is paused).
+void BuildAirMarker(Transform& road, GameManager& game) {
+    Scene& s = road.gameObject().scene();
+    GameObject& marker = s.CreateObject("TipAirMarker", &road);
+    GameObject& ring = s.CreateObject("Ring", &marker.transform());
+    ring.transform().SetLocalScale({190, 190, 1});
+    auto& ringPicture = ring.AddComponent<SpriteRenderer>();
+    ringPicture.texture = Resources::LoadFxSprite("ring");
+    ringPicture.size = {1, 1};
+    ringPicture.depth = 12;
+    GameObject& arrow = s.CreateObject("Arrow", &marker.transform());
+    arrow.transform().SetLocalPosition({0, 150, -1});
+    arrow.transform().SetLocalEulerAngles({0, 0, 180});
+    auto& arrowPicture = arrow.AddComponent<SpriteRenderer>();
+    arrowPicture.texture = Resources::LoadSprite("icon_arrow_up");
+    arrowPicture.size = {80, 80};
+    arrowPicture.depth = 12;
+    auto& pulse = marker.AddComponent<Animation>();
+    pulse.unscaledTime = true;
+    pulse.playAutomatically = true;
+    pulse.AddClip(std::move(AnimationClip("pulse", WrapMode::Loop)
+                                .Scale(0, {1, 1, 1})
+                                .Scale(0.4f, {1.15f, 1.15f, 1}, Ease::Out)
+                                .Scale(0.8f, {1, 1, 1}, Ease::In)));
+    marker.SetActive(false);
+    game.objTipAirMarker = &marker;
+}
+}  // namespace
+
+void BuildTutorialPanels(Transform& ui, Transform& road, GameManager& game) {
+    for (const PanelLook& look : kPanels) BuildPanel(ui, game, look);
+    BuildAirMarker(road, game);
+}
+
+}  // namespace wk
