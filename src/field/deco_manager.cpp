@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include "field/fx_manager.h"
 #include "field/fx_templates.h"
 #include "field/sound_seam.h"
 #include "platform/core/game_object.h"
@@ -13,7 +12,6 @@ namespace wk {
 
 namespace {
 constexpr std::string_view kHeroTag = "Character";
-constexpr float kHintX = 500.f;
 constexpr float kComboRise = 50.f, kComboSeconds = 1.f;
 constexpr float kEffectSeconds = 1.01f;
 constexpr int32_t kChainScore = 100;
@@ -75,10 +73,8 @@ void DecoManager::DisplayCombo(int32_t n) {
 
 void DecoManager::PlayDestroyEffect(int type) {
     Sound::PlayEffect("sfx_se_pot_break_01");
-    const auto kind = static_cast<size_t>(decoType);
-    // The shards fly at a new angle each time.
-    if (kind < kDestroyEffects.size())
-        road->PlayEffect(kDestroyEffects[kind], gameObject(), kEffectSeconds, Random::Range(0.f, 360.f));
+    // The shards fly at a new angle each time; a kind without its effect shows none.
+    road->PlayEffect(DecoBreakEffect(decoType), gameObject(), kEffectSeconds, Random::Range(0.f, 360.f));
     // The decoration deed counts lanterns broken by hand in a row.
     road->DecoBroken(decoType, type == kByTouch);
 }

@@ -2,7 +2,6 @@
 // A decoration on the road: it moves with the road and breaks once, under a touch, a sliding finger, the hero's
 // contact, a skill strike or an explosion. A break pays gold and score multiplied by the chain of breaks, plays
 // the kind's shatter effect, moves the decoration deed's counter, and sends it back to its pool.
-#include <array>
 #include <cstdint>
 #include <string_view>
 
@@ -20,9 +19,6 @@ public:
     // How it broke: 1 a touch, 0 anything else.
     static constexpr int kByTouch = 1;
     static constexpr int kByOther = 0;
-    // The shatter effect of each of the five kinds.
-    static constexpr std::array<std::string_view, 5> kDestroyEffects{"FX_Destroy001", "FX_Destroy002", "FX_Destroy003",
-                                                                     "FX_Destroy004", "FX_Destroy005"};
 
     DecoState decoState = DecoState::READY;
     bool bEnter = false;

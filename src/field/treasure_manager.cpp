@@ -7,7 +7,6 @@
 namespace wk {
 
 namespace {
-constexpr float kHintX = 500.f;
 constexpr float kNoKeySeconds = 1.f;
 }  // namespace
 

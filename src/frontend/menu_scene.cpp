@@ -8,6 +8,7 @@
 #include "field/sound_seam.h"
 #include "frontend/main_menu_manager.h"
 #include "frontend/menu_kit.h"
+#include "frontend/menu_services.h"
 #include "frontend/option_manager.h"
 #include "frontend/option_panel.h"
 #include "frontend/sound_manager.h"
@@ -166,9 +167,7 @@ void MainButtons(Transform& ui, MainMenuManager& m) {
     m.objContinue = &MenuKit::PillButton(b, "Continue", {0, kContinueY}, "gold", Size::Large, kMainButton,
                                          "MenuContinue", Call(&MainMenuManager::ClickContinue))
                          .gameObject();
-    // The round row. The games service adds its "GooglePlay" (leaderboards, achievements) and "Cloud" buttons
-    // to this row, between Credit and Forum, and wires objGooglePanel, objCloudPanel and objDialogSaveCloud, when
-    // the service exists; until then they are not shown.
+    // The round row; the games service's buttons stand in a row of their own above the title.
     struct Round {
         const char* name;
         const char* colour;
@@ -378,6 +377,7 @@ void BuildMenuScene(Scene& s) {
     Background(ui, m);
     TitleScreen(ui, m);
     MainButtons(ui, m);
+    BuildMenuServices(ui, m, kPanelDepth);
     ModePanel(ui, m);
     CharacterPanel(ui, m);
     ArtifactPanel(ui, m);
