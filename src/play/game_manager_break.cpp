@@ -43,6 +43,8 @@ void GameManager::Retry() {
     }
     // The retried run starts at full health.
     if (CharacterManager* hero = Hero()) Saved::Set(Saved::kCurHp, hero->GetHPMax());
+    // The rain plays on the sound manager's own source, which outlives the scene: the new run picks its weather.
+    Sound::StopAmbient();
     gameObject().scene().LoadScene(kMainSceneName);
 }
 
@@ -53,6 +55,7 @@ void GameManager::GotoMainMenu() {
     // The run under way stays resumable.
     Autosave();
     DisablePause();
+    Sound::StopAmbient();
     gameObject().scene().LoadScene(kMenuScene);
 }
 

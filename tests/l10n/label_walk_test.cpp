@@ -91,6 +91,28 @@ const std::vector<Stop>& Stops() {
         {"go-to-menu", kMainSceneName, {}, [](const std::string&) { Show(Game().objGotoMenu); }},
         {"game-over", kMainSceneName, {}, [](const std::string&) { Game().GameOverSetData(); }},
         {"break-time", kMainSceneName, {}, [](const std::string&) { Show(Game().objBreaktime); }},
+        {"ending-good",
+         kMainSceneName,
+         {},
+         [](const std::string&) {
+             Show(Game().objEnding);
+             Show(Game().objRealEnding);
+         }},
+        {"ending-bad",
+         kMainSceneName,
+         {},
+         [](const std::string&) {
+             Show(Game().objEnding);
+             Show(Game().objBadEnding);
+         }},
+        {"result",
+         kMainSceneName,
+         {},
+         [](const std::string&) {
+             Game().UpdateResult();
+             Show(Game().objResult);
+         }},
+        {"credits", kMainSceneName, {}, [](const std::string&) { Show(Game().objCredit); }},
         {"messages",
          kMainSceneName,
          {"NoGold", "NoGem", "NoKey", "FullHP", "FullMP", "NoEnemy", "Locked", "CompleteAdd", "NoMoreItem",
