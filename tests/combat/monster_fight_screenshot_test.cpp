@@ -3,6 +3,7 @@
 #include "combat/monster_manager.h"
 #include "platform/render/camera.h"
 #include "play/drawn_main_scene.h"
+#include "support/temp_folder.h"
 
 namespace wk::test {
 namespace {
@@ -62,7 +63,7 @@ TEST_F(FightScreenshotTest, ASkillStrikeKillChainAndAJuggledMonster) {
     EXPECT_EQ(juggled.monState, MonState::AIR);
     EXPECT_EQ(View::GetText(game->hitLabel), "3HIT");
     EXPECT_EQ(render->renderer().totalStats().missingTextureDraws, 0);
-    EXPECT_TRUE(screen->CaptureScreenPng("fight.png"));
+    EXPECT_TRUE(screen->CaptureScreenPng(TempFolder().File("fight.png")));
 }
 
 }  // namespace

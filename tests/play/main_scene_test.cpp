@@ -1,5 +1,6 @@
 // Builds the real play scene headless, walks the hero and writes main_scene.png in the working folder, for eyes.
 #include "play/main_scene.h"
+#include "support/temp_folder.h"
 
 #include "platform/ui/button.h"
 #include "play/drawn_main_scene.h"
@@ -10,6 +11,7 @@ namespace {
 using MainSceneTest = DrawnMainSceneTest;
 
 TEST_F(MainSceneTest, StartsAStoryRunWithEveryNamedObjectAndWalksWhenGoIsPressed) {
+    TempFolder shots;
     for (const char* name : {"GameManager", "Character", "LandManager", "MapManager", "StagePool", "Map1", "Map2",
                              "Land1", "Land2", "WeatherPanel", "GoButton", "GoldLabel", "Gem", "Key", "HPPotionButton",
                              "ManaPotionButton", "SkillButton", "SpeedPanel"})
@@ -29,14 +31,14 @@ TEST_F(MainSceneTest, StartsAStoryRunWithEveryNamedObjectAndWalksWhenGoIsPressed
     EXPECT_LT(scene().Find("Land1")->transform().localPosition().x, land - 400);
     EXPECT_LT(scene().Find("Map1")->transform().localPosition().x, map);
     EXPECT_EQ(render->renderer().totalStats().missingTextureDraws, 0);
-    EXPECT_TRUE(screen->CaptureScreenPng("main_scene.png"));
+    EXPECT_TRUE(screen->CaptureScreenPng(shots.File("main_scene.png")));
 
     // Escape pauses and resumes.
     input->Queue(InputEvent::Named(InputEvent::Kind::Key, "Escape"));
     Step();
     EXPECT_EQ(game->GetState(), GameState::PAUSE);
     EXPECT_EQ(Time::timeScale(), 0.f);
-    EXPECT_TRUE(screen->CaptureScreenPng("main_scene_pause.png"));
+    EXPECT_TRUE(screen->CaptureScreenPng(shots.File("main_scene_pause.png")));
     input->Queue(InputEvent::Named(InputEvent::Kind::Key, "Escape"));
     Step(2);
     EXPECT_EQ(game->GetState(), GameState::PLAY);

@@ -21,6 +21,7 @@
 #include "platform/ui/ui_builder.h"
 #include "platform/ui/ui_sprite.h"
 #include "render/render_fixture.h"
+#include "support/temp_folder.h"
 
 namespace wk::test {
 namespace {
@@ -191,7 +192,7 @@ TEST(UiShowcase, RendersSampleScreenInEveryLanguage) {
     EXPECT_LE(wrapped.printedSize().x, 280.f);
     const std::vector<uint8_t> png = headless.CaptureScreenPng();
     ASSERT_GT(png.size(), 1000u);
-    EXPECT_TRUE(WriteFileBytes("ui_showcase.png", png));
+    EXPECT_TRUE(WriteFileBytes(TempFolder().File("ui_showcase.png"), png));
 }
 
 }  // namespace
