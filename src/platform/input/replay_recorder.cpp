@@ -54,7 +54,9 @@ constexpr const char* kBetweenScene = "ReplayBetween";
 
 ReplayRecorder::ReplayRecorder(Engine& engine, Input& input, std::string gameVersion)
     : engine_(engine), input_(input), gameVersion_(std::move(gameVersion)) {
-    if (!Scene::IsRegistered(kBetweenScene)) Scene::Register(kBetweenScene, [](Scene&) {});
+    // Nothing stands in it but its name.
+    if (!Scene::IsRegistered(kBetweenScene))
+        Scene::Register(kBetweenScene, [](Scene& s) { s.CreateObject(kBetweenScene); });
 }
 
 ReplayRecorder::~ReplayRecorder() {
