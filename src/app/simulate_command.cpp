@@ -107,8 +107,8 @@ void ShowProgress(int done, int total, std::ostream& err) {
     if (!isatty(STDERR_FILENO)) return;
     constexpr int kWidth = 30;
     const int filled = total ? done * kWidth / total : kWidth;
-    err << fmt::format("\r[{}{}] {}/{} runs", std::string(filled, '#'), std::string(kWidth - filled, '.'), done, total)
-        << (done == total ? "\n" : "") << std::flush;
+    const std::string bar = std::string(filled, '#') + std::string(kWidth - filled, '.');
+    err << "\r[" << bar << fmt::format("] {}/{} runs", done, total) << (done == total ? "\n" : "") << std::flush;
 }
 }  // namespace
 
