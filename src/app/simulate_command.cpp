@@ -108,7 +108,7 @@ void ShowProgress(int done, int total, std::ostream& err) {
     constexpr int kWidth = 30;
     const int filled = total ? done * kWidth / total : kWidth;
     const std::string bar = std::string(filled, '#') + std::string(kWidth - filled, '.');
-    err << "\r[" << bar << fmt::format("] {}/{} runs", done, total) << (done == total ? "\n" : "") << std::flush;
+    err << "\r[" << bar << "] " << fmt::format("{}/{} runs", done, total) << (done == total ? "\n" : "") << std::flush;
 }
 }  // namespace
 

@@ -15,6 +15,8 @@ namespace wk {
 namespace {
 // The inline colour mark that turns the monster's name yellow.
 constexpr std::string_view kYellowMark = "[FFFF00]";
+// The mark that ends it.
+constexpr std::string_view kEndMark = "[-]";
 constexpr int32_t kFirstLevelled = 11, kLastArtifact = 20;
 constexpr int32_t kFirstMonsterId = 1000;
 constexpr std::string_view kCloneSuffix = "(Clone)";
@@ -89,8 +91,9 @@ std::string TooltipText::Monster(const std::vector<MonsterProperty>& monsters, s
     const std::optional<int32_t> id = NumberIn(entryName);
     if (!id || *id < kFirstMonsterId || *id - kFirstMonsterId >= static_cast<int64_t>(monsters.size())) return {};
     const MonsterProperty& m = monsters[static_cast<size_t>(*id - kFirstMonsterId)];
-    return fmt::format("{}{}\n[-]{} : {}\n{} : {}\n{} : {}\n{} : {}", kYellowMark, m.name, Text::Get("Atk"), m.atk,
-                       Text::Get("MeleeDef"), m.p_def, Text::Get("MagicDef"), m.m_def, Text::Get("Health"), m.hp);
+    return fmt::format("{}{}\n{}{} : {}\n{} : {}\n{} : {}\n{} : {}", kYellowMark, m.name, kEndMark, Text::Get("Atk"),
+                       m.atk, Text::Get("MeleeDef"), m.p_def, Text::Get("MagicDef"), m.m_def, Text::Get("Health"),
+                       m.hp);
 }
 
 }  // namespace wk
