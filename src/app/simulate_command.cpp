@@ -33,7 +33,11 @@ struct SimulateArgs {
     std::string jsonPath;
     int minutes = 0;  // 0: the mode's own limit
     int workers = 0;  // 0: every core
+    int career = 1;   // runs one player plays in a row on one save (Story: endings)
 };
+
+// What a player equips before a run, best first: blows, health, armour, then the rest.
+constexpr std::array<int, 10> kArtifactPreference{3, 6, 5, 1, 4, 8, 2, 9, 10, 7};
 
 template <class T>
 bool ParseNumber(const std::string& text, T& value) {
@@ -65,6 +69,8 @@ std::optional<SimulateArgs> Parse(const std::vector<std::string>& args, std::ost
             a.jsonPath = v;
         } else if (flag == "--minutes") {
             ok = ParseNumber(v, a.minutes) && a.minutes > 0 && a.minutes <= 600;
+        } else if (flag == "--career") {
+            ok = ParseNumber(v, a.career) && a.career > 0 && a.career <= 20;
         } else if (flag == "--workers") {
             ok = ParseNumber(v, a.workers) && a.workers > 0 && a.workers <= 256;
         } else {
@@ -79,28 +85,45 @@ std::optional<SimulateArgs> Parse(const std::vector<std::string>& args, std::ost
     return a;
 }
 
-// One run in this (forked) process: a fresh save, the player's choice as the menu writes it, the autopilot.
-int PlayOneRun(const SimulateArgs& a, uint32_t seed, const std::filesystem::path& dir, const HostOptions& base) {
+// The menu's part before a run: a new run of the mode, and the best three Story artifacts owned put on.
+void ChooseAsTheMenuWould(const std::string& mode) {
+    Saved::Set(Saved::kGameMode, mode);
+    Saved::Set(Saved::kGameState, std::string(Saved::kNewRun));
+    const std::string owned = Saved::Get(Saved::kArtifact);
+    size_t slot = 0;
+    for (const int n : kArtifactPreference) {
+        if (slot == Saved::kCharArtifactSlots.size()) break;
+        if (static_cast<size_t>(n) <= owned.size() && owned[static_cast<size_t>(n) - 1] == '1')
+            Saved::Set(Saved::kCharArtifactSlots[slot++], int32_t{n});
+    }
+}
+
+// One player in this (forked) process: a fresh save, then run after run on it, each played by the autopilot.
+int PlayOneCareer(const SimulateArgs& a, uint32_t seed, const std::filesystem::path& dir, const HostOptions& base) {
     HostOptions options = base;
     options.headless = true;
-    options.seed = seed;
     options.dataDir = (dir / "save").string();
     options.scene = "MainScene";
     options.logLevel = "error";
     const int minutes = a.minutes > 0 ? a.minutes : (a.mode == "Story" ? 45 : 25);
     options.frames = int64_t{minutes} * kFramesPerMinute + 1;
-    RunReport report;
-    const int code = RunHost(options, kFirstScene, [&](Engine& engine) {
-        InstallGame(engine);
-        Saved::Set(Saved::kGameMode, a.mode);
-        Saved::Set(Saved::kGameState, std::string(Saved::kNewRun));
-        auto& pilot =
-            engine.AddSystem(std::make_unique<Autopilot>(engine, *AutopilotSkill::Named(a.skill), seed, a.mode));
-        pilot.sink = &report;
-        pilot.frameLimit = *options.frames - 1;
-    });
-    std::ofstream(dir / "report.json") << nlohmann::json(report).dump();
-    return code;
+    for (int k = 0; k < a.career; ++k) {
+        const uint32_t runSeed = seed + static_cast<uint32_t>(k) * 7919u;
+        options.seed = runSeed;
+        RunReport report;
+        const int code = RunHost(options, kFirstScene, [&](Engine& engine) {
+            InstallGame(engine);
+            ChooseAsTheMenuWould(a.mode);
+            auto& pilot = engine.AddSystem(
+                std::make_unique<Autopilot>(engine, *AutopilotSkill::Named(a.skill), runSeed, a.mode));
+            pilot.sink = &report;
+            pilot.frameLimit = *options.frames - 1;
+        });
+        report.careerRun = k + 1;
+        std::ofstream(dir / fmt::format("report-{}.json", k)) << nlohmann::json(report).dump();
+        if (code != 0) return code;
+    }
+    return 0;
 }
 
 void ShowProgress(int done, int total, std::ostream& err) {
@@ -137,7 +160,7 @@ int RunSimulateCommand(const std::vector<std::string>& args, const HostOptions& 
             const auto dir = root / fmt::format("run-{}", next);
             std::filesystem::create_directories(dir, ec);
             const pid_t pid = fork();
-            if (pid == 0) _exit(PlayOneRun(a, a.seed + static_cast<uint32_t>(next), dir, options));
+            if (pid == 0) _exit(PlayOneCareer(a, a.seed + static_cast<uint32_t>(next), dir, options));
             if (pid < 0) {
                 err << "wendelkin simulate: cannot start a worker\n";
                 return 1;
@@ -155,18 +178,21 @@ int RunSimulateCommand(const std::vector<std::string>& args, const HostOptions& 
     std::vector<RunReport> reports;
     nlohmann::json runs = nlohmann::json::array();
     for (int i = 0; i < a.runs; ++i) {
-        std::ifstream in(root / fmt::format("run-{}", i) / "report.json");
-        const auto j = nlohmann::json::parse(in, nullptr, false);
-        if (j.is_discarded()) {
-            ++failed;
-            continue;
+        for (int k = 0; k < a.career; ++k) {
+            std::ifstream in(root / fmt::format("run-{}", i) / fmt::format("report-{}.json", k));
+            const auto j = nlohmann::json::parse(in, nullptr, false);
+            if (j.is_discarded()) {
+                ++failed;
+                break;
+            }
+            reports.push_back(j.get<RunReport>());
+            runs.push_back(j);
         }
-        reports.push_back(j.get<RunReport>());
-        runs.push_back(j);
     }
     std::filesystem::remove_all(root, ec);
     const nlohmann::json aggregate = Aggregate(reports);
-    out << fmt::format("{} {} runs, skill {}, seeds {}…{}\n", a.mode, a.runs, a.skill, a.seed,
+    out << fmt::format("{} {} {}, skill {}, seeds {}…{}\n", a.mode, a.runs,
+                       a.career > 1 ? fmt::format("players of {} runs each", a.career) : "runs", a.skill, a.seed,
                        a.seed + static_cast<uint32_t>(a.runs) - 1)
         << DescribeAggregate(aggregate);
     if (!a.jsonPath.empty()) {

@@ -39,7 +39,7 @@ public:
     bool HasDeathArtifact() const override { return true; }
     bool HasPotionArtifact() const override { return true; }
 
-    ITEM FindItem(int32_t) const override { return ITEM{}; }
+    const ITEM& FindItem(int32_t) const override { return noItem_; }
     const std::vector<CharacterProperty>& CharacterRows() const override { return rows_; }
 
     bool SpendGem(int32_t) override { return false; }
@@ -92,6 +92,7 @@ public:
 
 private:
     ArtifactAbility none_{};
+    ITEM noItem_{};
     std::vector<CharacterProperty> rows_;
     std::vector<GameObject*> targets_;
 };

@@ -45,7 +45,7 @@ public:
     virtual bool HasPotionArtifact() const = 0;
 
     // --- Tables ---
-    virtual ITEM FindItem(int32_t id) const = 0;
+    virtual const ITEM& FindItem(int32_t id) const = 0;
     virtual const std::vector<CharacterProperty>& CharacterRows() const = 0;
 
     // --- Gems, loot and score ---

@@ -57,12 +57,38 @@ std::string Suffixed(std::string_view key, std::string_view suffix) {
     return name;
 }
 
+// Texts reused by every check-record write and read, so saving a value during play allocates nothing once warm.
+struct Scratch {
+    std::string name, text, digest;
+};
+
+Scratch& Buffers() {
+    static Scratch scratch;
+    return scratch;
+}
+
+std::string_view SuffixedInto(std::string& out, std::string_view key, std::string_view suffix) {
+    out.assign(key);
+    out += suffix;
+    return out;
+}
+
 std::string ExpectedDigest(std::string_view typeName, std::size_t index, std::string_view valueText) {
     const Secrets& secrets = State();
     std::string text;
     text.append(typeName).append("_").append(secrets.privateKey).append("_").append(secrets.keys[index]).append("_");
     text.append(valueText);
     return EncryptedPlayerPrefs::Md5(text);
+}
+
+// ExpectedDigest into the scratch's digest.
+const std::string& ExpectedDigestInScratch(std::string_view typeName, std::size_t index, std::string_view valueText) {
+    const Secrets& secrets = State();
+    Scratch& s = Buffers();
+    s.text.assign(typeName).append("_").append(secrets.privateKey).append("_").append(secrets.keys[index]).append("_");
+    s.text.append(valueText);
+    Md5HexInto(s.text, s.digest);
+    return s.digest;
 }
 }  // namespace
 
@@ -178,8 +204,10 @@ void EncryptedPlayerPrefs::SaveEncryption(std::string_view key, std::string_view
     if (!SecretsReady()) return;
     const int32_t index = Random::Range(0, static_cast<int>(kKeyCount));
     PreferencesStore& store = PlayerPrefs::Get();
-    store.SetString(Suffixed(key, kCheckSuffix), ExpectedDigest(typeName, static_cast<std::size_t>(index), valueText));
-    store.SetInt(Suffixed(key, kUsedKeySuffix), index);
+    Scratch& s = Buffers();
+    const std::string& digest = ExpectedDigestInScratch(typeName, static_cast<std::size_t>(index), valueText);
+    store.SetString(SuffixedInto(s.name, key, kCheckSuffix), digest);
+    store.SetInt(SuffixedInto(s.name, key, kUsedKeySuffix), index);
 }
 
 bool EncryptedPlayerPrefs::CheckEncryption(std::string_view key, std::string_view typeName,

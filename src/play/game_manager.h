@@ -320,7 +320,7 @@ public:
 
     // --- Tables ---
     // The item with the id, or an all-zero item when there is none.
-    ITEM FindItem(int32_t id) const override;
+    const ITEM& FindItem(int32_t id) const override;
     // A percent roll: true when a whole number in 0…99 is below the rate.
     static bool IsChance(int32_t rate, int32_t kind = 0);
 

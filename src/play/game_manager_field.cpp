@@ -150,10 +150,12 @@ void GameManager::SaveMonsterLv() { Saved::Set(Saved::kMonLv, MonsterLevel); }
 
 // --- Tables ---
 
-ITEM GameManager::FindItem(int32_t id) const {
+// A reference into the table, so the blows and hits that read an item every frame copy nothing.
+const ITEM& GameManager::FindItem(int32_t id) const {
+    static const ITEM kNone{};
     for (const ITEM& item : itemArray)
         if (item.id == id) return item;
-    return ITEM{};
+    return kNone;
 }
 
 bool GameManager::IsChance(int32_t rate, int32_t) { return wk::IsChance(rate); }

@@ -78,9 +78,9 @@ constexpr float kPanelBorder = 48.f, kButtonBorder = 40.f;
 constexpr Vector2 kButtonSize{220, 92};
 constexpr float kButtonY = -95.f, kButtonSpread = 125.f;
 
-void BuildPanel(Transform& ui, GameManager& game, const PanelLook& look) {
+void BuildPanel(Transform& ui, GameManager& game, const PanelLook& look, int depth) {
     GameObject& panel = Ui::CreateObject(ui, std::string(look.name), {0, look.overRoad ? kOverRoadY : 0.f});
-    panel.AddComponent<RenderGroup>().depth = kTutorialDepth;
+    panel.AddComponent<RenderGroup>().depth = depth;
     if (!look.overRoad) {
         UiSprite& dim = Ui::MakeSprite(panel.transform(), "Backdrop", {}, "bar_fill_white",
                                        {Camera::kCanvasWidth, Camera::kCanvasHeight});
@@ -145,7 +145,8 @@ void BuildAirMarker(Transform& road, GameManager& game) {
 }  // namespace
 
 void BuildTutorialPanels(Transform& ui, Transform& road, GameManager& game) {
-    for (const PanelLook& look : kPanels) BuildPanel(ui, game, look);
+    // Panels that open in the same frame stack: each draws whole over the ones before it, never through them.
+    for (size_t i = 0; i < kPanels.size(); ++i) BuildPanel(ui, game, kPanels[i], kTutorialDepth + static_cast<int>(i));
     BuildAirMarker(road, game);
 }
 

@@ -1,5 +1,6 @@
 // The shipped input scripts replay to the digests they had before the engine was made faster: speed work must
-// never change what a run plays. A digest changes only when the game itself is meant to play differently.
+// never change what a run plays. A digest changes only when the game itself is meant to play differently. The
+// digest is of the run as it ended (scene and store), so any change to what was played shows in it.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -19,13 +20,15 @@ const std::string kFiveMinutes = std::string(WENDELKIN_SOURCE_DIR) + "/tests/pla
 
 TEST(RecordedDigests, ShippedRunsReplayToTheirRecordedDigests) {
     const RecordedRun runs[] = {
-        {"--scene MainScene --frames 18000 --seed 7 --script FIVE", "state b4f7735e04f8da1c"},
-        {"--frames 18600 --seed 7 --script FIVE", "state bb3e08d387a5e493"},  // through boot and the loading bar
-        {"--scene MainScene --frames 3000 --seed 3", "state fd18867a1909f94e"},
-        {"--scene Showcase --frames 600 --seed 1", "state b15506795d143079"},
+        {"--scene MainScene --frames 18000 --seed 7 --script FIVE", "state 38f204a27896a104"},
+        {"--frames 18600 --seed 7 --script FIVE", "state 6a8cc9034cf1b8b7"},  // through boot and the loading bar
+        {"--scene MainScene --frames 3000 --seed 3", "state b2ef4a08ea0bffc7"},
+        {"--scene Showcase --frames 600 --seed 1", "state 6fa1bba99da8e9ed"},
     };
     for (const RecordedRun& run : runs) {
         TempFolder data;
+        // The script's timing holds for a player who has read the tutorials.
+        ASSERT_TRUE(TutorialsSeen(data.Path().string()));
         std::string arguments = run.arguments;
         if (const size_t at = arguments.find("FIVE"); at != std::string::npos) arguments.replace(at, 4, kFiveMinutes);
         const RunResult r =

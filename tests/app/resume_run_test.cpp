@@ -77,8 +77,10 @@ TEST(ResumeRun, ARunQuitAtAnArbitraryFrameResumesWithTheSameHud) {
         EXPECT_GE(Gold(resumed["HUD/GoldLabel/Label"]), Gold(quit["HUD/GoldLabel/Label"]))
             << "quit at frame " << quitFrame;
         EXPECT_EQ(Gold(resumed["HUD/GoldLabel/Label"]), std::stoll(gold)) << "the purse shows the saved gold";
-        for (const char* same : {"HUD/Score", "HPPotionButton/Count", "ManaPotionButton/Count"})
-            EXPECT_EQ(resumed[same], quit[same]) << same << ", quit at frame " << quitFrame;
+        EXPECT_EQ(resumed["HUD/Score"], quit["HUD/Score"]) << "quit at frame " << quitFrame;
+        // Potions, like coins, are credited at the quit when they were still flying to their buttons.
+        for (const char* count : {"HPPotionButton/Count", "ManaPotionButton/Count"})
+            EXPECT_GE(std::stoi(resumed[count]), std::stoi(quit[count])) << count << ", quit at frame " << quitFrame;
         EXPECT_EQ(Pref("monLv", dir), level) << "quit at frame " << quitFrame;
         EXPECT_NE(quit["HUD/Score"], "0") << "the run scored before it was quit, frame " << quitFrame;
         EXPECT_GT(Gold(quit["HUD/GoldLabel/Label"]), 0) << "and earned gold, frame " << quitFrame;

@@ -43,10 +43,11 @@ TEST_F(FightScreenshotTest, ASkillStrikeKillChainAndAJuggledMonster) {
     const int32_t killsBefore = game->resultData.killTotal;
     input->Queue(InputEvent::Named(InputEvent::Kind::Press, "SkillButton"));
     Step(2);
-    // The dead are already back in their pool; the tally remembers them.
+    // Both fell to the strike: back in their pool, or still falling if the strike threw them up; the tally
+    // remembers them.
     EXPECT_EQ(game->resultData.killTotal, killsBefore + 2);
-    EXPECT_FALSE(first.gameObject().activeSelf());
-    EXPECT_FALSE(second.gameObject().activeSelf());
+    for (const MonsterManager* m : {&first, &second})
+        EXPECT_TRUE(!m->gameObject().activeSelf() || m->monState == MonState::DEAD);
     EXPECT_EQ(juggled.monState, MonState::READY) << "the tough one only staggers";
     EXPECT_TRUE(game->killLabel->activeSelf());
     EXPECT_EQ(View::GetText(game->killLabel), "2KILL");

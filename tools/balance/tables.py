@@ -97,13 +97,14 @@ def monster_targets(level):
 
 
 # (first level, last level) of each target in each mode.
-STORY_BLOWS, ENDLESS_BLOWS = (1.0, 2.2), (2.0, 4.5)
+STORY_BLOWS, ENDLESS_BLOWS = (3.5, 3.0), (2.0, 4.5)
 STORY_PDEF, ENDLESS_PDEF = (0.10, 0.32), (0.32, 0.42)
 STORY_MDEF, ENDLESS_MDEF = (0.05, 0.30), (0.30, 0.40)
-STORY_HIT, ENDLESS_HIT = (0.020, 0.026), (0.020, 0.045)
+STORY_HIT, ENDLESS_HIT = (0.008, 0.012), (0.020, 0.045)
 # A monster's attack is this share of the curve hero's defence plus its blow, so a hero who has
-# fallen behind on armour still gets hurt less than all at once.
-ATK_OVER_DEFENCE = 0.8
+# fallen behind on armour still gets hurt less than all at once. (Story, Endless): the Story hero
+# meets a monster three or four times before it falls, and every meeting hurts.
+ATK_OVER_DEFENCE = (0.65, 0.8)
 ENDLESS_PRESSURE = 1.04      # Endless grows this much per level beyond the hero's own growth
 MONSTER_GOLD = (10, 1.125, 1.075)
 MONSTER_UNLOCK = (100, 1.18, 1.12)
@@ -127,7 +128,7 @@ def monster_rows():
         p_def = hero["attack"] * pdef_share
         m_def = hero["skill"] * mdef_share
         hp = blows * (hero["attack"] - p_def + 3)
-        atk = ATK_OVER_DEFENCE * hero["defence"] + hit_share * hero["hp"]
+        atk = ATK_OVER_DEFENCE[level > STORY_ROWS] * hero["defence"] + hit_share * hero["hp"]
         gold = two_digits(gold_curve(level, *MONSTER_GOLD) * (DRAGON_GOLD if name.endswith("Dragon") else 1))
         unlock = two_digits(gold_curve(level, *MONSTER_UNLOCK))
         rows.append([1000 + k, name, level, round(atk * atk_m), round(p_def * pdef_m), round(m_def * mdef_m),
@@ -282,7 +283,7 @@ P_ATK = (25, 1.17)
 M_ATK = (25, 1.17)
 HERO_HP = (100, 1.19)
 # Gem price of reaching each level (row 0 is never charged). Story raises 1..10, Endless 11..20.
-GEM_PRICE = [0, 1, 1, 2, 2, 3, 3, 4, 4, 5, 6, 5, 5, 6, 6, 7, 7, 8, 9, 10, 12]
+GEM_PRICE = [0, 1, 1, 1, 2, 2, 2, 3, 3, 3, 4, 5, 5, 6, 6, 7, 7, 8, 9, 10, 12]
 
 
 def p_atk(a):

@@ -6,7 +6,10 @@
 #include <vector>
 
 #include "combat/character_manager.h"
+#include "data/saved_state_catalogue.h"
 #include "combat/monster_manager.h"
+#include "field/deco_manager.h"
+#include "field/treasure_manager.h"
 #include "platform/core/game_object.h"
 #include "platform/core/scene.h"
 #include "platform/input/input.h"
@@ -24,11 +27,19 @@ constexpr int kCrowdSize = 3;
 constexpr int kButtonCooldownFrames = 30;
 // The report's time series: a sample every half minute.
 constexpr int64_t kSampleFrames = 30 * 60;
+// The chest deed pays for the eleventh chest of a scene when it is the first opened; the decoration deed counts
+// touch breaks of this kind only.
+constexpr int32_t kDeedChest = 11;
+constexpr int32_t kDeedDecoKind = 0;
+// How often a player who knows the secret spot tries it again while it is in view.
+constexpr int kSecretSpotGapFrames = 5 * 60;
+// The levels where a new player learns the juggle.
+constexpr int32_t kEarlyLevels = 5;
 
 const std::array<AutopilotSkill, 3> kSkills{{
-    {"novice", 30, 40.f, 25, 24, false, 0.2f},
-    {"average", 18, 22.f, 10, 14, true, 0.35f},
-    {"expert", 10, 10.f, 3, 8, true, 0.45f},
+    {"novice", 30, 40.f, 25, 24, false, 0.2f, 40, false},
+    {"average", 18, 22.f, 10, 14, true, 0.35f, 80, false},
+    {"expert", 10, 10.f, 3, 8, true, 0.45f, 100, true},
 }};
 
 float Seconds(int64_t frames) { return static_cast<float>(frames / kFramesPerSecond); }
@@ -47,6 +58,29 @@ int CrowdAroundLeftmost(const GameManager& game) {
     return static_cast<int>(std::count_if(alive.begin(), alive.end(), [&](const Vector3& p) {
         return std::hypot(p.x - left.x, p.y - left.y) < kCrowdRadius;
     }));
+}
+
+bool Showing(GameObject* panel, const char* child) {
+    Transform* t = panel ? panel->transform().Find(child) : nullptr;
+    return t && t->gameObject().activeInHierarchy();
+}
+
+// Panels that open together stack in the order they were built, so the last one shown is the one on top.
+GameObject* TopmostShown(const Scene& scene, std::string_view name) {
+    GameObject* top = nullptr;
+    scene.ForEachObject([&](GameObject& o) {
+        if (o.name == name && o.activeInHierarchy()) top = &o;
+    });
+    return top;
+}
+
+HeroStock StockOf(const CharacterManager& hero) {
+    constexpr EquipSlot kSlots[] = {EquipSlot::Weapon, EquipSlot::Armor,  EquipSlot::Helmet, EquipSlot::Pants,
+                                    EquipSlot::Shield, EquipSlot::Shoes, EquipSlot::Gloves};
+    int64_t gear = 0;
+    for (const EquipSlot slot : kSlots)
+        gear = gear * 31 + hero.GetSlotID(slot) * 1000 + hero.GetOption(slot, 1) * 100 + hero.GetOption(slot, 2);
+    return {hero.str + hero.dex + hero.intel + hero.end, gear, hero.hpPotionCount + hero.manaPotionCount};
 }
 
 GameObject* ActiveNamed(Scene& scene, const std::string& name) {
@@ -98,10 +132,15 @@ void Autopilot::Observe(GameManager& game, CharacterManager& hero) {
     report_.topLevel = std::max(report_.topLevel, level);
     if (report_.secondsToFirstGo < 0 && game.bScroll) report_.secondsToFirstGo = report_.seconds;
     if (report_.secondsToBoss < 0 && game.isBossStage) report_.secondsToBoss = report_.seconds;
-    if (game.isEndingStarted && report_.ending == "none") report_.ending = game.isBadEnding ? "bad" : "good";
+    // The ending is told when its screen takes taps: the artifact of the dragon is paid and saved by then.
+    if (game.isCanEndingTouch && report_.ending == "none") report_.ending = game.isBadEnding ? "bad" : "good";
 
     const bool dead = hero.charState == CharState::DEAD;
-    if (dead && !wasDead_) report_.deaths.push_back({report_.seconds, level, game.varDistance});
+    if (dead && !wasDead_)
+        report_.deaths.push_back({report_.seconds, level, game.varDistance,
+                                  (hero.GetMinNoramlAtk() + hero.GetMaxNormalAtk()) / 2, hero.GetDef(), hero.hpMax,
+                                  hero.str + hero.dex + hero.intel + hero.end, hero.hpPotionCount,
+                                  hero.manaPotionCount, game.coinAmount, hero.gemCount});
     wasDead_ = dead;
 
     if (lastGold_ >= 0) {
@@ -116,6 +155,17 @@ void Autopilot::Observe(GameManager& game, CharacterManager& hero) {
         if (delta < 0) ++report_.purchases;
     }
     lastGems_ = hero.gemCount;
+    const HeroStock stock = StockOf(hero);
+    if (game.gameState == GameState::SHOP) {
+        report_.attributeBuys += stock.attributes > lastStock_.attributes;
+        report_.itemBuys += stock.gear != lastStock_.gear;
+        report_.potionBuys += stock.potions > lastStock_.potions;
+    }
+    lastStock_ = stock;
+    report_.longestKillCombo = std::max(report_.longestKillCombo, game.GetMaxKill());
+    report_.storyArtifacts = game.GetArtifactCount(10);
+    const bool playing = game.gameState == GameState::PLAY && game.bScroll;
+    if (playing && level <= kEarlyLevels) report_.earlySeconds += static_cast<float>(1 / kFramesPerSecond);
 
     if (game.timeHit != lastHitTime_ && game.timeHit >= 0) {
         ++report_.airStrikes;
@@ -136,6 +186,7 @@ void Autopilot::Observe(GameManager& game, CharacterManager& hero) {
         if (airborne && !airSince_.count(&o)) {
             airSince_[&o] = frame_;
             ++report_.knockUps;
+            report_.earlyKnockUps += level <= kEarlyLevels;
             if (report_.secondsToFirstKnockUp < 0) report_.secondsToFirstKnockUp = report_.seconds;
         } else if (!airborne) {
             airSince_.erase(&o);
@@ -147,13 +198,19 @@ void Autopilot::Act(GameManager& game, CharacterManager& hero) {
     Scene& scene = engine_.scene();
     if (game.gameState == GameState::SHOP) return Shop(game, hero);
     wasInShop_ = false;
+    // A tutorial or hint waits to be read: the thumb closes the one on top, even when it was not the last to pause.
+    if (GameObject* accept = TopmostShown(scene, "Accept")) {
+        if (Cooled("Accept", kButtonCooldownFrames)) TapObject(*accept);
+        return;
+    }
     // A stop (a death, a bonfire): shop first, then go on.
     GameObject* stopPanel = game.gameState == GameState::GAMEOVER    ? game.objGameover
                             : game.gameState == GameState::BREAKTIME ? game.objBreaktime
                                                                      : nullptr;
     if (stopPanel) {
-        if (!shoppedThisStop_ && TapChild(stopPanel, "ShopButton", kButtonCooldownFrames)) {
-            shoppedThisStop_ = true;
+        // The panel refuses the shop while it is still opening: press again until the shop shows.
+        if (!shoppedThisStop_ && Showing(stopPanel, "ShopButton")) {
+            TapChild(stopPanel, "ShopButton", kButtonCooldownFrames);
             return;
         }
         TapChild(stopPanel, game.gameState == GameState::GAMEOVER ? "RetryButton" : "KeeponButton",
@@ -161,11 +218,6 @@ void Autopilot::Act(GameManager& game, CharacterManager& hero) {
         return;
     }
     shoppedThisStop_ = false;
-    // A tutorial or hint stops the game until read: the thumb closes it.
-    if (game.gameState == GameState::PAUSE) {
-        Press("Accept", kButtonCooldownFrames);
-        return;
-    }
     if (hero.charState == CharState::DEAD || game.gameState != GameState::PLAY) return;
     if (!game.bScroll && ActiveNamed(scene, "GoButton")) Press("GoButton", kButtonCooldownFrames * 2);
 
@@ -177,12 +229,81 @@ void Autopilot::Act(GameManager& game, CharacterManager& hero) {
         const int crowd = CrowdAroundLeftmost(game);
         if (crowd >= kCrowdSize || (game.isBossStage && crowd > 0)) Press("SkillButton", kButtonCooldownFrames);
     }
-    TapAirborne();
+    if (skill_.knowsSecrets) ChaseSecrets(game, hero);
+    if (!TapAirborne()) TapRoadTreasure(game, hero);
+}
+
+bool Autopilot::Wants(GameManager& game, const GameObject& object) {
+    const bool ownsOne = game.GetArtifactCount(10) > 0;
+    if (object.GetComponent<TreasureManager>()) return true;
+    const auto* deco = object.GetComponent<DecoManager>();
+    // Chasing the decoration deed: every decoration of its kind by touch, no other kind by touch.
+    if (skill_.knowsSecrets && ownsOne && !game.artifacts->HaveDecoArtifact()) return deco->decoType == kDeedDecoKind;
+    return std::uniform_int_distribution<int>(0, 99)(rng_) < skill_.decoPercent;
+}
+
+bool Autopilot::TapRoadTreasure(GameManager& game, CharacterManager& hero) {
+    const Camera* camera = Camera::main();
+    if (!camera || !game.stagePool) return false;
+    if (sceneGame_ != &game) {
+        sceneGame_ = &game;
+        roadSeen_.clear();
+    }
+    const bool ownsOne = game.GetArtifactCount(10) > 0;
+    GameObject* target = nullptr;
+    for (int i = 0; i < game.stagePool->childCount(); ++i) {
+        GameObject& o = game.stagePool->GetChild(i).gameObject();
+        const auto* deco = o.GetComponent<DecoManager>();
+        const auto* chest = o.GetComponent<TreasureManager>();
+        if (!deco && !chest) continue;
+        const bool waiting = o.activeInHierarchy() && (deco ? !deco->IsBroken() : !chest->bOpened);
+        const Vector2 at = camera->WorldToScreenPoint(o.transform().position());
+        if (!waiting || at.x < 0 || at.x >= Camera::kCanvasWidth) {
+            if (!waiting) roadSeen_.erase(&o);
+            continue;
+        }
+        auto it = roadSeen_.find(&o);
+        if (it == roadSeen_.end()) it = roadSeen_.emplace(&o, std::pair{frame_, Wants(game, o)}).first;
+        const auto [since, wanted] = it->second;
+        if (!wanted || target || frame_ - since < skill_.reactionFrames) continue;
+        if (auto last = lastTap_.find(&o); last != lastTap_.end() && frame_ - last->second < skill_.tapGapFrames)
+            continue;
+        if (chest) {
+            if (hero.keyCount <= 0) continue;
+            // Chasing the chest deed: leave the first ten chests of a life closed.
+            if (skill_.knowsSecrets && ownsOne && !game.artifacts->HaveChestArtifact() && game.bFirstOpenChest &&
+                game.countAppearChest < kDeedChest)
+                continue;
+        }
+        target = &o;
+    }
+    if (!target) return false;
+    lastTap_[target] = frame_;
+    TapObject(*target);
+    return true;
+}
+
+void Autopilot::ChaseSecrets(GameManager& game, CharacterManager& hero) {
+    Scene& scene = engine_.scene();
+    if (game.GetArtifactCount(10) == 0) return;  // the deeds pay only once one artifact is owned
+    // The potion deed: a health potion at full health in the rain.
+    if (!game.artifacts->HavePotionArtifact() && hero.curHp >= hero.hpMax && hero.hpPotionCount > 0 &&
+        Showing(scene.Find("WeatherPanel"), "Rainfall"))
+        Press("HPPotionButton", kButtonCooldownFrames);
+    // The sky deed: the secret spot in the second backdrop, tapped while it is on screen and until it has paid.
+    GameObject* spot = ActiveNamed(scene, "SecretSpot");
+    const Camera* camera = spot ? Camera::ForLayer(spot->layer) : nullptr;
+    if (!camera || Saved::Get(Saved::kHaveSkyArtifact) == 1) return;
+    const Vector2 at = camera->WorldToScreenPoint(spot->transform().position());
+    if (at.x > 0 && at.x < Camera::kCanvasWidth && at.y > 0 && at.y < Camera::kCanvasHeight &&
+        Cooled("SecretSpot", kSecretSpotGapFrames))
+        Tap(at.x, at.y);
 }
 
 void Autopilot::Shop(GameManager& game, CharacterManager& hero) {
     if (!wasInShop_) {
         wasInShop_ = true;
+        shoppedThisStop_ = true;
         visit_.Begin();
         lastShopStep_ = frame_;
         return;
@@ -215,9 +336,9 @@ void Autopilot::TapObject(const GameObject& object) {
     }
 }
 
-void Autopilot::TapAirborne() {
+bool Autopilot::TapAirborne() {
     const Camera* camera = Camera::main();
-    if (!camera) return;
+    if (!camera) return false;
     std::normal_distribution<float> aim(0.f, skill_.aimErrorPixels);
     std::uniform_int_distribution<int> percent(0, 99);
     for (const auto& [monster, since] : airSince_) {
@@ -226,17 +347,21 @@ void Autopilot::TapAirborne() {
             continue;
         lastTap_[monster] = frame_;
         Vector2 at = camera->WorldToScreenPoint(monster->transform().position());
-        if (percent(rng_) < skill_.missPercent) at.y += 200.f;  // a thumb that lands in the sky
+        if (percent(rng_) < skill_.missPercent) at.y -= 200.f;  // a thumb that lands in the sky (screen y grows down)
         Tap(at.x + aim(rng_), at.y + aim(rng_));
-        return;  // one tap a frame
+        return true;  // one tap a frame
     }
+    return false;
+}
+
+bool Autopilot::Cooled(const std::string& key, int cooldownFrames) {
+    if (auto it = lastPress_.find(key); it != lastPress_.end() && frame_ - it->second < cooldownFrames) return false;
+    lastPress_[key] = frame_;
+    return true;
 }
 
 bool Autopilot::Press(const std::string& objectName, int cooldownFrames) {
-    if (auto it = lastPress_.find(objectName); it != lastPress_.end() && frame_ - it->second < cooldownFrames)
-        return false;
-    if (!ActiveNamed(engine_.scene(), objectName)) return false;
-    lastPress_[objectName] = frame_;
+    if (!ActiveNamed(engine_.scene(), objectName) || !Cooled(objectName, cooldownFrames)) return false;
     if (input_) input_->Queue(InputEvent::Named(InputEvent::Kind::Press, objectName));
     return true;
 }
@@ -250,6 +375,9 @@ void Autopilot::Tap(float x, float y) {
 
 void Autopilot::Finish() {
     finished_ = true;
+    report_.deeds.clear();
+    for (const auto& deed : Saved::kArtifactDeeds)
+        if (Saved::Get(deed) == 1) report_.deeds.emplace_back(deed.name);
     if (sink) *sink = report_;
 }
 

@@ -25,9 +25,16 @@ struct AutopilotSkill {
     int tapGapFrames;      // the quickest the thumb taps the same monster again
     bool usesSkillStrike;  // whether the player knows to strike a crowd with mana
     float potionShare;     // drinks a health potion below this share of the HP
+    int decoPercent;       // decorations the thumb bothers to break (chests are always opened with a key)
+    bool knowsSecrets;     // plays for the six secret deeds, as a player who has read about them
 
     // "novice", "average" or "expert"; nullptr for another name.
     static const AutopilotSkill* Named(const std::string& name);
+};
+
+// What the shop sells, as the hero holds it: a change of a field is a purchase of that kind.
+struct HeroStock {
+    int64_t attributes = 0, gear = 0, potions = 0;
 };
 
 class Autopilot final : public EngineSystem {
@@ -47,8 +54,16 @@ public:
 private:
     void Observe(GameManager& game, CharacterManager& hero);
     void Act(GameManager& game, CharacterManager& hero);
-    void TapAirborne();
+    // One tap a frame at most; false when there was nothing to tap.
+    bool TapAirborne();
+    bool TapRoadTreasure(GameManager& game, CharacterManager& hero);
+    // Whether the thumb means to tap this decoration or chest when it is in reach.
+    bool Wants(GameManager& game, const GameObject& object);
+    // The deeds a player who knows them goes out of the way for.
+    void ChaseSecrets(GameManager& game, CharacterManager& hero);
     bool Press(const std::string& objectName, int cooldownFrames);
+    // True (and the press noted) when the thumb has not pressed this for the cooldown.
+    bool Cooled(const std::string& key, int cooldownFrames);
     // Taps the centre of a panel's child, as a thumb on what it sees; false when it is not shown.
     bool TapChild(GameObject* panel, const char* child, int cooldownFrames);
     void TapObject(const GameObject& object);
@@ -64,10 +79,15 @@ private:
     int64_t frame_ = 0;
     // When each airborne monster was first seen in the air, and last tapped.
     std::unordered_map<const GameObject*, int64_t> airSince_, lastTap_;
+    // Decorations and chests on screen: when each was first seen, and whether the thumb goes for it.
+    std::unordered_map<const GameObject*, std::pair<int64_t, bool>> roadSeen_;
+    const GameManager* sceneGame_ = nullptr;
     std::unordered_map<std::string, int64_t> lastPress_;
     int64_t lastGold_ = -1;
     int32_t lastGems_ = -1;
     float lastHitTime_ = -1;
+    // The hero as the last frame left them, to tell what a shop press bought.
+    HeroStock lastStock_;
     bool wasDead_ = false;
     // The shop is visited once after each death or bonfire, before play goes on.
     bool shoppedThisStop_ = false;

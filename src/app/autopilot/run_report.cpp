@@ -18,8 +18,19 @@ nlohmann::json Samples(const std::vector<RunReport::Sample>& samples) {
 void to_json(nlohmann::json& j, const RunReport& r) {
     nlohmann::json deaths = nlohmann::json::array();
     for (const auto& d : r.deaths)
-        deaths.push_back({{"seconds", d.seconds}, {"level", d.level}, {"distance", d.distance}});
+        deaths.push_back({{"seconds", d.seconds},
+                          {"level", d.level},
+                          {"distance", d.distance},
+                          {"attack", d.attack},
+                          {"defence", d.defence},
+                          {"hpMax", d.hpMax},
+                          {"attributes", d.attributes},
+                          {"hpPotions", d.hpPotions},
+                          {"manaPotions", d.manaPotions},
+                          {"gold", d.gold},
+                          {"gems", d.gems}});
     j = {{"seed", r.seed},
+         {"careerRun", r.careerRun},
          {"mode", r.mode},
          {"skill", r.skill},
          {"seconds", r.seconds},
@@ -37,6 +48,14 @@ void to_json(nlohmann::json& j, const RunReport& r) {
          {"taps", r.taps},
          {"kills", r.kills},
          {"longestHitChain", r.longestHitChain},
+         {"longestKillCombo", r.longestKillCombo},
+         {"earlyKnockUps", r.earlyKnockUps},
+         {"earlySeconds", r.earlySeconds},
+         {"itemBuys", r.itemBuys},
+         {"attributeBuys", r.attributeBuys},
+         {"potionBuys", r.potionBuys},
+         {"storyArtifacts", r.storyArtifacts},
+         {"deeds", r.deeds},
          {"secondsToBoss", r.secondsToBoss},
          {"ending", r.ending},
          {"topLevel", r.topLevel},
@@ -47,6 +66,7 @@ void to_json(nlohmann::json& j, const RunReport& r) {
 
 void from_json(const nlohmann::json& j, RunReport& r) {
     r.seed = j.value("seed", 0u);
+    r.careerRun = j.value("careerRun", 1);
     r.mode = j.value("mode", "");
     r.skill = j.value("skill", "");
     r.seconds = j.value("seconds", 0.f);
@@ -54,7 +74,10 @@ void from_json(const nlohmann::json& j, RunReport& r) {
     r.secondsToFirstKnockUp = j.value("secondsToFirstKnockUp", -1.f);
     r.secondsToLevel = j.value("secondsToLevel", std::vector<float>{});
     for (const auto& d : j.value("deaths", nlohmann::json::array()))
-        r.deaths.push_back({d.value("seconds", 0.f), d.value("level", 0), d.value("distance", 0.f)});
+        r.deaths.push_back({d.value("seconds", 0.f), d.value("level", 0), d.value("distance", 0.f),
+                            d.value("attack", 0), d.value("defence", 0), d.value("hpMax", 0),
+                            d.value("attributes", 0), d.value("hpPotions", 0), d.value("manaPotions", 0),
+                            d.value("gold", int64_t{0}), d.value("gems", 0)});
     r.goldEarned = j.value("goldEarned", int64_t{0});
     r.goldSpent = j.value("goldSpent", int64_t{0});
     r.gemsEarned = j.value("gemsEarned", int64_t{0});
@@ -65,6 +88,14 @@ void from_json(const nlohmann::json& j, RunReport& r) {
     r.taps = j.value("taps", 0);
     r.kills = j.value("kills", 0);
     r.longestHitChain = j.value("longestHitChain", 0);
+    r.longestKillCombo = j.value("longestKillCombo", 0);
+    r.earlyKnockUps = j.value("earlyKnockUps", 0);
+    r.earlySeconds = j.value("earlySeconds", 0.f);
+    r.itemBuys = j.value("itemBuys", 0);
+    r.attributeBuys = j.value("attributeBuys", 0);
+    r.potionBuys = j.value("potionBuys", 0);
+    r.storyArtifacts = j.value("storyArtifacts", 0);
+    r.deeds = j.value("deeds", std::vector<std::string>{});
     r.secondsToBoss = j.value("secondsToBoss", -1.f);
     r.ending = j.value("ending", "none");
     r.topLevel = j.value("topLevel", 0);
@@ -101,7 +132,15 @@ nlohmann::json Aggregate(const std::vector<RunReport>& runs) {
     });
     a["knockUpsPerMinute"] = Over(runs, [](const RunReport& r) { return r.PerMinute(r.knockUps); });
     a["airStrikesPerMinute"] = Over(runs, [](const RunReport& r) { return r.PerMinute(r.airStrikes); });
+    a["knockUpsPerMinuteLevels1to5"] = Over(runs, [](const RunReport& r) {
+        return r.earlySeconds > 0 ? r.earlyKnockUps * 60.f / r.earlySeconds : -1.f;
+    });
     a["longestHitChain"] = Over(runs, [](const RunReport& r) { return r.longestHitChain; });
+    a["longestKillCombo"] = Over(runs, [](const RunReport& r) { return r.longestKillCombo; });
+    a["itemBuys"] = Over(runs, [](const RunReport& r) { return r.itemBuys; });
+    a["attributeBuys"] = Over(runs, [](const RunReport& r) { return r.attributeBuys; });
+    a["potionBuys"] = Over(runs, [](const RunReport& r) { return r.potionBuys; });
+    a["storyArtifacts"] = Over(runs, [](const RunReport& r) { return r.storyArtifacts; });
     a["kills"] = Over(runs, [](const RunReport& r) { return r.kills; });
     a["goldEarned"] = Over(runs, [](const RunReport& r) { return r.goldEarned; });
     a["goldSpent"] = Over(runs, [](const RunReport& r) { return r.goldSpent; });
@@ -119,6 +158,18 @@ nlohmann::json Aggregate(const std::vector<RunReport>& runs) {
         if (!s.is_null()) levels[std::to_string(l)] = s;
     }
     a["minutesToLevel"] = levels;
+    // One player's runs follow each other: the run of the first good ending, for each player who had one.
+    std::vector<double> firstGood;
+    bool careers = false;
+    for (size_t i = 0; i < runs.size(); ++i) {
+        careers |= runs[i].careerRun > 1;
+        if (runs[i].careerRun == 1) firstGood.push_back(-1);
+        if (runs[i].ending == "good" && !firstGood.empty() && firstGood.back() < 0) firstGood.back() = runs[i].careerRun;
+    }
+    if (careers) {
+        a["firstGoodEndingRun"] = Spread(firstGood);
+        a["playersWithGoodEnding"] = std::count_if(firstGood.begin(), firstGood.end(), [](double v) { return v > 0; });
+    }
     std::map<std::string, int> endings;
     for (const auto& r : runs) ++endings[r.ending];
     a["endings"] = endings;
@@ -128,8 +179,11 @@ nlohmann::json Aggregate(const std::vector<RunReport>& runs) {
 std::string DescribeAggregate(const nlohmann::json& a) {
     std::string out = fmt::format("{} runs\n", a.value("runs", 0));
     for (const char* key : {"minutes", "deaths", "topLevel", "secondsToFirstKnockUpAfterGo", "knockUpsPerMinute",
-                            "airStrikesPerMinute", "longestHitChain", "kills", "goldEarned", "goldSpent", "gemsEarned",
-                            "gemsSpent", "purchases", "minutesToBoss"}) {
+                            "knockUpsPerMinuteLevels1to5", "airStrikesPerMinute", "longestHitChain",
+                            "longestKillCombo", "kills", "goldEarned", "goldSpent", "gemsEarned", "gemsSpent",
+                            "purchases", "itemBuys", "attributeBuys", "potionBuys", "storyArtifacts",
+                            "minutesToBoss", "firstGoodEndingRun"}) {
+        if (!a.contains(key)) continue;
         const auto& s = a[key];
         if (s.is_null())
             out += fmt::format("  {:<30} never\n", key);
@@ -141,6 +195,8 @@ std::string DescribeAggregate(const nlohmann::json& a) {
     out += "  endings:";
     for (const auto& [name, count] : a["endings"].items()) out += fmt::format(" {} {}", name, count.get<int>());
     out += "\n";
+    if (a.contains("playersWithGoodEnding"))
+        out += fmt::format("  players with a good ending: {}\n", a["playersWithGoodEnding"].get<int>());
     return out;
 }
 

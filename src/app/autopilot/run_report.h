@@ -13,8 +13,13 @@ struct RunReport {
         float seconds = 0;
         int32_t level = 0;
         float distance = 0;
+        // The hero as the death found them: what the shop had made of them, and what they left unused.
+        int32_t attack = 0, defence = 0, hpMax = 0, attributes = 0, hpPotions = 0, manaPotions = 0;
+        int64_t gold = 0;
+        int32_t gems = 0;
     };
     uint32_t seed = 0;
+    int32_t careerRun = 1;  // which run of one player's runs in a row this was
     std::string mode;
     std::string skill;
     float seconds = 0;            // play time, at 60 frames a second
@@ -30,6 +35,16 @@ struct RunReport {
     int32_t taps = 0;
     int32_t kills = 0;
     int32_t longestHitChain = 0;
+    int32_t longestKillCombo = 0;
+    // The first levels, where a new player learns the juggle: knock-ups and the play time they took.
+    int32_t earlyKnockUps = 0;
+    float earlySeconds = 0;
+    // What the shop sold, by tab.
+    int32_t itemBuys = 0, attributeBuys = 0, potionBuys = 0;
+    // Story artifacts (1–10) owned when the run ended.
+    int32_t storyArtifacts = 0;
+    // The secret deeds done by then, by their store names.
+    std::vector<std::string> deeds;
     float secondsToBoss = -1;
     // "none", "good" or "bad".
     std::string ending = "none";

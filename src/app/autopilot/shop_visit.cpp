@@ -15,6 +15,8 @@ constexpr std::array<const char*, 7> kSlots{"weapon", "armor", "helmet", "pants"
 constexpr std::array<const char*, 4> kAttributes{"str", "dex", "int", "hp"};
 // A visit ends after this many purchases, so a run never shops for ever.
 constexpr int kMostPurchases = 12;
+// Potions are bought while cheap: health up to two held; mana only when none is left, since it refills.
+constexpr std::array<std::pair<const char*, int64_t>, 2> kPotionRows{{{"hpLabel", 3}, {"manaLabel", 0}}};
 
 GameObject* Shown(Scene& scene, const std::string& path) {
     GameObject* shop = scene.Find("Shop");
@@ -80,7 +82,7 @@ GameObject* ShopVisit::Next(Scene& scene, int64_t gold, int64_t gems) {
             }
             std::sort(prices_.begin(), prices_.end());
             stage_ = !prices_.empty() && prices_.front().first <= gold && purchases_ < kMostPurchases ? Stage::Buy
-                                                                                                      : Stage::CharTab;
+                                                                                                      : Stage::PotionTab;
             slot_ = 0;
             return nullptr;
         }
@@ -94,6 +96,20 @@ GameObject* ShopVisit::Next(Scene& scene, int64_t gold, int64_t gems) {
             stage_ = Stage::ItemTab;  // prices change after a purchase: read them again
             return Shown(scene, "ItemPanel/UpgradeButton");
         }
+        case Stage::PotionTab:
+            return Tab(scene, "PotionTab", Stage::Potions);
+        case Stage::Potions:
+            for (const auto& [row, most] : kPotionRows) {
+                const std::string base = std::string("PotionPanel/") + row + "/";
+                const int64_t price = PriceAt(scene, base + "Money/Label");
+                GameObject* button = Shown(scene, base + "Button");
+                if (button && price >= 0 && price <= most && price <= gems && purchases_ < kMostPurchases) {
+                    ++purchases_;
+                    return button;
+                }
+            }
+            stage_ = Stage::CharTab;
+            return nullptr;
         case Stage::CharTab:
             slot_ = 0;
             return Tab(scene, "CharTab", Stage::Attributes);

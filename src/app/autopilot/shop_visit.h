@@ -1,6 +1,7 @@
 #pragma once
 // How the autopilot shops: it reads the prices on the shop's panels as a player would and buys the cheapest
-// upgrade it can pay for, items with gold, then attributes with gems, until nothing more is affordable.
+// upgrade it can pay for, items with gold, then a small stock of potions and the attributes with gems, until
+// nothing more is affordable.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -19,7 +20,7 @@ public:
     GameObject* Next(Scene& scene, int64_t gold, int64_t gems);
 
 private:
-    enum class Stage { ItemTab, Survey, Buy, CharTab, Attributes, Close, Done };
+    enum class Stage { ItemTab, Survey, Buy, PotionTab, Potions, CharTab, Attributes, Close, Done };
     GameObject* Tab(Scene& scene, const char* name, Stage next);
 
     Stage stage_ = Stage::Done;

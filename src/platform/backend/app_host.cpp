@@ -299,13 +299,14 @@ int RunHost(const HostOptions& options, const std::string& defaultScene,
                   << std::endl;
         if (!same) exitCode = 1;
     }
-    engine.Shutdown();
+    // Taken before shutting down, which empties the scene: the digest is of the run as it ended.
     if (options.printState && !replay) {
         Digest digest;
         AddSceneToDigest(engine.scene(), digest);
         AddStoreToDigest(PlayerPrefs::Get(), digest);
         std::cout << "state " << digest.Hex() << std::endl;
     }
+    engine.Shutdown();
     return FatalError::Raised() ? kFatalExitCode : exitCode;
 }
 

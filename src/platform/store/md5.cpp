@@ -7,20 +7,24 @@
 namespace wk {
 
 std::string Md5Hex(std::string_view text) {
+    std::string hex;
+    Md5HexInto(text, hex);
+    return hex;
+}
+
+void Md5HexInto(std::string_view text, std::string& hex) {
+    hex.clear();
     unsigned char digest[EVP_MAX_MD_SIZE];
     unsigned int length = 0;
     if (EVP_Digest(text.data(), text.size(), digest, &length, EVP_md5(), nullptr) != 1) {
         Log::Error("MD5 digest failed");
-        return {};
+        return;
     }
     static constexpr char kHex[] = "0123456789abcdef";
-    std::string hex;
-    hex.reserve(length * 2);
     for (unsigned int i = 0; i < length; ++i) {
         hex.push_back(kHex[digest[i] >> 4]);
         hex.push_back(kHex[digest[i] & 0x0f]);
     }
-    return hex;
 }
 
 }  // namespace wk

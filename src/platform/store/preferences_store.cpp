@@ -131,15 +131,30 @@ const PreferencesStore::Entry* PreferencesStore::Find(std::string_view key) cons
 }
 
 void PreferencesStore::SetInt(std::string_view key, int32_t value) {
-    Put(Entry{.key = std::string(key), .kind = Kind::Int, .i = value, .f = 0.f, .s = {}});
+    Entry& e = Slot(key);
+    e.kind = Kind::Int;
+    e.i = value;
+    e.f = 0.f;
+    e.s.clear();
+    Write(e);
 }
 
 void PreferencesStore::SetFloat(std::string_view key, float value) {
-    Put(Entry{.key = std::string(key), .kind = Kind::Float, .i = 0, .f = value, .s = {}});
+    Entry& e = Slot(key);
+    e.kind = Kind::Float;
+    e.i = 0;
+    e.f = value;
+    e.s.clear();
+    Write(e);
 }
 
 void PreferencesStore::SetString(std::string_view key, std::string_view value) {
-    Put(Entry{.key = std::string(key), .kind = Kind::String, .i = 0, .f = 0.f, .s = std::string(value)});
+    Entry& e = Slot(key);
+    e.kind = Kind::String;
+    e.i = 0;
+    e.f = 0.f;
+    e.s.assign(value);
+    Write(e);
 }
 
 int32_t PreferencesStore::GetInt(std::string_view key, int32_t fallback) const {
@@ -159,11 +174,15 @@ std::string PreferencesStore::GetString(std::string_view key, std::string_view f
 
 bool PreferencesStore::HasKey(std::string_view key) const { return Find(key) != nullptr; }
 
-void PreferencesStore::Put(Entry entry) {
-    auto slot = entries_.find(entry.key);
-    if (slot == entries_.end()) slot = entries_.emplace(entry.key, Entry{}).first;
-    slot->second = std::move(entry);
-    if (BeginWrite() && !database_->Upsert(slot->second)) FailWrites("write");
+// An existing entry is rewritten in place, so writing a key again reuses its storage.
+PreferencesStore::Entry& PreferencesStore::Slot(std::string_view key) {
+    auto slot = entries_.find(key);
+    if (slot == entries_.end()) slot = entries_.emplace(std::string(key), Entry{.key = std::string(key), .kind = Kind::Int, .i = 0, .f = 0.f, .s = {}}).first;
+    return slot->second;
+}
+
+void PreferencesStore::Write(const Entry& entry) {
+    if (BeginWrite() && !database_->Upsert(entry)) FailWrites("write");
 }
 
 void PreferencesStore::DeleteKey(std::string_view key) {

@@ -79,7 +79,8 @@ public:
     bool IsPersistent() const { return database_ != nullptr; }
 
 private:
-    void Put(Entry entry);
+    Entry& Slot(std::string_view key);
+    void Write(const Entry& entry);
     bool BeginWrite();
     void FailWrites(std::string_view what);
     void Resync();
