@@ -100,7 +100,7 @@ def monster_targets(level):
 STORY_BLOWS, ENDLESS_BLOWS = (3.5, 3.0), (2.0, 4.5)
 STORY_PDEF, ENDLESS_PDEF = (0.10, 0.32), (0.32, 0.42)
 STORY_MDEF, ENDLESS_MDEF = (0.05, 0.30), (0.30, 0.40)
-STORY_HIT, ENDLESS_HIT = (0.008, 0.012), (0.020, 0.045)
+STORY_HIT, ENDLESS_HIT = (0.008, 0.012), (0.015, 0.040)
 # A monster's attack is this share of the curve hero's defence plus its blow, so a hero who has
 # fallen behind on armour still gets hurt less than all at once. (Story, Endless): the Story hero
 # meets a monster three or four times before it falls, and every meeting hurts.
