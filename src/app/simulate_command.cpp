@@ -114,8 +114,8 @@ int PlayOneCareer(const SimulateArgs& a, uint32_t seed, const std::filesystem::p
         const int code = RunHost(options, kFirstScene, [&](Engine& engine) {
             InstallGame(engine);
             ChooseAsTheMenuWould(a.mode);
-            auto& pilot = engine.AddSystem(
-                std::make_unique<Autopilot>(engine, *AutopilotSkill::Named(a.skill), runSeed, a.mode));
+            auto& pilot =
+                engine.AddSystem(std::make_unique<Autopilot>(engine, *AutopilotSkill::Named(a.skill), runSeed, a.mode));
             pilot.sink = &report;
             pilot.frameLimit = *options.frames - 1;
         });

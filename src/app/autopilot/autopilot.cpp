@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "combat/character_manager.h"
-#include "data/saved_state_catalogue.h"
 #include "combat/monster_manager.h"
+#include "data/saved_state_catalogue.h"
 #include "field/deco_manager.h"
 #include "field/treasure_manager.h"
 #include "platform/core/game_object.h"
@@ -75,7 +75,7 @@ GameObject* TopmostShown(const Scene& scene, std::string_view name) {
 }
 
 HeroStock StockOf(const CharacterManager& hero) {
-    constexpr EquipSlot kSlots[] = {EquipSlot::Weapon, EquipSlot::Armor,  EquipSlot::Helmet, EquipSlot::Pants,
+    constexpr EquipSlot kSlots[] = {EquipSlot::Weapon, EquipSlot::Armor, EquipSlot::Helmet, EquipSlot::Pants,
                                     EquipSlot::Shield, EquipSlot::Shoes, EquipSlot::Gloves};
     int64_t gear = 0;
     for (const EquipSlot slot : kSlots)
@@ -139,8 +139,8 @@ void Autopilot::Observe(GameManager& game, CharacterManager& hero) {
     if (dead && !wasDead_)
         report_.deaths.push_back({report_.seconds, level, game.varDistance,
                                   (hero.GetMinNoramlAtk() + hero.GetMaxNormalAtk()) / 2, hero.GetDef(), hero.hpMax,
-                                  hero.str + hero.dex + hero.intel + hero.end, hero.hpPotionCount,
-                                  hero.manaPotionCount, game.coinAmount, hero.gemCount});
+                                  hero.str + hero.dex + hero.intel + hero.end, hero.hpPotionCount, hero.manaPotionCount,
+                                  game.coinAmount, hero.gemCount});
     wasDead_ = dead;
 
     if (lastGold_ >= 0) {

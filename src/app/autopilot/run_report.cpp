@@ -75,9 +75,9 @@ void from_json(const nlohmann::json& j, RunReport& r) {
     r.secondsToLevel = j.value("secondsToLevel", std::vector<float>{});
     for (const auto& d : j.value("deaths", nlohmann::json::array()))
         r.deaths.push_back({d.value("seconds", 0.f), d.value("level", 0), d.value("distance", 0.f),
-                            d.value("attack", 0), d.value("defence", 0), d.value("hpMax", 0),
-                            d.value("attributes", 0), d.value("hpPotions", 0), d.value("manaPotions", 0),
-                            d.value("gold", int64_t{0}), d.value("gems", 0)});
+                            d.value("attack", 0), d.value("defence", 0), d.value("hpMax", 0), d.value("attributes", 0),
+                            d.value("hpPotions", 0), d.value("manaPotions", 0), d.value("gold", int64_t{0}),
+                            d.value("gems", 0)});
     r.goldEarned = j.value("goldEarned", int64_t{0});
     r.goldSpent = j.value("goldSpent", int64_t{0});
     r.gemsEarned = j.value("gemsEarned", int64_t{0});
@@ -132,9 +132,8 @@ nlohmann::json Aggregate(const std::vector<RunReport>& runs) {
     });
     a["knockUpsPerMinute"] = Over(runs, [](const RunReport& r) { return r.PerMinute(r.knockUps); });
     a["airStrikesPerMinute"] = Over(runs, [](const RunReport& r) { return r.PerMinute(r.airStrikes); });
-    a["knockUpsPerMinuteLevels1to5"] = Over(runs, [](const RunReport& r) {
-        return r.earlySeconds > 0 ? r.earlyKnockUps * 60.f / r.earlySeconds : -1.f;
-    });
+    a["knockUpsPerMinuteLevels1to5"] = Over(
+        runs, [](const RunReport& r) { return r.earlySeconds > 0 ? r.earlyKnockUps * 60.f / r.earlySeconds : -1.f; });
     a["longestHitChain"] = Over(runs, [](const RunReport& r) { return r.longestHitChain; });
     a["longestKillCombo"] = Over(runs, [](const RunReport& r) { return r.longestKillCombo; });
     a["itemBuys"] = Over(runs, [](const RunReport& r) { return r.itemBuys; });
@@ -164,7 +163,8 @@ nlohmann::json Aggregate(const std::vector<RunReport>& runs) {
     for (size_t i = 0; i < runs.size(); ++i) {
         careers |= runs[i].careerRun > 1;
         if (runs[i].careerRun == 1) firstGood.push_back(-1);
-        if (runs[i].ending == "good" && !firstGood.empty() && firstGood.back() < 0) firstGood.back() = runs[i].careerRun;
+        if (runs[i].ending == "good" && !firstGood.empty() && firstGood.back() < 0)
+            firstGood.back() = runs[i].careerRun;
     }
     if (careers) {
         a["firstGoodEndingRun"] = Spread(firstGood);
@@ -178,11 +178,27 @@ nlohmann::json Aggregate(const std::vector<RunReport>& runs) {
 
 std::string DescribeAggregate(const nlohmann::json& a) {
     std::string out = fmt::format("{} runs\n", a.value("runs", 0));
-    for (const char* key : {"minutes", "deaths", "topLevel", "secondsToFirstKnockUpAfterGo", "knockUpsPerMinute",
-                            "knockUpsPerMinuteLevels1to5", "airStrikesPerMinute", "longestHitChain",
-                            "longestKillCombo", "kills", "goldEarned", "goldSpent", "gemsEarned", "gemsSpent",
-                            "purchases", "itemBuys", "attributeBuys", "potionBuys", "storyArtifacts",
-                            "minutesToBoss", "firstGoodEndingRun"}) {
+    for (const char* key : {"minutes",
+                            "deaths",
+                            "topLevel",
+                            "secondsToFirstKnockUpAfterGo",
+                            "knockUpsPerMinute",
+                            "knockUpsPerMinuteLevels1to5",
+                            "airStrikesPerMinute",
+                            "longestHitChain",
+                            "longestKillCombo",
+                            "kills",
+                            "goldEarned",
+                            "goldSpent",
+                            "gemsEarned",
+                            "gemsSpent",
+                            "purchases",
+                            "itemBuys",
+                            "attributeBuys",
+                            "potionBuys",
+                            "storyArtifacts",
+                            "minutesToBoss",
+                            "firstGoodEndingRun"}) {
         if (!a.contains(key)) continue;
         const auto& s = a[key];
         if (s.is_null())

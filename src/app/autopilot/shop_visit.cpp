@@ -81,8 +81,9 @@ GameObject* ShopVisit::Next(Scene& scene, int64_t gold, int64_t gems) {
                 return nullptr;
             }
             std::sort(prices_.begin(), prices_.end());
-            stage_ = !prices_.empty() && prices_.front().first <= gold && purchases_ < kMostPurchases ? Stage::Buy
-                                                                                                      : Stage::PotionTab;
+            stage_ = !prices_.empty() && prices_.front().first <= gold && purchases_ < kMostPurchases
+                         ? Stage::Buy
+                         : Stage::PotionTab;
             slot_ = 0;
             return nullptr;
         }

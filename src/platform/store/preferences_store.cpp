@@ -177,7 +177,11 @@ bool PreferencesStore::HasKey(std::string_view key) const { return Find(key) != 
 // An existing entry is rewritten in place, so writing a key again reuses its storage.
 PreferencesStore::Entry& PreferencesStore::Slot(std::string_view key) {
     auto slot = entries_.find(key);
-    if (slot == entries_.end()) slot = entries_.emplace(std::string(key), Entry{.key = std::string(key), .kind = Kind::Int, .i = 0, .f = 0.f, .s = {}}).first;
+    if (slot == entries_.end())
+        slot =
+            entries_
+                .emplace(std::string(key), Entry{.key = std::string(key), .kind = Kind::Int, .i = 0, .f = 0.f, .s = {}})
+                .first;
     return slot->second;
 }
 
