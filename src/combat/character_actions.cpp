@@ -201,7 +201,7 @@ void CharacterManager::SkillAttack(int type) {
     PlayEffectLightning(*targets.front());
     if (StrikeTargets(targets, type == kPaidSkill ? kAttackSkill : kAttackFreeSkill) && type == kPaidSkill)
         bPacifist = false;
-    Sound::PlayEffect(fmt::format("sfx_se_skill_effect_0{}", Random::Range(1, 3)));
+    Sound::PlayEffectTake("sfx_se_skill_effect_0", Random::Range(1, 3));
 }
 
 void CharacterManager::PlayEffectLightning(const GameObject& at) {

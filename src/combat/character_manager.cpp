@@ -574,7 +574,7 @@ void CharacterManager::SkillAttack2() {
         return;
     fireballTime = Time::time();
     host->PickupFireball();
-    Sound::PlayEffect(fmt::format("sfx_se_fireball_0{}", Random::Range(1, 4)));
+    Sound::PlayEffectTake("sfx_se_fireball_0", Random::Range(1, 4));
 }
 
 // --- Bars ---
@@ -606,7 +606,7 @@ void CharacterManager::Hitted(int32_t monAtk) {
     const int32_t d = GetDef();
     const auto bound = static_cast<int32_t>(static_cast<float>(monAtk) / 10.f);
     const int32_t r = bound <= 1 ? 1 : Random::Range(1, bound);
-    Sound::PlayEffect(fmt::format("sfx_se_normal_hit_0{}", Random::Range(1, 4)));
+    Sound::PlayEffectTake("sfx_se_normal_hit_0", Random::Range(1, 4));
     const int32_t damage = r + std::max(0, monAtk - d);
     host->PickupDamage(damage, &gameObject(), false);
     host->PlayEffect("FX_Attack", gameObject(), kHitEffectSeconds);

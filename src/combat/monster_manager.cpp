@@ -413,7 +413,7 @@ void MonsterManager::PlayEffectDeath() {
 }
 
 void MonsterManager::PlayEffectAirAttack() {
-    Sound::PlayEffect(fmt::format("sfx_se_midair_hit_effect_0{}", Random::Range(1, 3)));
+    Sound::PlayEffectTake("sfx_se_midair_hit_effect_0", Random::Range(1, 3));
     host->PlayEffect("FX_Attack_Way", gameObject(), kHitEffectSeconds, Random::Range(0.f, 360.f));
 }
 

@@ -1,5 +1,9 @@
 #include "field/sound_seam.h"
 
+#include <fmt/format.h>
+
+#include <algorithm>
+
 #include "platform/core/log.h"
 
 namespace wk {
@@ -14,6 +18,12 @@ SoundPlayer* Sound::Player() { return player; }
 void Sound::PlayEffect(std::string_view clip) {
     if (player) return player->PlayEffect(clip);
     Log::Debug("sound effect {}", clip);
+}
+
+void Sound::PlayEffectTake(std::string_view stem, int take) {
+    char name[96];
+    const auto written = fmt::format_to_n(name, sizeof name, "{}{}", stem, take);
+    PlayEffect({name, std::min(written.size, sizeof name)});
 }
 
 void Sound::PlayAmbient(std::string_view clip) {

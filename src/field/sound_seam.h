@@ -22,6 +22,9 @@ SoundPlayer* Player();
 
 // One-shot effect over whatever plays.
 void PlayEffect(std::string_view clip);
+// One of a clip's numbered takes ("sfx_se_normal_hit_0" and 2 play "sfx_se_normal_hit_02"), named on the stack so
+// a blow allocates nothing.
+void PlayEffectTake(std::string_view stem, int take);
 // A looping ambience (the rain); it replaces any other ambience or looping effect.
 void PlayAmbient(std::string_view clip);
 // Stops the ambience or looping effect; one-shots play on.

@@ -6,7 +6,9 @@
 #include "platform/core/time.h"
 
 namespace wk {
+
 namespace {
+constexpr size_t kInvokeCapacity = 256;
 Scene* current = nullptr;
 
 std::map<std::string, Scene::Builder, std::less<>>& Builders() {
@@ -37,7 +39,8 @@ bool Due(const RoutineWait& w) {
 Scene& CurrentScene() { return *current; }
 void SetCurrentScene(Scene* scene) { current = scene; }
 
-Scene::Scene() = default;
+// Timed calls come and go all through play; the list is made big enough once that it never grows mid-fight.
+Scene::Scene() { invokes_.reserve(kInvokeCapacity); }
 Scene::~Scene() { Clear(); }
 
 GameObject& Scene::CreateObject(std::string objectName, Transform* parent) {
