@@ -163,6 +163,8 @@ void Autopilot::Observe(GameManager& game, CharacterManager& hero) {
     }
     lastStock_ = stock;
     report_.longestKillCombo = std::max(report_.longestKillCombo, game.GetMaxKill());
+    report_.mostHpPotions = std::max(report_.mostHpPotions, hero.hpPotionCount);
+    report_.mostManaPotions = std::max(report_.mostManaPotions, hero.manaPotionCount);
     report_.storyArtifacts = game.GetArtifactCount(10);
     const bool playing = game.gameState == GameState::PLAY && game.bScroll;
     if (playing && level <= kEarlyLevels) report_.earlySeconds += static_cast<float>(1 / kFramesPerSecond);

@@ -55,6 +55,8 @@ void to_json(nlohmann::json& j, const RunReport& r) {
          {"attributeBuys", r.attributeBuys},
          {"potionBuys", r.potionBuys},
          {"storyArtifacts", r.storyArtifacts},
+         {"mostHpPotions", r.mostHpPotions},
+         {"mostManaPotions", r.mostManaPotions},
          {"deeds", r.deeds},
          {"secondsToBoss", r.secondsToBoss},
          {"ending", r.ending},
@@ -95,6 +97,8 @@ void from_json(const nlohmann::json& j, RunReport& r) {
     r.attributeBuys = j.value("attributeBuys", 0);
     r.potionBuys = j.value("potionBuys", 0);
     r.storyArtifacts = j.value("storyArtifacts", 0);
+    r.mostHpPotions = j.value("mostHpPotions", 0);
+    r.mostManaPotions = j.value("mostManaPotions", 0);
     r.deeds = j.value("deeds", std::vector<std::string>{});
     r.secondsToBoss = j.value("secondsToBoss", -1.f);
     r.ending = j.value("ending", "none");
@@ -140,6 +144,8 @@ nlohmann::json Aggregate(const std::vector<RunReport>& runs) {
     a["attributeBuys"] = Over(runs, [](const RunReport& r) { return r.attributeBuys; });
     a["potionBuys"] = Over(runs, [](const RunReport& r) { return r.potionBuys; });
     a["storyArtifacts"] = Over(runs, [](const RunReport& r) { return r.storyArtifacts; });
+    a["mostHpPotions"] = Over(runs, [](const RunReport& r) { return r.mostHpPotions; });
+    a["mostManaPotions"] = Over(runs, [](const RunReport& r) { return r.mostManaPotions; });
     a["kills"] = Over(runs, [](const RunReport& r) { return r.kills; });
     a["goldEarned"] = Over(runs, [](const RunReport& r) { return r.goldEarned; });
     a["goldSpent"] = Over(runs, [](const RunReport& r) { return r.goldSpent; });
@@ -196,6 +202,8 @@ std::string DescribeAggregate(const nlohmann::json& a) {
                             "itemBuys",
                             "attributeBuys",
                             "potionBuys",
+                            "mostHpPotions",
+                            "mostManaPotions",
                             "storyArtifacts",
                             "minutesToBoss",
                             "firstGoodEndingRun"}) {

@@ -41,6 +41,8 @@ struct RunReport {
     float earlySeconds = 0;
     // What the shop sold, by tab.
     int32_t itemBuys = 0, attributeBuys = 0, potionBuys = 0;
+    // The most potions of each kind held at once: a pile means they come faster than they are needed.
+    int32_t mostHpPotions = 0, mostManaPotions = 0;
     // Story artifacts (1–10) owned when the run ended.
     int32_t storyArtifacts = 0;
     // The secret deeds done by then, by their store names.
