@@ -1,6 +1,7 @@
 #include "progression/table_names.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "field/view_seam.h"
 
