@@ -11,6 +11,7 @@
 #include "progression/price_text.h"
 #include "progression/shop_manager.h"
 #include "progression/shop_widgets.h"
+#include "progression/table_names.h"
 #include "progression/ui_picture.h"
 
 namespace wk {
@@ -76,12 +77,12 @@ void ShopManager::ShowSlot(std::string_view type) {
     const int32_t id = hero->GetSlotID(slot->slot);
     const ITEM worn = game->FindItem(id);
     UiPicture::Set(W::Child(objItemPanel, "SelectedItem/Texture"), FindItemTexture(id));
-    W::SetText(objItemPanel, "SelectedItem/Name", worn.name);
+    W::SetText(objItemPanel, "SelectedItem/Name", TableNames::Item(worn));
     if (IsSameType(id, id + 1)) {
         const ITEM next = game->FindItem(id + 1);
         const int32_t price = FindRequireMoney(id + 1);
         UiPicture::Set(W::Child(objItemPanel, "UpgradeItem/Texture"), FindItemTexture(id + 1));
-        W::SetText(objItemPanel, "UpgradeItem/Name", next.name);
+        W::SetText(objItemPanel, "UpgradeItem/Name", TableNames::Item(next));
         W::SetText(objItemPanel, "Money/Label", PriceText::Gold(price));
         W::SetTextColor(objItemPanel, "Money/Label", game->coinAmount < price ? unaffordableColor : affordableColor);
         W::SetText(objItemPanel, "Gain",

@@ -9,6 +9,7 @@
 #include "data/saved_state_catalogue.h"
 #include "field/view_seam.h"
 #include "progression/equipment_slots.h"
+#include "progression/table_names.h"
 
 namespace wk {
 
@@ -91,9 +92,9 @@ std::string TooltipText::Monster(const std::vector<MonsterProperty>& monsters, s
     const std::optional<int32_t> id = NumberIn(entryName);
     if (!id || *id < kFirstMonsterId || *id - kFirstMonsterId >= static_cast<int64_t>(monsters.size())) return {};
     const MonsterProperty& m = monsters[static_cast<size_t>(*id - kFirstMonsterId)];
-    return fmt::format("{}{}\n{}{} : {}\n{} : {}\n{} : {}\n{} : {}", kYellowMark, m.name, kEndMark, Text::Get("Atk"),
-                       m.atk, Text::Get("MeleeDef"), m.p_def, Text::Get("MagicDef"), m.m_def, Text::Get("Health"),
-                       m.hp);
+    return fmt::format("{}{}\n{}{} : {}\n{} : {}\n{} : {}\n{} : {}", kYellowMark, TableNames::Monster(m), kEndMark,
+                       Text::Get("Atk"), m.atk, Text::Get("MeleeDef"), m.p_def, Text::Get("MagicDef"), m.m_def,
+                       Text::Get("Health"), m.hp);
 }
 
 }  // namespace wk

@@ -11,6 +11,7 @@
 #include <tuple>
 
 #include "combat/character_manager.h"
+#include "data/table_loaders.h"
 #include "frontend/boot_scene.h"
 #include "frontend/main_menu_manager.h"
 #include "frontend/menu_scene.h"
@@ -18,8 +19,11 @@
 #include "platform/ui/label.h"
 #include "platform/ui/language_choice.h"
 #include "platform/ui/localization.h"
+#include "platform/ui/tooltip.h"
 #include "play/drawn_main_scene.h"
+#include "progression/equipment_slots.h"
 #include "progression/shop_manager.h"
+#include "progression/tooltip_texts.h"
 
 namespace wk::test {
 namespace {
@@ -56,6 +60,26 @@ std::vector<std::string> Numbered(std::string_view stem, int count) {
     return keys;
 }
 
+// The ids of every row of a shipped table, as walk keys.
+template <typename Load>
+std::vector<std::string> RowIds(const std::string& table, Load load) {
+    std::vector<std::string> ids;
+    auto rows = load(std::string_view(ReadShipped("assets/data/" + table)), std::string_view(table));
+    if (rows.Ok())
+        for (const auto& row : rows.Value()) ids.push_back(std::to_string(row.id));
+    return ids;
+}
+
+// The shop's item panel with this item worn in its slot, so both name labels show the longest names too.
+void ShowWorn(const std::string& id) {
+    if (Game().gameState != GameState::SHOP) ShopTab (&ShopManager::ClickItemTab)(id);
+    const ITEM item = Game().FindItem(std::stoi(id));
+    const EquipmentSlot* slot = EquipmentSlots::ByType(item.type);
+    ASSERT_NE(slot, nullptr) << id;
+    CharacterManager::instance->SetSlotID(slot->slot, item.id);
+    ShopManager::instance->SelectedItemUpdate(slot->name);
+}
+
 // One screen to walk: a scene as it starts, then `open` once, or once per key with the key. `mode` is the
 // saved game mode the scene starts in ("" Story).
 struct Stop {
@@ -88,6 +112,10 @@ const std::vector<Stop>& Stops() {
         {"shop-monsters", kMainSceneName, {}, ShopTab(&ShopManager::ClickMonsterTab)},
         {"shop-endless", kMainSceneName, {}, ShopTab(&ShopManager::ClickCharTab), GameManager::kEndlessMode},
         {"shop-endless-items", kMainSceneName, {}, ShopTab(&ShopManager::ClickItemTab), GameManager::kEndlessMode},
+        {"shop-item-names", kMainSceneName, RowIds("item.csv", [](auto... a) { return LoadItemData(a...); }), ShowWorn,
+         GameManager::kEndlessMode},
+        {"monster-tooltips", kMainSceneName, RowIds("monster.csv", [](auto... a) { return LoadMonsterData(a...); }),
+         [](const std::string& id) { Tooltip::Show(TooltipText::Monster(Game().monsterArray, id)); }},
         {"go-to-menu", kMainSceneName, {}, [](const std::string&) { Show(Game().objGotoMenu); }},
         {"game-over", kMainSceneName, {}, [](const std::string&) { Game().GameOverSetData(); }},
         {"break-time", kMainSceneName, {}, [](const std::string&) { Show(Game().objBreaktime); }},

@@ -87,6 +87,20 @@ TEST_F(ShopPlayTest, BuyingOnEveryTabFromTheGameOverPanelShowsOnTheHudTheHeroAnd
     EXPECT_EQ(game->gameState, GameState::GAMEOVER);
 }
 
+TEST_F(ShopPlayTest, TheItemTabNamesTheWornAndTheNextItemInThePlayersLanguage) {
+    game->AddGold(20000);
+    ASSERT_TRUE(Localization::SetLanguage("French"));
+    game->OpenShop();
+    Click("Shop/ItemTab");
+    Click("Shop/ItemPanel/armorLabel");
+    EXPECT_EQ(View::GetText(Find("Shop/ItemPanel/SelectedItem/Name")), "Armure de cuir");
+    EXPECT_EQ(View::GetText(Find("Shop/ItemPanel/UpgradeItem/Name")), "Armure cloutée");
+    Click("Shop/ItemPanel/UpgradeButton");
+    EXPECT_EQ(game->FindItem(hero->GetArmorID()).name, "Studded Armor") << "the table name stays the identity";
+    EXPECT_EQ(View::GetText(Find("Shop/ItemPanel/SelectedItem/Name")), "Armure cloutée");
+    EXPECT_EQ(View::GetText(Find("Shop/ItemPanel/UpgradeItem/Name")), "Armure de bronze");
+}
+
 TEST_F(ShopPlayTest, TheStrongerHeroFightsOnAfterTheShop) {
     const int32_t attackBefore = hero->GetMinNoramlAtk();
     game->AddGold(5000);

@@ -66,6 +66,9 @@ TEST_F(TooltipTest, AMonsterShowsItsNameAndBaseValuesAndAStrangeEntryShowsNothin
         EXPECT_EQ(TooltipText::Monster(game->monsterArray, strange), "") << strange;
     const std::string past = fmt::format("{}(Clone)", 1000 + game->monsterArray.size());
     EXPECT_EQ(TooltipText::Monster(game->monsterArray, past), "");
+    ASSERT_TRUE(Localization::SetLanguage("German"));
+    EXPECT_TRUE(TooltipText::Monster(game->monsterArray, "1001(Clone)").starts_with("[FFFF00]Fledermaus\n[-]Angr"))
+        << "the name in the player's language";
     EXPECT_EQ(TooltipText::NumberIn("20"), 20);
     EXPECT_EQ(TooltipText::NumberIn(" 20"), std::nullopt);
 }
