@@ -134,16 +134,17 @@ def deaths_plot(runs, path):
     pic.save(path)
 
 
-def main():
-    if len(sys.argv) != 3:
+def main(argv):
+    if len(argv) != 3:
         sys.exit(__doc__)
-    runs = json.load(open(sys.argv[1]))['runs']
+    with open(argv[1]) as f:
+        runs = json.load(f)['runs']
     if not runs:
         sys.exit('no runs in the report')
-    series_plot(runs, 1, 'monster level', sys.argv[2] + '-levels.png')
-    series_plot(runs, 2, 'gold earned', sys.argv[2] + '-gold.png')
-    deaths_plot(runs, sys.argv[2] + '-deaths.png')
+    series_plot(runs, 1, 'monster level', argv[2] + '-levels.png')
+    series_plot(runs, 2, 'gold earned', argv[2] + '-gold.png')
+    deaths_plot(runs, argv[2] + '-deaths.png')
 
 
 if __name__ == '__main__':
-    main()
+    main(sys.argv)
