@@ -185,8 +185,9 @@ void SdlRenderer::Submit(const Quad& quad) {
     if (!texture || !texture->handle()) return;
     // An opaque part of a picture drawn at full alpha covers what is below: copying it skips the blend per pixel.
     const SDL_Color color{ToByte(quad.color.r), ToByte(quad.color.g), ToByte(quad.color.b), ToByte(quad.color.a)};
-    const SDL_BlendMode blend =
-        color.a == 255 && texture->OpaqueOver(quad.uvs) ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+    const SDL_BlendMode blend = quad.additive                                     ? SDL_BLENDMODE_ADD
+                                : color.a == 255 && texture->OpaqueOver(quad.uvs) ? SDL_BLENDMODE_NONE
+                                                                                  : SDL_BLENDMODE_BLEND;
     if (texture->handle() != batch_->texture || blend != batch_->blend) {
         Flush();
         batch_->texture = texture->handle();
