@@ -67,6 +67,8 @@ constexpr float kDeathEffectSeconds = 1.1f, kHitEffectSeconds = 0.6f;
 constexpr int kHitPauseFrames = 3;
 // The tilt of a monster in flight: degrees per world unit a second of climb or fall, and at most.
 constexpr float kAirLeanPerSpeed = 6.f, kAirLeanMax = 24.f;
+// The pop of a tapped monster's picture: a share of its height, settled in this many seconds.
+constexpr float kTapKickLift = 0.22f, kTapKickSeconds = 0.25f;
 constexpr float kBossEndingDelay = 2.f;
 constexpr float kExplosionShakeIntensity = 0.2f, kExplosionShakeDecay = 0.02f;
 constexpr float kDestroyerFirstDelay = 0.1f;
@@ -246,6 +248,8 @@ void MonsterManager::Hitted(int type) {
         case kAttackAir:
             hitDamage = (a - p_def) / kTapShare;
             PlayEffectAirAttack();
+            // The tap barely lifts the body; its picture pops so each strike reads as a blow.
+            StrideBob::Kick(gameObject(), kTapKickLift, kTapKickSeconds);
             Knockback(kAttackAir);
             if (Rigidbody* body = Body()) body->mass = kTappedMass;
             host->DisplayHitCombo();

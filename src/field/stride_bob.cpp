@@ -27,14 +27,31 @@ void StrideBob::Hold(GameObject& walker, float lean) {
     stride->Pose();
 }
 
+void StrideBob::Kick(GameObject& walker, float lift, float seconds) {
+    auto* stride = walker.GetComponent<StrideBob>();
+    if (!stride || seconds <= 0) return;
+    stride->kickLift_ = lift;
+    stride->kickElapsed_ = 0;
+    stride->kickSeconds_ = seconds;
+    stride->Pose();
+}
+
 void StrideBob::Update() {
-    if (seconds_ <= 0) return;
+    if (seconds_ <= 0 && kickSeconds_ <= 0) return;
     // Game time: a pause or a hit pause holds the step where it is.
-    elapsed_ = std::min(elapsed_ + Time::deltaTime(), seconds_);
+    const float dt = Time::deltaTime();
+    if (seconds_ > 0) elapsed_ = std::min(elapsed_ + dt, seconds_);
+    if (kickSeconds_ > 0) {
+        kickElapsed_ += dt;
+        if (kickElapsed_ >= kickSeconds_) kickSeconds_ = 0;
+    }
     Pose();
 }
 
-void StrideBob::OnDisable() { Hold(gameObject()); }
+void StrideBob::OnDisable() {
+    kickSeconds_ = 0;
+    Hold(gameObject());
+}
 
 void StrideBob::Pose() {
     auto* picture = gameObject().GetComponent<SpriteRenderer>();
@@ -50,6 +67,9 @@ void StrideBob::Pose() {
         pose.scale = {1 + give * 0.6f, 1 - give};
         pose.lean = rock * side_ * arc;
     }
+    // The kick shoots up at once and eases back down.
+    if (kickSeconds_ > 0)
+        pose.lift += kickLift_ * (1 - kickElapsed_ / kickSeconds_) * (1 - kickElapsed_ / kickSeconds_);
     picture->pose = pose;
 }
 

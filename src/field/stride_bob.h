@@ -21,6 +21,9 @@ public:
     static void Step(GameObject& walker, float seconds);
     // Holds the walker's picture upright at rest, or tilted by `lean` degrees (anticlockwise on screen).
     static void Hold(GameObject& walker, float lean = 0.f);
+    // A blow's kick: the picture pops up by `lift` (a share of its height) and settles back within `seconds`, on
+    // top of whatever pose it has.
+    static void Kick(GameObject& walker, float lift, float seconds);
 
     void Update() override;
     void OnDisable() override;
@@ -32,6 +35,9 @@ private:
     float seconds_ = 0.f;
     float side_ = 1.f;
     float lean_ = 0.f;
+    float kickLift_ = 0.f;
+    float kickElapsed_ = 0.f;
+    float kickSeconds_ = 0.f;
 };
 
 }  // namespace wk

@@ -267,8 +267,11 @@ void BuildTemplates(Scene& s, GameManager& g) {
     g.objMonster->AddComponent<StrideBob>();
     GameObject& hpUi = s.CreateObject("miniHpUI", &g.objMonster->transform());
     hpUi.transform().SetLocalPosition({0, 0.6f, -0.1f});
-    Picture(s.CreateObject("miniHpBar", &hpUi.transform()), SceneArt::StandIn(Kind::HpFill), {0.8f, 0.08f},
-            kOverHeadDepth);
+    // The kit's small bar, as over the hero: a trough and the fill that drains.
+    Picture(s.CreateObject("Back", &hpUi.transform()), SceneArt::SpriteOr("minibar_frame", Kind::HpFill),
+            {0.86f, 0.13f}, kOverHeadDepth);
+    Picture(s.CreateObject("miniHpBar", &hpUi.transform()), SceneArt::SpriteOr("minibar_fill", Kind::HpFill),
+            {0.78f, 0.075f}, kOverHeadDepth + 1);
     g.objDeco = t.Make(s, "Deco", SceneArt::TextureOr("texture/deco/1_barrel", Kind::Panel), kStageDepth);
     g.objTreasure = t.Make(s, "Treasure", SceneArt::TextureOr("texture/chest/0_closed", Kind::Panel), kStageDepth);
     g.objCoin = t.Make(s, "Coin", SceneArt::SpriteOr("coin_1", Kind::Coin), kOverHeadDepth);
