@@ -52,10 +52,10 @@ using Kind = SceneArt::Kind;
 
 // --- The play area: local units as the game's numbers use them, framed for a phone held upright ---
 constexpr float kWorldPerUnit = 1.f / kPlayAreaUnitsPerWorldUnit;
-// 0.8 units a canvas pixel draw a 128-unit hero or monster 160 canvas px tall. The view runs from x -205 to 371:
-// the hero stands near the left edge, and a monster spawned at x 800 walks in about two seconds before it
-// meets the hero at 1x.
-constexpr float kUnitsPerCanvasPixel = 0.8f;
+// 0.75 units a canvas pixel draw a 128-unit hero or monster 171 canvas px tall (the Knight's figure 156). The
+// view runs from x -205 to 335: the hero stands near the left edge, and a monster spawned at x 800 shows about
+// two seconds before it meets the hero at 1x.
+constexpr float kUnitsPerCanvasPixel = 0.75f;
 constexpr float kViewLeft = -205.f;
 constexpr float kViewWidth = kUnitsPerCanvasPixel * Camera::kCanvasWidth;
 constexpr float kViewCentreX = kViewLeft + kViewWidth / 2;
@@ -386,10 +386,10 @@ void BuildPlayArea(Scene& s, GameManager& g, CharacterManager*& heroOut) {
     GameObject& saidObject = s.CreateObject("text", &dialogue.transform());
     saidObject.transform().SetLocalScale({1 / kHeroSize.x, 1 / kHeroSize.y, 1});
     Label& said = saidObject.AddComponent<Label>();
-    said.fontSize = 34;
+    said.fontSize = 32;
     said.pivot = {0, 0.5f};
     said.overflow = Label::Overflow::ResizeHeight;
-    said.width = 400;
+    said.width = 360;
     said.effect = Label::Effect::Outline;
     said.depth = kOverHeadDepth;
     dialogue.SetActive(false);
