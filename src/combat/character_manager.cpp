@@ -10,6 +10,7 @@
 #include "field/land_manager.h"
 #include "field/map_manager.h"
 #include "field/sound_seam.h"
+#include "field/stride_bob.h"
 #include "field/view_seam.h"
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
@@ -511,8 +512,13 @@ void CharacterManager::PlayAni() {
     const int32_t shown = aniKey;
     View::SetMainTexture(&gameObject(), aniTexture[static_cast<size_t>(shown)]);
     aniKey = (aniKey + 1) % 2;
-    // Both body frames keep the hands in place, so the weapon and shield stay where the scene hung them.
+    // Both body frames keep the hands in place, so the weapon and shield stay where the scene hung them; the
+    // step's bob carries them along.
     delayTime = aniSpeed;
+    if (charState == CharState::MOVE)
+        StrideBob::Step(gameObject(), aniSpeed);
+    else
+        StrideBob::Hold(gameObject());
 }
 
 // --- Walking and speed ---

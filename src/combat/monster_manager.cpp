@@ -9,6 +9,7 @@
 #include "field/chance.h"
 #include "field/hit_flash.h"
 #include "field/sound_seam.h"
+#include "field/stride_bob.h"
 #include "field/view_seam.h"
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
@@ -64,6 +65,10 @@ constexpr int kKillLabelFrom = 2;
 constexpr int kDeathArtifactKills = 10;
 constexpr float kDeathEffectSeconds = 1.1f, kHitEffectSeconds = 0.6f;
 constexpr int kHitPauseFrames = 3;
+// The tilt of a monster in flight: degrees per world unit a second of climb or fall, and at most.
+constexpr float kAirLeanPerSpeed = 6.f, kAirLeanMax = 24.f;
+// The pop of a tapped monster's picture: a share of its height, settled in this many seconds.
+constexpr float kTapKickLift = 0.22f, kTapKickSeconds = 0.25f;
 constexpr float kBossEndingDelay = 2.f;
 constexpr float kExplosionShakeIntensity = 0.2f, kExplosionShakeDecay = 0.02f;
 constexpr float kDestroyerFirstDelay = 0.1f;
@@ -104,6 +109,11 @@ void MonsterManager::Update() {
 }
 
 void MonsterManager::Animate() {
+    // In flight the body tips back as it rises and forward as it falls, so the arc reads.
+    if (monState == MonState::AIR)
+        if (const Rigidbody* body = Body())
+            StrideBob::Hold(gameObject(),
+                            std::clamp(-body->velocity().y * kAirLeanPerSpeed, -kAirLeanMax, kAirLeanMax));
     if (delayTime > 0) {
         delayTime -= Time::deltaTime();
         return;
@@ -111,6 +121,16 @@ void MonsterManager::Animate() {
     View::SetMainTexture(&gameObject(), aniTexture[static_cast<size_t>(aniKey)]);
     aniKey = (aniKey + 1) % 2;
     delayTime = aniSpeed;
+    // Each frame is a step while it walks.
+    if (Walking())
+        StrideBob::Step(gameObject(), aniSpeed);
+    else if (monState != MonState::AIR)
+        StrideBob::Hold(gameObject());
+}
+
+bool MonsterManager::Walking() const {
+    return monState != MonState::AIR && monState != MonState::DEAD && road->Scrolls() &&
+           Time::time() - delayMove > kWalkPauseAfterHit;
 }
 
 void MonsterManager::Walk() {
@@ -140,6 +160,7 @@ void MonsterManager::Land() {
     p.z = kGroundZ;
     transform().SetLocalPosition(p);
     body->mass = kGroundMass;
+    StrideBob::Hold(gameObject());
     // A monster that died in the air stays dead until its pool takes it back.
     if (monState != MonState::DEAD) monState = MonState::READY;
 }
@@ -227,6 +248,8 @@ void MonsterManager::Hitted(int type) {
         case kAttackAir:
             hitDamage = (a - p_def) / kTapShare;
             PlayEffectAirAttack();
+            // The tap barely lifts the body; its picture pops so each strike reads as a blow.
+            StrideBob::Kick(gameObject(), kTapKickLift, kTapKickSeconds);
             Knockback(kAttackAir);
             if (Rigidbody* body = Body()) body->mass = kTappedMass;
             host->DisplayHitCombo();
@@ -280,7 +303,7 @@ void MonsterManager::CommonTail(int finalType) {
 
 void MonsterManager::Finish(int finalType, bool critical) {
     host->PickupDamage(hitDamage, &gameObject(), critical);
-    FeelHit(finalType == kAttackAir);
+    FeelHit(finalType == kAttackAir || critical);
     hp = Saturate(std::max<int64_t>(int64_t{hp} - hitDamage, 0));
     ShowHpBar();
     UpdateHpBar();

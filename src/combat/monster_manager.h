@@ -104,7 +104,8 @@ public:
     void ShowHpBar();
     // Back to the monster pool on the next frame; a second request changes nothing.
     void DeactiveMonster();
-    // A hit's weight: the monster flashes, and a heavy hit (an air strike) holds the game a moment.
+    // A hit's weight: the monster flashes white, and a heavy hit (an air strike or a critical) holds the game
+    // a moment.
     void FeelHit(bool heavy);
     void PlayEffectExplosion();
     void PlayEffectDeath();
@@ -140,6 +141,8 @@ private:
     void Walk();
     void Land();
     void Animate();
+    // On the ground, walking with the road, not held by a blow.
+    bool Walking() const;
 };
 
 }  // namespace wk

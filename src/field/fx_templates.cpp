@@ -31,7 +31,8 @@ constexpr FxTemplate Break(std::string_view name, std::string_view shard) {
 }
 
 constexpr std::array<FxTemplate, 16> kTemplates{{
-    {"FX_Attack", "hit", {140, 140}, {0.5f, 0.5f}, 0.5f, {Sparks(8, 320.f)}},
+    // Over the struck hero or monster: small enough that the face still shows through the burst.
+    {"FX_Attack", "hit", {72, 72}, {0.5f, 0.5f}, 0.5f, {Sparks(8, 320.f)}},
     {"FX_Attack_Way", "slash", {170, 170}, {0.5f, 0.5f}, 0.5f, {Sparks(10, 380.f, kCold, kColdOut)}},
     {"FX_Ghost", "ghost", {150, 150}, {0.5f, 0.3f}, 0.7f, {Smoke(5, 90.f)}},
     {"FX_BossDeath", "boss_burst", {520, 520}, {0.5f, 0.5f}, 0.3f, {Sparks(40, 700.f), Smoke(12, 200.f)}},

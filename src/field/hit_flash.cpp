@@ -1,5 +1,7 @@
 #include "field/hit_flash.h"
 
+#include <algorithm>
+
 #include "platform/core/game_object.h"
 #include "platform/core/time.h"
 #include "platform/render/sprite_renderer.h"
@@ -11,21 +13,29 @@ void HitFlash::Strike(GameObject& target) {
 }
 
 void HitFlash::Begin() {
-    auto* picture = gameObject().GetComponent<SpriteRenderer>();
-    if (!picture) return;
-    if (!flashing()) own_ = picture->color;
-    picture->color = {own_.r * kTint.r, own_.g * kTint.g, own_.b * kTint.b, own_.a};
     until_ = Time::realtimePrecise() + kSeconds;
+    Light(1.f);
 }
 
 void HitFlash::End() {
     if (!flashing()) return;
     until_ = 0;
-    if (auto* picture = gameObject().GetComponent<SpriteRenderer>()) picture->color = own_;
+    Light(0.f);
+}
+
+void HitFlash::Light(float share) {
+    if (auto* picture = gameObject().GetComponent<SpriteRenderer>()) picture->flash = share;
 }
 
 void HitFlash::Update() {
-    if (flashing() && Time::realtimePrecise() >= until_) End();
+    if (!flashing()) return;
+    const double left = until_ - Time::realtimePrecise();
+    if (left <= 0) {
+        End();
+        return;
+    }
+    // Full white for the first half, then it fades back into the picture.
+    Light(static_cast<float>(std::min(1.0, 2 * left / kSeconds)));
 }
 
 void HitFlash::OnDisable() { End(); }

@@ -1,8 +1,7 @@
 #pragma once
-// A struck object's short flash: its picture takes a hot tint for a moment of real time, then its own colour
-// again. Lives on the pooled object from the start, so a hit makes nothing.
+// A struck object's short flash: white light over its picture that fades in a moment of real time, leaving its
+// own colour untouched. Lives on the pooled object from the start, so a hit makes nothing.
 #include "platform/core/component.h"
-#include "platform/core/math.h"
 
 namespace wk {
 
@@ -10,23 +9,22 @@ class GameObject;
 
 class HitFlash final : public ComponentT<HitFlash> {
 public:
-    static constexpr float kSeconds = 0.09f;
-    static constexpr Color kTint{1.f, 0.42f, 0.36f, 1.f};
+    static constexpr float kSeconds = 0.14f;
 
     // Flashes the object's picture if it carries a flash; a flash already showing starts over.
     static void Strike(GameObject& target);
     bool flashing() const { return until_ > 0; }
 
     void Update() override;
-    // A copy hidden mid-flash comes back in its own colour.
+    // A copy hidden mid-flash comes back unlit.
     void OnDisable() override;
 
 private:
     void Begin();
     void End();
+    void Light(float share);
 
     double until_ = 0;
-    Color own_ = Color::white();
 };
 
 }  // namespace wk

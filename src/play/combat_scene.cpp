@@ -33,8 +33,8 @@ constexpr float kMonsterBarHeight = -0.62f;
 constexpr float kFloatDrag = 2.5f;
 // Half a turn about the view axis: the road's objects walk along their own right axis towards the hero.
 constexpr Vector3 kTowardsHero{0, 0, 180};
-// The combo labels sit just under the HUD, where the eye goes after a tap.
-constexpr Vector2 kComboPanelAt{0, 330};
+// The combo labels sit under the HUD between the pause and shop buttons, above the arcs of the knocked monsters.
+constexpr Vector2 kComboPanelAt{0, 395};
 constexpr int kHitFontSize = 64, kKillFontSize = 58, kWarningFontSize = 72;
 constexpr Color kHitColour{1.f, 0.93f, 0.35f, 1.f};
 constexpr Color kKillColour{1.f, 0.45f, 0.25f, 1.f};

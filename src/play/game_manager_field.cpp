@@ -24,6 +24,8 @@ constexpr int16_t kDamagePoolSize = 50, kDecoPoolSize = 10, kMonsterPoolSize = 2
                   kTreasurePoolSize = 5, kUsedKeyPoolSize = 5, kMessagePoolSize = 20, kBonfirePoolSize = 1,
                   kFireballPoolSize = 15;
 constexpr int kSecretMap = 7;
+// The map with the cliffs whose falls the waterfall's spray runs down.
+constexpr int kWaterfallMap = 7;
 constexpr int kTileCount = 10;
 constexpr int kWeatherChance = 20;
 constexpr int kRainChance = 50;
@@ -93,6 +95,7 @@ void GameManager::PickupMap() {
     }
     ShowChild(map1, "SecretSpot", m == kSecretMap);
     ShowChild(map2, "SecretSpot", m == kSecretMap);
+    ShowChild(map1, "Waterfall", m == kWaterfallMap);
     PickupTile();
     if (Random::Range(0, 100) < kWeatherChance) weatherState = Random::Range(0, 100) < kRainChance ? 1 : 2;
     if (optionWeather == 1) OnWeather();

@@ -18,6 +18,7 @@
 #include "field/mana_potion_manager.h"
 #include "field/map_manager.h"
 #include "field/potion_manager.h"
+#include "field/stride_bob.h"
 #include "field/view_seam.h"
 #include "platform/core/game_object.h"
 #include "platform/core/resources.h"
@@ -51,28 +52,32 @@ using Kind = SceneArt::Kind;
 
 // --- The play area: local units as the game's numbers use them, framed for a phone held upright ---
 constexpr float kWorldPerUnit = 1.f / kPlayAreaUnitsPerWorldUnit;
-// 900 units across the canvas draw a 128-unit monster 102 canvas px tall. The view runs from x -250 to 650:
-// the hero stands near the left edge, and a monster spawned at x 800 walks in within a third of a second.
-constexpr float kViewWidth = 900.f;
-constexpr float kViewCentreX = 200.f;
-constexpr float kUnitsPerCanvasPixel = kViewWidth / Camera::kCanvasWidth;
+// 0.75 units a canvas pixel draw a 128-unit hero or monster 171 canvas px tall (the Knight's figure 156). The
+// view runs from x -205 to 335: the hero stands near the left edge, and a monster spawned at x 800 shows about
+// two seconds before it meets the hero at 1x.
+constexpr float kUnitsPerCanvasPixel = 0.75f;
+constexpr float kViewLeft = -205.f;
+constexpr float kViewWidth = kUnitsPerCanvasPixel * Camera::kCanvasWidth;
+constexpr float kViewCentreX = kViewLeft + kViewWidth / 2;
 // The hero and the monsters stand by their centre on this line; their feet (row 246 of the 256-pixel body)
-// are 58 units lower, on the middle of the road, at this canvas row.
+// are 58 units lower, on the middle of the road, at this canvas row: the bodies and the arcs of the knocked
+// monsters fill the middle of the screen between the HUD and the control plate.
 constexpr float kGroundY = -155.f;
 constexpr float kFeetY = kGroundY - 58.f;
-constexpr float kFeetCanvasRow = 778.f;
+constexpr float kFeetCanvasRow = 790.f;
 constexpr float kCameraCentreY = kFeetY + (kFeetCanvasRow - Camera::kCanvasHeight / 2) * kUnitsPerCanvasPixel;
 constexpr Vector3 kHeroPosition{-130.f, kGroundY, -2.f};
 constexpr Vector3 kHeroSize{128.f, 128.f, 1.f};
 // Ground tiles keep their picture's proportions (1440 x 360); the feet stand on its row 190, mid-road.
 constexpr float kGroundHeight = LandManager::kTileWidth * 360.f / 1440.f;
 constexpr float kGroundTop = kFeetY + kGroundHeight * 190.f / 360.f;
-// The map keeps its proportions (2880 x 800) and reaches from the top of the canvas down to this row, its foot
-// behind the ground's verge. Each of the two panels shows one half of it (they alternate as they leapfrog,
-// so the halves always join), which keeps every quad within about two screen widths.
-constexpr float kMapHeight = 875.f;
+// The map keeps its proportions (2880 x 800) and reaches from behind the HUD down to this row, its lower
+// fifth behind the ground's verge: its sky, far hills and near fields all show above the road. Each of the
+// two panels shows one half of it (they alternate as they leapfrog, so the halves always join).
+constexpr float kMapTopRow = 80.f;
+constexpr float kMapBottomRow = 747.f;
+constexpr float kMapHeight = (kMapBottomRow - kMapTopRow) * kUnitsPerCanvasPixel;
 constexpr float kMapWidth = kMapHeight * 2880.f / 800.f / 2;
-constexpr float kMapBottomRow = 700.f;
 constexpr float kMapCentreY =
     kCameraCentreY - (kMapBottomRow - Camera::kCanvasHeight / 2) * kUnitsPerCanvasPixel + kMapHeight / 2;
 // The cave on the secret map (62 % across, 50 % down, 230 x 160 of 2880 x 800), in the units of the panel
@@ -86,6 +91,8 @@ constexpr Vector3 kWeaponAt{40.f / 128.f, 2.f / 128.f, -0.2f};
 constexpr float kWeaponSize = 96.f / 128.f;
 constexpr Vector3 kShieldAt{-19.f / 128.f, -20.f / 128.f, -0.1f};
 constexpr float kShieldSize = 64.f / 128.f;
+// The hero's walk clip lifts it; its stride adds the footfall's squash and the rock from side to side.
+constexpr float kHeroStepLift = 0.f;
 
 // Draw order inside the world camera.
 constexpr int kMapDepth = 0, kGroundDepth = 1, kStageDepth = 5, kHeroDepth = 6, kHeroGearDepth = 7, kOverHeadDepth = 9;
@@ -257,10 +264,14 @@ void BuildTemplates(Scene& s, GameManager& g) {
     g.objMonster->AddComponent<BoxCollider>().isTrigger = true;
     g.objMonster->AddComponent<Rigidbody>().useGravity = false;
     g.objMonster->AddComponent<HitFlash>();
+    g.objMonster->AddComponent<StrideBob>();
     GameObject& hpUi = s.CreateObject("miniHpUI", &g.objMonster->transform());
     hpUi.transform().SetLocalPosition({0, 0.6f, -0.1f});
-    Picture(s.CreateObject("miniHpBar", &hpUi.transform()), SceneArt::StandIn(Kind::HpFill), {0.8f, 0.08f},
-            kOverHeadDepth);
+    // The kit's small bar, as over the hero: a trough and the fill that drains.
+    Picture(s.CreateObject("Back", &hpUi.transform()), SceneArt::SpriteOr("minibar_frame", Kind::HpFill),
+            {0.86f, 0.13f}, kOverHeadDepth);
+    Picture(s.CreateObject("miniHpBar", &hpUi.transform()), SceneArt::SpriteOr("minibar_fill", Kind::HpFill),
+            {0.78f, 0.075f}, kOverHeadDepth + 1);
     g.objDeco = t.Make(s, "Deco", SceneArt::TextureOr("texture/deco/1_barrel", Kind::Panel), kStageDepth);
     g.objTreasure = t.Make(s, "Treasure", SceneArt::TextureOr("texture/chest/0_closed", Kind::Panel), kStageDepth);
     g.objCoin = t.Make(s, "Coin", SceneArt::SpriteOr("coin_1", Kind::Coin), kOverHeadDepth);
@@ -339,7 +350,9 @@ void BuildPlayArea(Scene& s, GameManager& g, CharacterManager*& heroOut) {
 
     GameObject& heroObject = WorldObject(s, std::string(CharacterManager::kObjectName), root, kHeroPosition, kHeroSize);
     heroObject.tag = std::string(CharacterManager::kTag);
-    Picture(heroObject, Resources::LoadTexture("texture/character/Knight M_1"), {1, 1}, kHeroDepth);
+    SpriteRenderer& body =
+        Picture(heroObject, Resources::LoadTexture("texture/character/Knight M_1"), {1, 1}, kHeroDepth);
+    heroObject.AddComponent<StrideBob>().lift = kHeroStepLift;
     heroObject.AddComponent<BoxCollider>().size = {1.f, 0.9f};
     auto& moves = heroObject.AddComponent<Animation>();
     moves.AddClip(std::move(AnimationClip("hero_move", WrapMode::Loop)
@@ -354,9 +367,9 @@ void BuildPlayArea(Scene& s, GameManager& g, CharacterManager*& heroOut) {
     // The hero is wired after the controller exists, so its component starts after the controller's.
     // The equipped items replace these pictures; the shield is drawn over the body and under the weapon.
     GameObject& weapon = WorldObject(s, "Weapon", &heroObject.transform(), kWeaponAt, {kWeaponSize, kWeaponSize, 1});
-    Picture(weapon, Resources::LoadTexture("texture/item/Wooden Sword"), {1, 1}, kHeroGearDepth + 1);
+    Picture(weapon, Resources::LoadTexture("texture/item/Wooden Sword"), {1, 1}, kHeroGearDepth + 1).poseFrom = &body;
     GameObject& shield = WorldObject(s, "Shield", &heroObject.transform(), kShieldAt, {kShieldSize, kShieldSize, 1});
-    Picture(shield, Resources::LoadTexture("texture/item/Wooden Shield"), {1, 1}, kHeroGearDepth);
+    Picture(shield, Resources::LoadTexture("texture/item/Wooden Shield"), {1, 1}, kHeroGearDepth).poseFrom = &body;
 
     GameObject& miniBar = WorldObject(s, "MiniHpBar", &heroObject.transform(), {0, 0.62f, -0.3f});
     Picture(WorldObject(s, "Back", &miniBar.transform(), {}), Resources::LoadSprite("minibar_frame"), {0.8f, 0.15f},
@@ -373,10 +386,10 @@ void BuildPlayArea(Scene& s, GameManager& g, CharacterManager*& heroOut) {
     GameObject& saidObject = s.CreateObject("text", &dialogue.transform());
     saidObject.transform().SetLocalScale({1 / kHeroSize.x, 1 / kHeroSize.y, 1});
     Label& said = saidObject.AddComponent<Label>();
-    said.fontSize = 40;
+    said.fontSize = 32;
     said.pivot = {0, 0.5f};
     said.overflow = Label::Overflow::ResizeHeight;
-    said.width = 520;
+    said.width = 360;
     said.effect = Label::Effect::Outline;
     said.depth = kOverHeadDepth;
     dialogue.SetActive(false);

@@ -9,8 +9,8 @@
 namespace wk {
 
 namespace {
-// In the panel's share of its picture: down the bank between the hills and the road.
-constexpr Vector3 kCliffAt{-0.07f, -0.02f, -0.1f};
+// In the panel's share of its picture (the first half of the waterfall map): the top of the falls in the cliff.
+constexpr Vector3 kCliffAt{0.26f, 0.06f, -0.1f};
 // Over the map picture, under the ground.
 constexpr int kSceneryDepth = 0;
 

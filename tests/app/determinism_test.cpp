@@ -40,7 +40,7 @@ TEST(Determinism, SameSeedAndScriptSameDigestAndAnotherSeedAnother) {
 // A headless run draws only the frames it captures; drawing must never change the game.
 TEST(Determinism, ScreenshotsLeaveThePlayUnchangedAndAreWritten) {
     const std::string dir = FreshDataDir("shots");
-    std::ofstream(dir + "/walk.script") << "30 press GoButton\n200 tap 210 630\n";
+    std::ofstream(dir + "/walk.script") << "30 press GoButton\n200 tap 290 544\n";
     auto run = [&](const std::string& tag, const std::string& extra) {
         const RunResult r = RunWendelkin("--headless --scene MainScene --frames 300 --print-state --seed 5 --script " +
                                          dir + "/walk.script --data-dir " + FreshDataDir(tag) + extra);

@@ -50,9 +50,9 @@ TEST(ResumeRun, ARunQuitAtAnArbitraryFrameResumesWithTheSameHud) {
         std::ofstream taps(script, std::ios::app);
         for (int frame = 60; frame < 3000; frame += 10)
             taps << frame << " tap "
-                 << (frame % 30 == 0    ? "220 651"
-                     : frame % 30 == 10 ? "245 614"
-                                        : "208 633")
+                 << (frame % 30 == 0    ? "307 579"
+                     : frame % 30 == 10 ? "349 517"
+                                        : "287 548")
                  << "\n";
     }
     std::mt19937 pick(20261225);

@@ -1,5 +1,6 @@
 // What each kind of blow does to a monster, knockback and landing, contact with the hero, and dying once.
 #include "combat/combat_fixture.h"
+#include "platform/core/time.h"
 
 namespace wk::test {
 namespace {
@@ -53,6 +54,8 @@ TEST_F(MonsterTest, DamageOfEveryAttackTypeAgainstAttackAndDefence) {
             const std::vector<std::string> shown = ShownDamage();
             ASSERT_FALSE(shown.empty()) << c.name;
             EXPECT_EQ(shown.back().rfind("CRITICAL\n", 0) == 0, c.shownCritical) << c.name << ": " << shown.back();
+            // Air strikes and criticals hold the game a few frames; every other blow lets it run on.
+            EXPECT_EQ(Time::heldFrames() > 0, c.type == kAttackAir || c.shownCritical) << c.name;
             m.DeactiveMonster();
             Step(40);
         }

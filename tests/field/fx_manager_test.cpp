@@ -118,21 +118,26 @@ TEST(FxTemplates, EveryEffectTheGameAsksForHasATemplate) {
     EXPECT_EQ(FindFxTemplate(DecoBreakEffect(5)), nullptr);
 }
 
-TEST_F(FxManagerTest, AStruckPictureFlashesForAMomentAndKeepsItsOwnColour) {
+TEST_F(FxManagerTest, AStruckPictureFlashesWhiteForAMomentAndKeepsItsOwnColour) {
     auto& picture = target->AddComponent<SpriteRenderer>();
     picture.color = {0.5f, 1.f, 1.f, 0.8f};
     auto& flash = target->AddComponent<HitFlash>();
     HitFlash::Strike(*target);
     EXPECT_TRUE(flash.flashing());
-    EXPECT_NE(picture.color, (Color{0.5f, 1.f, 1.f, 0.8f}));
-    HitFlash::Strike(*target);  // a second blow mid-flash must not take the tint as the own colour
+    EXPECT_FLOAT_EQ(picture.flash, 1.f) << "white at the blow";
+    Step(6);
+    EXPECT_GT(picture.flash, 0.f);
+    EXPECT_LT(picture.flash, 1.f) << "fading";
+    HitFlash::Strike(*target);  // a second blow mid-flash starts it over
+    EXPECT_FLOAT_EQ(picture.flash, 1.f);
     Step(10);
     EXPECT_FALSE(flash.flashing());
-    EXPECT_EQ(picture.color, (Color{0.5f, 1.f, 1.f, 0.8f}));
-    // Hidden mid-flash, it comes back in its own colour.
+    EXPECT_EQ(picture.flash, 0.f);
+    EXPECT_EQ(picture.color, (Color{0.5f, 1.f, 1.f, 0.8f})) << "the tint is never touched";
+    // Hidden mid-flash, it comes back unlit.
     HitFlash::Strike(*target);
     target->SetActive(false);
-    EXPECT_EQ(picture.color, (Color{0.5f, 1.f, 1.f, 0.8f}));
+    EXPECT_EQ(picture.flash, 0.f);
 }
 
 TEST_F(FxManagerTest, AHitPauseHoldsGameTimeForItsFramesOnly) {

@@ -24,6 +24,8 @@ struct Quad {
     Color color = Color::white();
     // nullptr: the picture is missing; the quad is counted and not drawn.
     const Texture* texture = nullptr;
+    // Adds its light to what lies below (a flash) instead of covering it.
+    bool additive = false;
 };
 
 // Maps a local rectangle (y up) with its texture rectangle (v down) through an affine map into a quad.

@@ -34,4 +34,12 @@ void RenderContext::DrawRect(const Affine2& localToCanvas, Rect local, Rect uv, 
     renderer.Draw(quad);
 }
 
+void RenderContext::AddLight(const Affine2& localToCanvas, Rect local, Rect uv, Color color,
+                             const Texture* texture) const {
+    color.a *= groupAlpha;
+    Quad quad = MakeQuad(localToCanvas, local, uv, color, texture);
+    quad.additive = true;
+    renderer.Draw(quad);
+}
+
 }  // namespace wk

@@ -23,6 +23,8 @@ struct RenderContext {
     // (crisp text).
     void DrawRect(const Affine2& localToCanvas, Rect local, Rect uv, Color color, const Texture* texture,
                   bool snapToPixels = false) const;
+    // Queues the same rectangle as light added to what is drawn below it (a flash over a picture).
+    void AddLight(const Affine2& localToCanvas, Rect local, Rect uv, Color color, const Texture* texture) const;
 };
 
 // The world-to-canvas map of an orthographic camera.

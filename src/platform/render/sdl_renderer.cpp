@@ -32,6 +32,11 @@ public:
         if (source_) Realize();
         return handle_.texture;
     }
+    // Half a texel of the stored picture, in texture coordinates across and down.
+    Vector2 halfTexel() const {
+        return {0.5f / static_cast<float>(std::max(handle_.storedWidth, 1)),
+                0.5f / static_cast<float>(std::max(handle_.storedHeight, 1))};
+    }
     // Every pixel of the picture inside the texture rectangle of these corners fully covers what is below it.
     bool OpaqueOver(const std::array<Vector2, 4>& uvs) const {
         if (!handle_.opaqueCells) return false;
@@ -170,7 +175,7 @@ SdlRenderer::Handle SdlRenderer::MakeHandle(const std::string& name, int width, 
     }
     SDL_SetTextureBlendMode(handle, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(handle, SDL_ScaleModeLinear);
-    return {handle, rgba ? OpaqueCells(rgba, storedWidth, storedHeight) : 0};
+    return {handle, rgba ? OpaqueCells(rgba, storedWidth, storedHeight) : 0, storedWidth, storedHeight};
 }
 
 void SdlRenderer::Clear(Color color) {
@@ -185,8 +190,9 @@ void SdlRenderer::Submit(const Quad& quad) {
     if (!texture || !texture->handle()) return;
     // An opaque part of a picture drawn at full alpha covers what is below: copying it skips the blend per pixel.
     const SDL_Color color{ToByte(quad.color.r), ToByte(quad.color.g), ToByte(quad.color.b), ToByte(quad.color.a)};
-    const SDL_BlendMode blend =
-        color.a == 255 && texture->OpaqueOver(quad.uvs) ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+    const SDL_BlendMode blend = quad.additive                                     ? SDL_BLENDMODE_ADD
+                                : color.a == 255 && texture->OpaqueOver(quad.uvs) ? SDL_BLENDMODE_NONE
+                                                                                  : SDL_BLENDMODE_BLEND;
     if (texture->handle() != batch_->texture || blend != batch_->blend) {
         Flush();
         batch_->texture = texture->handle();
@@ -197,9 +203,10 @@ void SdlRenderer::Submit(const Quad& quad) {
     const auto polygon = ClipQuad(quad, Camera::kCanvasWidth, Camera::kCanvasHeight);
     if (polygon.empty()) return;
     // Samples stay half a texel inside the picture: at u or v = 1 the software rasteriser reads one texel
-    // too far, and filtered sampling would bleed across a tile's seam.
-    const float insetU = 0.5f / static_cast<float>(std::max(texture->width(), 1));
-    const float insetV = 0.5f / static_cast<float>(std::max(texture->height(), 1));
+    // too far, and filtered sampling would bleed across a tile's seam. The texel is the stored one: a picture
+    // kept at half size would otherwise show its other edge along this one.
+    const Vector2 inset = texture->halfTexel();
+    const float insetU = inset.x, insetV = inset.y;
     const int base = static_cast<int>(batch_->vertices.size());
     for (const ClippedVertex& v : polygon) {
         const SDL_FPoint uv{std::clamp(v.uv.x, insetU, 1.f - insetU), std::clamp(v.uv.y, insetV, 1.f - insetV)};

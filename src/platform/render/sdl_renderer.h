@@ -37,6 +37,8 @@ public:
     struct Handle {
         SDL_Texture* texture = nullptr;
         uint64_t opaqueCells = 0;
+        // The size kept on the GPU, which the software rasteriser may have halved.
+        int storedWidth = 1, storedHeight = 1;
     };
     // Uploads a picture (made smaller where the software rasteriser needs it); no texture when SDL refused.
     Handle MakeHandle(const std::string& name, int width, int height, const uint8_t* rgba);

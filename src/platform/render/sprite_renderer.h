@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "platform/render/anim_target.h"
+#include "platform/render/drawn_pose.h"
 #include "platform/render/quad.h"
 #include "platform/render/renderable.h"
 
@@ -26,12 +27,20 @@ public:
     float fillAmount = 1.f;
     // The part of the texture to show.
     Rect uvRect{0, 0, 1, 1};
+    // Drawn only: a walk's bob and lean; see DrawnPose.
+    DrawnPose pose;
+    // Gear held by another picture takes that picture's pose about that picture's lower edge; null: its own.
+    const SpriteRenderer* poseFrom = nullptr;
+    // 0..1: light laid over the picture's own shape, up to a white flash.
+    float flash = 0.f;
 
     // Shows the sprite of this name (sprite/<name>.png); the name is kept even when the picture is missing.
     void SetSprite(std::string_view name);
     const std::string& spriteName() const { return spriteName_; }
     // The size drawn, in local units.
     Vector2 drawnSize() const;
+    // The rectangle drawn, in local units, before any fill.
+    Rect drawnRect() const;
 
     void Draw(RenderContext& context) override;
     // Animations fade the tint and swap the sprite.
