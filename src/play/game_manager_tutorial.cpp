@@ -74,8 +74,11 @@ constexpr int32_t kPotionOfferGems = 2;
 // Where level rewards and the bought potion are thrown: the middle of the road.
 constexpr Vector3 kThrowCentre{0, 0, 0};
 
+// The shop counts too: a tip opened over it would block its buttons from behind, and closing the tip would
+// set play with the shop still open. The tip waits for the shop to close.
 bool RunIdle(GameState state) {
-    return state == GameState::GAMEOVER || state == GameState::BREAKTIME || state == GameState::PAUSE;
+    return state == GameState::GAMEOVER || state == GameState::BREAKTIME || state == GameState::PAUSE ||
+           state == GameState::SHOP;
 }
 
 // The game's page in the application store, from the settings ("links"/"store"); empty when missing.

@@ -152,11 +152,19 @@ TEST_F(TutorialTest, LevelPanelsStackInOneFrameAndPayTheirGemsOnce) {
     EXPECT_EQ(Saved::Get(Saved::kTutorialViral3), 1);
     game->DeactiveTutorialViral3();
     EXPECT_EQ(Gems(), gems + 7);
-    // A level panel waits while the run is paused, over or at a break.
+    // A level panel waits while the run is paused, over, at a break or in the shop (opened during play, where a
+    // panel would block the shop's buttons), and shows once play is back.
     game->tutorialViral1 = 0;
-    game->SetState(GameState::BREAKTIME);
+    for (const GameState idle : {GameState::BREAKTIME, GameState::SHOP}) {
+        game->SetState(idle);
+        game->CheckTutorialViral();
+        EXPECT_FALSE(game->objViral1->activeSelf());
+    }
+    game->OpenShop();
+    game->CloseShop();
+    ASSERT_EQ(game->GetState(), GameState::PLAY);
     game->CheckTutorialViral();
-    EXPECT_FALSE(game->objViral1->activeSelf());
+    EXPECT_TRUE(game->objViral1->activeSelf());
 }
 
 TEST_F(TutorialTest, ThePotionOfferSellsOneHealthPotionForTwoGems) {
