@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
+#include <optional>
 #include <vector>
 
 #include "platform/core/log.h"
@@ -32,6 +34,9 @@ public:
         if (source_) Realize();
         return handle_.texture;
     }
+    // Whether every pixel is one colour (then `flatColor` holds it); valid once handle() was asked.
+    bool flat() const { return handle_.flat; }
+    const std::array<uint8_t, 4>& flatColor() const { return handle_.flatColor; }
     // Every pixel of the picture inside the texture rectangle of these corners fully covers what is below it.
     bool OpaqueOver(const std::array<Vector2, 4>& uvs) const {
         if (!handle_.opaqueCells) return false;
@@ -104,6 +109,15 @@ uint64_t OpaqueCells(const uint8_t* rgba, int width, int height) {
     return ~translucent;
 }
 
+// The picture's one colour when all its pixels are the same.
+std::optional<std::array<uint8_t, 4>> FlatColor(const uint8_t* rgba, int width, int height) {
+    std::array<uint8_t, 4> first{rgba[0], rgba[1], rgba[2], rgba[3]};
+    const size_t bytes = static_cast<size_t>(width) * height * 4;
+    for (size_t i = 4; i < bytes; i += 4)
+        if (std::memcmp(rgba + i, first.data(), 4) != 0) return std::nullopt;
+    return first;
+}
+
 unsigned char ToByte(float v) { return static_cast<unsigned char>(std::clamp(v, 0.f, 1.f) * 255.f + 0.5f); }
 
 }  // namespace
@@ -170,7 +184,10 @@ SdlRenderer::Handle SdlRenderer::MakeHandle(const std::string& name, int width, 
     }
     SDL_SetTextureBlendMode(handle, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(handle, SDL_ScaleModeLinear);
-    return {handle, rgba ? OpaqueCells(rgba, storedWidth, storedHeight) : 0};
+    Handle made{handle, rgba ? OpaqueCells(rgba, storedWidth, storedHeight) : 0};
+    if (rgba && width > 0 && height > 0)
+        if (const auto colour = FlatColor(rgba, storedWidth, storedHeight)) made.flat = true, made.flatColor = *colour;
+    return made;
 }
 
 void SdlRenderer::Clear(Color color) {
@@ -183,13 +200,22 @@ void SdlRenderer::Submit(const Quad& quad) {
     // A texture made while no SDL renderer existed has no GPU copy: nothing to draw.
     const auto* texture = dynamic_cast<const SdlTexture*>(quad.texture);
     if (!texture || !texture->handle()) return;
+    // A picture of one colour (a tinted white backdrop) is drawn as a filled shape: the software renderer fills
+    // a rectangle many times faster than it stretches a picture over it, and the pixels come out the same.
+    Color tint = quad.color;
+    if (texture->flat()) {
+        const auto& texel = texture->flatColor();
+        tint = {tint.r * texel[0] / 255.f, tint.g * texel[1] / 255.f, tint.b * texel[2] / 255.f,
+                tint.a * texel[3] / 255.f};
+    }
+    SDL_Texture* const source = texture->flat() ? nullptr : texture->handle();
     // An opaque part of a picture drawn at full alpha covers what is below: copying it skips the blend per pixel.
-    const SDL_Color color{ToByte(quad.color.r), ToByte(quad.color.g), ToByte(quad.color.b), ToByte(quad.color.a)};
-    const SDL_BlendMode blend =
-        color.a == 255 && texture->OpaqueOver(quad.uvs) ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
-    if (texture->handle() != batch_->texture || blend != batch_->blend) {
+    const SDL_Color color{ToByte(tint.r), ToByte(tint.g), ToByte(tint.b), ToByte(tint.a)};
+    const bool opaque = texture->flat() || texture->OpaqueOver(quad.uvs);
+    const SDL_BlendMode blend = color.a == 255 && opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+    if (source != batch_->texture || blend != batch_->blend) {
         Flush();
-        batch_->texture = texture->handle();
+        batch_->texture = source;
         batch_->blend = blend;
     }
     // SDL's software rasteriser reads past its buffers for triangles that reach outside the target, so only
@@ -223,7 +249,10 @@ void SdlRenderer::Forget(SDL_Texture* texture) {
 void SdlRenderer::Flush() {
     Batch& b = *batch_;
     if (b.vertices.empty()) return;
-    if (b.texture) SDL_SetTextureBlendMode(b.texture, b.blend);
+    if (b.texture)
+        SDL_SetTextureBlendMode(b.texture, b.blend);
+    else
+        SDL_SetRenderDrawBlendMode(renderer_, b.blend);
     if (SDL_RenderGeometry(renderer_, b.texture, b.vertices.data(), static_cast<int>(b.vertices.size()),
                            b.indices.data(), static_cast<int>(b.indices.size())) != 0)
         Log::Error("SDL_RenderGeometry failed: {}", SDL_GetError());

@@ -1,5 +1,7 @@
 #pragma once
 // The SDL renderer: quads batched by texture into SDL_RenderGeometry calls on the current render target.
+#include <array>
+#include <cstdint>
 #include <memory>
 
 #include "platform/render/renderer.h"
@@ -33,10 +35,13 @@ public:
     // A picture is cut into kOpaqueGrid x kOpaqueGrid cells to know where it is opaque: the body of a framed
     // panel is, its rounded corners are not.
     static constexpr int kOpaqueGrid = 8;
-    // An SDL texture and which of its cells hold only opaque pixels (bit y * kOpaqueGrid + x).
+    // An SDL texture, which of its cells hold only opaque pixels (bit y * kOpaqueGrid + x) and, when every
+    // pixel is the same, that colour (straight RGBA).
     struct Handle {
         SDL_Texture* texture = nullptr;
         uint64_t opaqueCells = 0;
+        bool flat = false;
+        std::array<uint8_t, 4> flatColor{};
     };
     // Uploads a picture (made smaller where the software rasteriser needs it); no texture when SDL refused.
     Handle MakeHandle(const std::string& name, int width, int height, const uint8_t* rgba);
