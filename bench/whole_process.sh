@@ -9,8 +9,8 @@ build="${1:-build/release}"
 game="$build/src/wendelkin"
 script="tests/play/scripts/five_minutes.script"
 runs="${RUNS:-5}"
-# Boot hands over at the end of frame 82 (the loading bar's frames and its hold): 83 is the next scene's first.
-first_frame_after_boot=83
+# Boot draws its picture in frame 1, loads everything in frame 2 and hands over at its end: 3 is the menu's first.
+first_frame_after_boot=3
 
 # Runs the game RUNS times with the given arguments and prints "wall_s peak_MB" a run.
 measure() {
