@@ -10,6 +10,7 @@
 #include "platform/render/camera.h"
 #include "platform/render/mesh_quad.h"
 #include "platform/render/renderer.h"
+#include "platform/render/sdl_renderer.h"
 #include "platform/render/sprite_renderer.h"
 #include "render/render_fixture.h"
 
@@ -102,6 +103,47 @@ TEST(SdlRenderer, APlainPictureDrawsAsItsTintBlendedOverTheCanvas) {
     }
     EXPECT_EQ(screen->PixelAt(360, 300), 0x33661Au);  // inside the diamond: tint times picture, opaque
     EXPECT_NE(screen->PixelAt(200, 140), 0x33661Au);  // beside it, inside its bounding box: untouched
+}
+
+// An opaque picture stretched the same way two frames running is drawn from a copy at its drawn size: the
+// canvas comes out exactly as when it was resampled, a moved picture is resampled again, and freeing the
+// picture lets its copy go.
+TEST(SdlRenderer, AnOpaquePictureDrawnTheSameAgainComesFromItsStretchedCopyPixelForPixel) {
+    auto screen = HeadlessScreen::Create();
+    ASSERT_TRUE(screen);
+    auto& r = static_cast<SdlRenderer&>(screen->renderer());
+    constexpr int kW = 96, kH = 70;
+    std::vector<uint8_t> rgba(kW * kH * 4);
+    for (size_t i = 0; i < rgba.size(); ++i) rgba[i] = i % 4 == 3 ? 255 : static_cast<uint8_t>(i * 53 % 241);
+    auto texture = r.CreateTexture("stretched", kW, kH, rgba.data());
+    auto frame = [&](float x, float y) {
+        Quad q;
+        q.corners = {Vector2{x, y}, Vector2{x + 500, y}, Vector2{x + 500, y + 333}, Vector2{x, y + 333}};
+        q.uvs = {Vector2{0.1f, 0}, Vector2{0.9f, 0}, Vector2{0.9f, 1}, Vector2{0.1f, 1}};
+        q.texture = texture.get();
+        r.BeginFrame();
+        r.Clear(Color{0, 0, 0, 1});
+        r.Draw(q);
+        r.Flush();
+        screen->Present();
+        std::vector<uint32_t> pixels;
+        for (int py = 0; py < 1280; py += 3)
+            for (int px = 0; px < 720; px += 2) pixels.push_back(screen->PixelAt(px, py));
+        return pixels;
+    };
+    const std::vector<uint32_t> resampled = frame(40, 200);
+    EXPECT_EQ(r.stretchedCopies(), 0u) << "drawn once: nothing kept";
+    EXPECT_EQ(frame(40, 200), resampled);
+    EXPECT_EQ(r.stretchedCopies(), 1u);
+    EXPECT_EQ(frame(40, 200), resampled) << "drawn from the copy";
+
+    const std::vector<uint32_t> moved = frame(41, 200);
+    EXPECT_NE(moved, resampled);
+    EXPECT_EQ(frame(41, 200), moved);
+    EXPECT_EQ(frame(41, 200), moved);
+    EXPECT_EQ(r.stretchedCopies(), 1u) << "the copy not drawn in the frame before is gone";
+    texture.reset();
+    EXPECT_EQ(r.stretchedCopies(), 0u);
 }
 
 TEST(SdlWindow, WindowPointsMapToTheLetterboxedCanvas) {

@@ -12,6 +12,7 @@
 #include "platform/core/log.h"
 #include "platform/render/camera.h"
 #include "platform/render/quad_clip.h"
+#include "platform/render/stretch_cache.h"
 #include "platform/render/texture.h"
 
 namespace wk {
@@ -130,7 +131,10 @@ struct SdlRenderer::Batch {
 };
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer)
-    : renderer_(renderer), self_(std::make_shared<SdlRenderer*>(this)), batch_(std::make_unique<Batch>()) {
+    : renderer_(renderer),
+      self_(std::make_shared<SdlRenderer*>(this)),
+      batch_(std::make_unique<Batch>()),
+      stretches_(std::make_unique<StretchCache>(renderer)) {
     SDL_RendererInfo info{};
     software_ = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     const uint8_t whitePixel[4] = {255, 255, 255, 255};
@@ -141,6 +145,7 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer)
 
 SdlRenderer::~SdlRenderer() {
     white_.reset();
+    stretches_.reset();
     *self_ = nullptr;
 }
 
@@ -226,14 +231,40 @@ void SdlRenderer::Submit(const Quad& quad) {
     // too far, and filtered sampling would bleed across a tile's seam.
     const float insetU = 0.5f / static_cast<float>(std::max(texture->width(), 1));
     const float insetV = 0.5f / static_cast<float>(std::max(texture->height(), 1));
-    const int base = static_cast<int>(batch_->vertices.size());
-    for (const ClippedVertex& v : polygon) {
+    auto vertex = [&](const ClippedVertex& v) {
         const SDL_FPoint uv{std::clamp(v.uv.x, insetU, 1.f - insetU), std::clamp(v.uv.y, insetV, 1.f - insetV)};
-        batch_->vertices.push_back({{v.position.x, v.position.y}, color, uv});
-    }
+        return SDL_Vertex{{v.position.x, v.position.y}, color, uv};
+    };
+    if (software_ && blend == SDL_BLENDMODE_NONE && source && polygon.size() == 4 &&
+        SubmitStretched(source, {vertex(polygon[0]), vertex(polygon[1]), vertex(polygon[2]), vertex(polygon[3])}))
+        return;
+    const int base = static_cast<int>(batch_->vertices.size());
+    for (const ClippedVertex& v : polygon) batch_->vertices.push_back(vertex(v));
     for (int i = 1; i + 1 < polygon.size(); ++i)
         for (int k : {0, i, i + 1}) batch_->indices.push_back(base + k);
 }
+
+bool SdlRenderer::SubmitStretched(SDL_Texture* source, const std::array<SDL_Vertex, 4>& corners) {
+    const SDL_Color& color = corners[0].color;
+    if (color.r != 255 || color.g != 255 || color.b != 255 || color.a != 255) return false;
+    SDL_Texture* copy = stretches_->Find(source, corners);
+    if (!copy) return false;
+    if (copy != batch_->texture || batch_->blend != SDL_BLENDMODE_NONE) {
+        Flush();
+        batch_->texture = copy;
+        batch_->blend = SDL_BLENDMODE_NONE;
+    }
+    // The copy is the drawn size: all of it, texel for pixel.
+    static constexpr std::array<SDL_FPoint, 4> kWhole{{{0, 0}, {1, 0}, {1, 1}, {0, 1}}};
+    const int base = static_cast<int>(batch_->vertices.size());
+    for (size_t i = 0; i < 4; ++i) batch_->vertices.push_back({corners[i].position, color, kWhole[i]});
+    for (int k : {0, 1, 2, 0, 2, 3}) batch_->indices.push_back(base + k);
+    return true;
+}
+
+void SdlRenderer::OnBeginFrame() { stretches_->NextFrame(); }
+
+size_t SdlRenderer::stretchedCopies() const { return stretches_->copies(); }
 
 SDL_Texture* SdlRenderer::NativeTexture(const Texture& texture) {
     const auto* sdl = dynamic_cast<const SdlTexture*>(&texture);
@@ -241,9 +272,11 @@ SDL_Texture* SdlRenderer::NativeTexture(const Texture& texture) {
 }
 
 void SdlRenderer::Forget(SDL_Texture* texture) {
-    if (batch_->texture != texture) return;
+    // The batch may hold the texture or a stretched copy of it.
+    if (batch_->texture != texture && !stretches_->Holds(texture)) return;
     Flush();
     batch_->texture = nullptr;
+    stretches_->Forget(texture);
 }
 
 void SdlRenderer::Flush() {

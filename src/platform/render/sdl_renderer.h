@@ -8,8 +8,11 @@
 
 struct SDL_Renderer;
 struct SDL_Texture;
+struct SDL_Vertex;
 
 namespace wk {
+
+class StretchCache;
 
 class SdlRenderer final : public Renderer {
 public:
@@ -29,6 +32,8 @@ public:
     // SDL_RenderGeometry calls made since construction (batching shows here).
     long long geometryCalls() const { return geometryCalls_; }
     SDL_Renderer* native() const { return renderer_; }
+    // Opaque pictures kept at their drawn size, because they were drawn the same in the frame before.
+    size_t stretchedCopies() const;
 
     // Draws what is queued with a texture before that texture is freed.
     void Forget(SDL_Texture* texture);
@@ -50,14 +55,19 @@ public:
 
 protected:
     void Submit(const Quad& quad) override;
+    void OnBeginFrame() override;
 
 private:
     struct Batch;
+    // Queues an unblended rectangle (its vertices as they would be sent) from the stretched copy of its picture
+    // when one is kept; false when not.
+    bool SubmitStretched(SDL_Texture* source, const std::array<SDL_Vertex, 4>& corners);
     SDL_Renderer* renderer_;
     // Textures outlive the renderer in caches: they reach it through this, which is cleared when it goes.
     std::shared_ptr<SdlRenderer*> self_;
     std::shared_ptr<Texture> white_;
     std::unique_ptr<Batch> batch_;
+    std::unique_ptr<StretchCache> stretches_;
     static constexpr int kSoftwareTextureLimit = 2048;
     bool software_ = false;
     long long geometryCalls_ = 0;
