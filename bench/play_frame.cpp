@@ -1,7 +1,7 @@
 // The real play scene, played headless by the shipped five-minute script with the program's systems (by a player
-// who has seen the tutorials): per-frame
-// game logic (no drawing) over the whole run and at its busiest frames, heap allocations per frame, and the
-// busiest frame drawn on the software renderer against a plain SDL program copying the same sprites.
+// who has seen the tutorials): per-frame game logic (no drawing) over the whole run and at its busiest frames,
+// heap allocations per frame, and the busiest frame drawn on the software renderer against a plain SDL program
+// copying the same sprites.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 #include <unistd.h>

@@ -191,7 +191,10 @@ SdlRenderer::Handle SdlRenderer::MakeHandle(const std::string& name, int width, 
     SDL_SetTextureScaleMode(handle, SDL_ScaleModeLinear);
     Handle made{handle, rgba ? OpaqueCells(rgba, storedWidth, storedHeight) : 0};
     if (rgba && width > 0 && height > 0)
-        if (const auto colour = FlatColor(rgba, storedWidth, storedHeight)) made.flat = true, made.flatColor = *colour;
+        if (const auto colour = FlatColor(rgba, storedWidth, storedHeight)) {
+            made.flat = true;
+            made.flatColor = *colour;
+        }
     return made;
 }
 
