@@ -1,6 +1,7 @@
-// The real play scene, played headless by the shipped five-minute script with the program's systems: per-frame
-// game logic (no drawing) over the whole run and at its busiest frames, heap allocations per frame, and the
-// busiest frame drawn on the software renderer against a plain SDL program copying the same sprites.
+// The real play scene, played headless by the shipped five-minute script with the program's systems (by a player
+// who has seen the tutorials): per-frame game logic (no drawing) over the whole run and at its busiest frames,
+// heap allocations per frame, and the busiest frame drawn on the software renderer against a plain SDL program
+// copying the same sprites.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -19,6 +20,8 @@
 #include <vector>
 
 #include "app/game_install.h"
+#include "data/encrypted_player_prefs.h"
+#include "data/saved_state_catalogue.h"
 #include "platform/audio/audio_system.h"
 #include "platform/backend/headless/headless_screen.h"
 #include "platform/core/engine.h"
@@ -148,6 +151,10 @@ struct PlayRun {
         wk::Time::Reset();
         wk::Random::InitState(7);
         wk::PlayerPrefs::Install(wk::PreferencesStore::Open((folder / "prefs.sqlite").string()));
+        // A player past the tutorials and hints: the script plays the run instead of waiting on the first panel.
+        wk::EncryptedPlayerPrefs::InstallKeys(wk::Settings::String("store.privateKey"),
+                                              wk::Settings::StringList("store.keys"));
+        for (const auto& key : wk::Saved::kTutorialFlags) wk::Saved::Set(key, 1);
         engine = std::make_unique<wk::Engine>();
         auto& input = engine->AddSystem(std::make_unique<wk::Input>(*engine));
         input.SetScript(

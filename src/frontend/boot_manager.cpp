@@ -55,6 +55,7 @@ void BootManager::Start() {
     if (!EncryptedPlayerPrefs::KeysInstalled() &&
         !EncryptedPlayerPrefs::InstallKeys(Settings::String("store.privateKey"), Settings::StringList("store.keys")))
         Log::Error("the settings hold no usable store keys: progress will not be saved");
+    if (bar) bar->SetActive(false);
     PlanLoads();
     started_ = true;
     StartCoroutine(Run());
@@ -74,13 +75,16 @@ void BootManager::PlanLoads() {
 
 Task BootManager::Run() {
     ShowProgress();
-    while (done_ < steps_.size()) {
-        // Yield first, so the empty bar is drawn before the first loads.
-        co_await NextFrame{};
-        for (int i = 0; i < kLoadsPerFrame && done_ < steps_.size(); ++i) steps_[done_++]();
+    // The boot picture is on screen before the loads hold up a frame.
+    co_await NextFrame{};
+    for (;;) {
+        for (int i = 0; i < loadsPerFrame && done_ < steps_.size(); ++i) steps_[done_++]();
         ShowProgress();
+        if (done_ == steps_.size()) break;
+        // More than a frame's loads: the bar shows how far they are.
+        if (bar) bar->SetActive(true);
+        co_await NextFrame{};
     }
-    co_await WaitForRealSeconds{kFullBarSeconds};
     const std::string next = NextSceneName();
     Log::Info("boot: loaded, going to {}", next);
     gameObject().scene().LoadScene(next);

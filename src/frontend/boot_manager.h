@@ -1,6 +1,7 @@
 #pragma once
 // The boot scene's manager: installs the protected store's keys, loads every texture and sound the game starts
-// with, a few each frame so the loading bar moves, then goes on to the menu (or, without one, the play scene).
+// with, then goes on to the menu (or, without one, the play scene) as soon as that is done. The loading bar shows
+// only when the loads take more than one frame.
 #include <array>
 #include <functional>
 #include <string>
@@ -11,21 +12,24 @@
 
 namespace wk {
 
+class GameObject;
 class Label;
 class UiSprite;
 
 class BootManager final : public ComponentT<BootManager> {
 public:
-    // Loads per frame: small enough that the bar is drawn often, large enough that boot stays short.
-    static constexpr int kLoadsPerFrame = 8;
-    // The full bar stays on screen this long (real time) before the next scene, so the player sees it end.
-    static constexpr float kFullBarSeconds = 0.35f;
+    // Loads per frame: a picture load reads its header only (some 25 microseconds), so the game's few hundred
+    // pictures and its sounds fit in one frame; a larger set spreads over frames behind the bar.
+    static constexpr int kLoadsPerFrame = 1024;
     // Picture folders walked, sub-folders included; what they load stays in Resources' texture cache.
     static constexpr std::array<std::string_view, 2> kPictureFolders{"texture", "sprite"};
     // Full-screen backdrops are large and only one shows at a time: the scene that shows one loads it.
     static constexpr std::array<std::string_view, 2> kOnDemandFolders{"texture/map", "texture/map_nocolor"};
 
-    // The bar's fill and its percentage text; either may be null.
+    int loadsPerFrame = kLoadsPerFrame;
+    // The bar with its plate, hidden unless loads go on past a frame; its fill and its percentage text. Any may
+    // be null.
+    GameObject* bar = nullptr;
     UiSprite* barFill = nullptr;
     Label* percentLabel = nullptr;
     // The scene loaded at the end; empty: "MenuScene" when it is registered, else "MainScene".

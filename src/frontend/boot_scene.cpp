@@ -129,14 +129,15 @@ void BuildBootScene(Scene& scene) {
     Hero(ui, "Knight", "texture/character/Knight M_1", -kHeroGap, false, 1.4f);
     Hero(ui, "Sorceress", "texture/character/Sorcerer_1", kHeroGap, true, 1.7f);
 
-    UiSprite& plate = Ui::MakeSprite(ui, "Plate", {0, kPlateY}, "panel_dark", kPlateSize, 48);
+    Transform& bar = Ui::CreateObject(ui, "LoadingBar").transform();
+    UiSprite& plate = Ui::MakeSprite(bar, "Plate", {0, kPlateY}, "panel_dark", kPlateSize, 48);
     plate.depth = kPlateDepth;
-    SlicedSideways(ui, "BarFrame", {0, kBarY}, "bar_frame", kBarWidth, kFrameBorder, kTroughDepth);
+    SlicedSideways(bar, "BarFrame", {0, kBarY}, "bar_frame", kBarWidth, kFrameBorder, kTroughDepth);
     UiSprite& fill =
-        SlicedSideways(ui, "BarFill", {0, kBarY}, "bar_fill_white", kBarWidth - kFillInset, kFillBorder, kFillDepth);
+        SlicedSideways(bar, "BarFill", {0, kBarY}, "bar_fill_white", kBarWidth - kFillInset, kFillBorder, kFillDepth);
     fill.color = kFillColour;
     fill.fillAmount = 0;
-    Label& percent = Ui::MakeLabel(ui, "Percent", {0, kPercentY}, "0%", kPercentSize, Color::white(),
+    Label& percent = Ui::MakeLabel(bar, "Percent", {0, kPercentY}, "0%", kPercentSize, Color::white(),
                                    Fonts::Default(FontWeight::Bold));
     percent.effect = Label::Effect::Outline;
     percent.effectColor = kInkColour;
@@ -144,6 +145,7 @@ void BuildBootScene(Scene& scene) {
     percent.depth = kTextDepth;
 
     BootManager& boot = scene.CreateObject("BootManager").AddComponent<BootManager>();
+    boot.bar = &bar.gameObject();
     boot.barFill = &fill;
     boot.percentLabel = &percent;
 }

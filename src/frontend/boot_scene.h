@@ -1,6 +1,6 @@
 #pragma once
-// The program's first scene, "Boot": the loading screen (background, title, the two heroes, a loading bar
-// with its percentage) run by a BootManager.
+// The program's first scene, "Boot": the loading screen (background, title, the two heroes, and a loading bar
+// with its percentage for loads that take more than a frame) run by a BootManager.
 #include <string_view>
 
 namespace wk {

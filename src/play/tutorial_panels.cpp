@@ -19,6 +19,7 @@
 #include "platform/ui/ui_builder.h"
 #include "platform/ui/ui_sprite.h"
 #include "play/game_manager.h"
+#include "play/scene_art.h"
 
 namespace wk {
 
@@ -82,8 +83,11 @@ void BuildPanel(Transform& ui, GameManager& game, const PanelLook& look, int dep
     GameObject& panel = Ui::CreateObject(ui, std::string(look.name), {0, look.overRoad ? kOverRoadY : 0.f});
     panel.AddComponent<RenderGroup>().depth = depth;
     if (!look.overRoad) {
-        UiSprite& dim = Ui::MakeSprite(panel.transform(), "Backdrop", {}, "bar_fill_white",
-                                       {Camera::kCanvasWidth, Camera::kCanvasHeight});
+        // The plain fill the other panels dim with: it reaches every edge of the screen.
+        UiSprite& dim = Ui::CreateObject(panel.transform(), "Backdrop").AddComponent<UiSprite>();
+        dim.texture = SceneArt::StandIn(SceneArt::Kind::White);
+        dim.width = Camera::kCanvasWidth;
+        dim.height = Camera::kCanvasHeight;
         dim.color = {0.08f, 0.05f, 0.10f, 0.62f};
         dim.blocksPresses = true;
         dim.depth = -2;

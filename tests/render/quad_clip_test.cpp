@@ -33,6 +33,24 @@ TEST(QuadClip, InsideStaysOutsideGoesAndStraddlingIsCutWithItsTextureCoordinates
     }
 }
 
+// A picture sliding across the canvas edge (the menu's drifting background): its cut corners lie exactly on the
+// edge, never a rounding error outside it where the software rasteriser reads past its buffers, so the cut
+// stays a rectangle.
+TEST(QuadClip, ACutCornerLiesExactlyOnTheCanvasEdge) {
+    for (float x : {-390.963f, -0.037f, -719.5f, 123.456f, 359.537f}) {
+        const auto cut = ClipQuad(Box(x, -7.3f, x + 720, 1280), 720, 1280);
+        ASSERT_EQ(cut.size(), 4) << x;
+        for (const auto& v : cut) {
+            EXPECT_GE(v.position.x, 0.f) << x;
+            EXPECT_LE(v.position.x, 720.f) << x;
+            EXPECT_GE(v.position.y, 0.f) << x;
+        }
+        EXPECT_EQ(cut[0].position.x, cut[3].position.x) << x;
+        EXPECT_EQ(cut[1].position.x, cut[2].position.x) << x;
+        EXPECT_EQ(cut[0].position.y, cut[1].position.y) << x;
+    }
+}
+
 TEST(QuadClip, ARotatedQuadOverACornerKeepsOnlyThePartOnTheCanvas) {
     Quad q;
     q.corners = {Vector2{0, -100}, Vector2{100, 0}, Vector2{0, 100}, Vector2{-100, 0}};

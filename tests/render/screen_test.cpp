@@ -1,11 +1,16 @@
 // Pixels on the headless canvas and the window's letterbox: what reaches the screen.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <vector>
+
 #include "platform/backend/headless/headless_screen.h"
 #include "platform/backend/sdl/sdl_window.h"
 #include "platform/core/game_object.h"
 #include "platform/render/camera.h"
 #include "platform/render/mesh_quad.h"
+#include "platform/render/renderer.h"
+#include "platform/render/sdl_renderer.h"
 #include "platform/render/sprite_renderer.h"
 #include "render/render_fixture.h"
 
@@ -52,6 +57,93 @@ TEST_F(HeadlessScreenTest, ScrolledTextureShowsItsRightHalfOnTheLeft) {
     const auto png = headless_->CaptureScreenPng();
     ASSERT_GT(png.size(), 8u);
     EXPECT_EQ(png[1], 'P');
+}
+
+// A picture of one colour is drawn as a filled shape: tinted and translucent over a patterned canvas it blends
+// as the tinted picture would, rotated it covers its own area only, and opaque it is tint times picture.
+TEST(SdlRenderer, APlainPictureDrawsAsItsTintBlendedOverTheCanvas) {
+    auto screen = HeadlessScreen::Create();
+    ASSERT_TRUE(screen);
+    Renderer& r = screen->renderer();
+    std::vector<uint8_t> pattern(64 * 64 * 4), orange(8 * 8 * 4, 255);
+    for (size_t i = 0; i < pattern.size(); ++i) pattern[i] = i % 4 == 3 ? 255 : static_cast<uint8_t>(i * 37 % 251);
+    for (size_t i = 0; i < orange.size(); i += 4) orange[i + 1] = 128, orange[i + 2] = 64;
+    const auto backdrop = r.CreateTexture("pattern", 64, 64, pattern.data());
+    const auto plain = r.CreateTexture("plain", 8, 8, orange.data());
+    auto quad = [](std::array<Vector2, 4> corners, Color colour, const Texture* texture) {
+        Quad q;
+        q.corners = corners;
+        q.uvs = {Vector2{0, 0}, Vector2{1, 0}, Vector2{1, 1}, Vector2{0, 1}};
+        q.color = colour;
+        q.texture = texture;
+        return q;
+    };
+    const std::array<Vector2, 4> canvas{Vector2{0, 0}, Vector2{720, 0}, Vector2{720, 1280}, Vector2{0, 1280}};
+    const std::array<Vector2, 4> diamond{Vector2{360, 100}, Vector2{560, 300}, Vector2{360, 500}, Vector2{160, 300}};
+    r.Clear(Color{0, 0, 0, 1});
+    r.Draw(quad(canvas, Color::white(), backdrop.get()));
+    r.Flush();
+    screen->Present();
+    std::vector<uint32_t> below;
+    const std::array<std::array<int, 2>, 4> points{{{10, 900}, {360, 640}, {700, 1270}, {123, 45}}};
+    for (const auto& p : points) below.push_back(screen->PixelAt(p[0], p[1]));
+    const Color dim{0.08f, 0.05f, 0.10f, 0.62f};
+    r.Draw(quad(canvas, dim, plain.get()));
+    r.Draw(quad(diamond, Color{0.2f, 0.8f, 0.4f, 1}, plain.get()));
+    r.Flush();
+    screen->Present();
+    for (size_t i = 0; i < points.size(); ++i) {
+        const uint32_t got = screen->PixelAt(points[i][0], points[i][1]);
+        const float tint[3] = {dim.r, dim.g * 128 / 255.f, dim.b * 64 / 255.f};
+        for (int c = 0; c < 3; ++c) {
+            const int shift = 16 - 8 * c;
+            const float expected = tint[c] * 255.f * dim.a + static_cast<float>(below[i] >> shift & 255) * (1 - dim.a);
+            EXPECT_NEAR(static_cast<float>(got >> shift & 255), expected, 2.f) << "point " << i << " channel " << c;
+        }
+    }
+    EXPECT_EQ(screen->PixelAt(360, 300), 0x33661Au);  // inside the diamond: tint times picture, opaque
+    EXPECT_NE(screen->PixelAt(200, 140), 0x33661Au);  // beside it, inside its bounding box: untouched
+}
+
+// An opaque picture stretched the same way two frames running is drawn from a copy at its drawn size: the
+// canvas comes out exactly as when it was resampled, a moved picture is resampled again, and freeing the
+// picture lets its copy go.
+TEST(SdlRenderer, AnOpaquePictureDrawnTheSameAgainComesFromItsStretchedCopyPixelForPixel) {
+    auto screen = HeadlessScreen::Create();
+    ASSERT_TRUE(screen);
+    auto& r = static_cast<SdlRenderer&>(screen->renderer());
+    constexpr int kW = 96, kH = 70;
+    std::vector<uint8_t> rgba(kW * kH * 4);
+    for (size_t i = 0; i < rgba.size(); ++i) rgba[i] = i % 4 == 3 ? 255 : static_cast<uint8_t>(i * 53 % 241);
+    auto texture = r.CreateTexture("stretched", kW, kH, rgba.data());
+    auto frame = [&](float x, float y) {
+        Quad q;
+        q.corners = {Vector2{x, y}, Vector2{x + 500, y}, Vector2{x + 500, y + 333}, Vector2{x, y + 333}};
+        q.uvs = {Vector2{0.1f, 0}, Vector2{0.9f, 0}, Vector2{0.9f, 1}, Vector2{0.1f, 1}};
+        q.texture = texture.get();
+        r.BeginFrame();
+        r.Clear(Color{0, 0, 0, 1});
+        r.Draw(q);
+        r.Flush();
+        screen->Present();
+        std::vector<uint32_t> pixels;
+        for (int py = 0; py < 1280; py += 3)
+            for (int px = 0; px < 720; px += 2) pixels.push_back(screen->PixelAt(px, py));
+        return pixels;
+    };
+    const std::vector<uint32_t> resampled = frame(40, 200);
+    EXPECT_EQ(r.stretchedCopies(), 0u) << "drawn once: nothing kept";
+    EXPECT_EQ(frame(40, 200), resampled);
+    EXPECT_EQ(r.stretchedCopies(), 1u);
+    EXPECT_EQ(frame(40, 200), resampled) << "drawn from the copy";
+
+    const std::vector<uint32_t> moved = frame(41, 200);
+    EXPECT_NE(moved, resampled);
+    EXPECT_EQ(frame(41, 200), moved);
+    EXPECT_EQ(frame(41, 200), moved);
+    EXPECT_EQ(r.stretchedCopies(), 1u) << "the copy not drawn in the frame before is gone";
+    texture.reset();
+    EXPECT_EQ(r.stretchedCopies(), 0u);
 }
 
 TEST(SdlWindow, WindowPointsMapToTheLetterboxedCanvas) {

@@ -22,6 +22,23 @@ float Inside(Edge edge, Vector2 p, float width, float height) {
     return 0;
 }
 
+void PutOnEdge(Edge edge, Vector2& p, float width, float height) {
+    switch (edge) {
+        case Edge::Left:
+            p.x = 0;
+            break;
+        case Edge::Right:
+            p.x = width;
+            break;
+        case Edge::Top:
+            p.y = 0;
+            break;
+        case Edge::Bottom:
+            p.y = height;
+            break;
+    }
+}
+
 // One Sutherland–Hodgman pass against one edge.
 ClippedPolygon ClipAgainst(const ClippedPolygon& in, Edge edge, float width, float height) {
     ClippedPolygon out;
@@ -32,7 +49,11 @@ ClippedPolygon ClipAgainst(const ClippedPolygon& in, Edge edge, float width, flo
         if (da >= 0) out.Add(a);
         if ((da >= 0) != (db >= 0)) {
             const float t = da / (da - db);
-            out.Add({a.position + (b.position - a.position) * t, a.uv + (b.uv - a.uv) * t});
+            ClippedVertex cut{a.position + (b.position - a.position) * t, a.uv + (b.uv - a.uv) * t};
+            // Exactly on the edge: rounding leaves it a hair outside, where the software rasteriser reads past its
+            // buffers, and a rectangle cut with such a corner is no longer drawn as one.
+            PutOnEdge(edge, cut.position, width, height);
+            out.Add(cut);
         }
     }
     return out;

@@ -25,8 +25,9 @@ void RenderSystem::Render() {
 void RenderSystem::Draw() {
     Renderer& r = renderer();
     r.BeginFrame();
-    r.Clear(clearColor);
     Camera::AllCameras(cameras_);
+    // A first camera that clears covers the whole canvas itself: filling it twice costs a full-canvas pass.
+    if (cameras_.empty() || !cameras_.front()->clearBackground) r.Clear(clearColor);
     for (Camera* camera : cameras_) {
         if (camera->clearBackground) r.Clear(camera->backgroundColor);
         items_.clear();

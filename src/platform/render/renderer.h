@@ -35,7 +35,10 @@ public:
     virtual const Texture& white() const = 0;
 
     // Starts a frame: the frame's counters go back to zero.
-    void BeginFrame() { frame_ = {}; }
+    void BeginFrame() {
+        frame_ = {};
+        OnBeginFrame();
+    }
     // Fills the whole canvas with a colour (pending quads are drawn first).
     virtual void Clear(Color color) = 0;
     // Queues one quad; one without a texture is counted as missing and not drawn.
@@ -48,6 +51,8 @@ public:
 
 protected:
     virtual void Submit(const Quad& quad) = 0;
+    // What a renderer keeps from frame to frame is looked over here.
+    virtual void OnBeginFrame() {}
 
 private:
     RenderStats frame_;

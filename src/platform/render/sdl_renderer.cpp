@@ -5,11 +5,14 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
+#include <optional>
 #include <vector>
 
 #include "platform/core/log.h"
 #include "platform/render/camera.h"
 #include "platform/render/quad_clip.h"
+#include "platform/render/stretch_cache.h"
 #include "platform/render/texture.h"
 
 namespace wk {
@@ -37,6 +40,9 @@ public:
         return {0.5f / static_cast<float>(std::max(handle_.storedWidth, 1)),
                 0.5f / static_cast<float>(std::max(handle_.storedHeight, 1))};
     }
+    // Whether every pixel is one colour (then `flatColor` holds it); valid once handle() was asked.
+    bool flat() const { return handle_.flat; }
+    const std::array<uint8_t, 4>& flatColor() const { return handle_.flatColor; }
     // Every pixel of the picture inside the texture rectangle of these corners fully covers what is below it.
     bool OpaqueOver(const std::array<Vector2, 4>& uvs) const {
         if (!handle_.opaqueCells) return false;
@@ -109,6 +115,15 @@ uint64_t OpaqueCells(const uint8_t* rgba, int width, int height) {
     return ~translucent;
 }
 
+// The picture's one colour when all its pixels are the same.
+std::optional<std::array<uint8_t, 4>> FlatColor(const uint8_t* rgba, int width, int height) {
+    std::array<uint8_t, 4> first{rgba[0], rgba[1], rgba[2], rgba[3]};
+    const size_t bytes = static_cast<size_t>(width) * height * 4;
+    for (size_t i = 4; i < bytes; i += 4)
+        if (std::memcmp(rgba + i, first.data(), 4) != 0) return std::nullopt;
+    return first;
+}
+
 unsigned char ToByte(float v) { return static_cast<unsigned char>(std::clamp(v, 0.f, 1.f) * 255.f + 0.5f); }
 
 }  // namespace
@@ -121,7 +136,10 @@ struct SdlRenderer::Batch {
 };
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer)
-    : renderer_(renderer), self_(std::make_shared<SdlRenderer*>(this)), batch_(std::make_unique<Batch>()) {
+    : renderer_(renderer),
+      self_(std::make_shared<SdlRenderer*>(this)),
+      batch_(std::make_unique<Batch>()),
+      stretches_(std::make_unique<StretchCache>(renderer)) {
     SDL_RendererInfo info{};
     software_ = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     const uint8_t whitePixel[4] = {255, 255, 255, 255};
@@ -132,6 +150,7 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer)
 
 SdlRenderer::~SdlRenderer() {
     white_.reset();
+    stretches_.reset();
     *self_ = nullptr;
 }
 
@@ -175,7 +194,13 @@ SdlRenderer::Handle SdlRenderer::MakeHandle(const std::string& name, int width, 
     }
     SDL_SetTextureBlendMode(handle, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(handle, SDL_ScaleModeLinear);
-    return {handle, rgba ? OpaqueCells(rgba, storedWidth, storedHeight) : 0, storedWidth, storedHeight};
+    Handle made{handle, rgba ? OpaqueCells(rgba, storedWidth, storedHeight) : 0, storedWidth, storedHeight};
+    if (rgba && width > 0 && height > 0)
+        if (const auto colour = FlatColor(rgba, storedWidth, storedHeight)) {
+            made.flat = true;
+            made.flatColor = *colour;
+        }
+    return made;
 }
 
 void SdlRenderer::Clear(Color color) {
@@ -188,14 +213,24 @@ void SdlRenderer::Submit(const Quad& quad) {
     // A texture made while no SDL renderer existed has no GPU copy: nothing to draw.
     const auto* texture = dynamic_cast<const SdlTexture*>(quad.texture);
     if (!texture || !texture->handle()) return;
+    // A picture of one colour (a tinted white backdrop) is drawn as a filled shape: the software renderer fills
+    // a rectangle many times faster than it stretches a picture over it, and the pixels come out the same.
+    Color tint = quad.color;
+    if (texture->flat()) {
+        const auto& texel = texture->flatColor();
+        tint = {tint.r * texel[0] / 255.f, tint.g * texel[1] / 255.f, tint.b * texel[2] / 255.f,
+                tint.a * texel[3] / 255.f};
+    }
+    SDL_Texture* const source = texture->flat() ? nullptr : texture->handle();
     // An opaque part of a picture drawn at full alpha covers what is below: copying it skips the blend per pixel.
-    const SDL_Color color{ToByte(quad.color.r), ToByte(quad.color.g), ToByte(quad.color.b), ToByte(quad.color.a)};
-    const SDL_BlendMode blend = quad.additive                                     ? SDL_BLENDMODE_ADD
-                                : color.a == 255 && texture->OpaqueOver(quad.uvs) ? SDL_BLENDMODE_NONE
-                                                                                  : SDL_BLENDMODE_BLEND;
-    if (texture->handle() != batch_->texture || blend != batch_->blend) {
+    const SDL_Color color{ToByte(tint.r), ToByte(tint.g), ToByte(tint.b), ToByte(tint.a)};
+    const bool opaque = texture->flat() || texture->OpaqueOver(quad.uvs);
+    const SDL_BlendMode blend = quad.additive              ? SDL_BLENDMODE_ADD
+                                : color.a == 255 && opaque ? SDL_BLENDMODE_NONE
+                                                           : SDL_BLENDMODE_BLEND;
+    if (source != batch_->texture || blend != batch_->blend) {
         Flush();
-        batch_->texture = texture->handle();
+        batch_->texture = source;
         batch_->blend = blend;
     }
     // SDL's software rasteriser reads past its buffers for triangles that reach outside the target, so only
@@ -207,14 +242,40 @@ void SdlRenderer::Submit(const Quad& quad) {
     // kept at half size would otherwise show its other edge along this one.
     const Vector2 inset = texture->halfTexel();
     const float insetU = inset.x, insetV = inset.y;
-    const int base = static_cast<int>(batch_->vertices.size());
-    for (const ClippedVertex& v : polygon) {
+    auto vertex = [&](const ClippedVertex& v) {
         const SDL_FPoint uv{std::clamp(v.uv.x, insetU, 1.f - insetU), std::clamp(v.uv.y, insetV, 1.f - insetV)};
-        batch_->vertices.push_back({{v.position.x, v.position.y}, color, uv});
-    }
+        return SDL_Vertex{{v.position.x, v.position.y}, color, uv};
+    };
+    if (software_ && blend == SDL_BLENDMODE_NONE && source && polygon.size() == 4 &&
+        SubmitStretched(source, {vertex(polygon[0]), vertex(polygon[1]), vertex(polygon[2]), vertex(polygon[3])}))
+        return;
+    const int base = static_cast<int>(batch_->vertices.size());
+    for (const ClippedVertex& v : polygon) batch_->vertices.push_back(vertex(v));
     for (int i = 1; i + 1 < polygon.size(); ++i)
         for (int k : {0, i, i + 1}) batch_->indices.push_back(base + k);
 }
+
+bool SdlRenderer::SubmitStretched(SDL_Texture* source, const std::array<SDL_Vertex, 4>& corners) {
+    const SDL_Color& color = corners[0].color;
+    if (color.r != 255 || color.g != 255 || color.b != 255 || color.a != 255) return false;
+    SDL_Texture* copy = stretches_->Find(source, corners);
+    if (!copy) return false;
+    if (copy != batch_->texture || batch_->blend != SDL_BLENDMODE_NONE) {
+        Flush();
+        batch_->texture = copy;
+        batch_->blend = SDL_BLENDMODE_NONE;
+    }
+    // The copy is the drawn size: all of it, texel for pixel.
+    static constexpr std::array<SDL_FPoint, 4> kWhole{{{0, 0}, {1, 0}, {1, 1}, {0, 1}}};
+    const int base = static_cast<int>(batch_->vertices.size());
+    for (size_t i = 0; i < 4; ++i) batch_->vertices.push_back({corners[i].position, color, kWhole[i]});
+    for (int k : {0, 1, 2, 0, 2, 3}) batch_->indices.push_back(base + k);
+    return true;
+}
+
+void SdlRenderer::OnBeginFrame() { stretches_->NextFrame(); }
+
+size_t SdlRenderer::stretchedCopies() const { return stretches_->copies(); }
 
 SDL_Texture* SdlRenderer::NativeTexture(const Texture& texture) {
     const auto* sdl = dynamic_cast<const SdlTexture*>(&texture);
@@ -222,15 +283,20 @@ SDL_Texture* SdlRenderer::NativeTexture(const Texture& texture) {
 }
 
 void SdlRenderer::Forget(SDL_Texture* texture) {
-    if (batch_->texture != texture) return;
+    // The batch may hold the texture or a stretched copy of it.
+    if (batch_->texture != texture && !stretches_->Holds(texture)) return;
     Flush();
     batch_->texture = nullptr;
+    stretches_->Forget(texture);
 }
 
 void SdlRenderer::Flush() {
     Batch& b = *batch_;
     if (b.vertices.empty()) return;
-    if (b.texture) SDL_SetTextureBlendMode(b.texture, b.blend);
+    if (b.texture)
+        SDL_SetTextureBlendMode(b.texture, b.blend);
+    else
+        SDL_SetRenderDrawBlendMode(renderer_, b.blend);
     if (SDL_RenderGeometry(renderer_, b.texture, b.vertices.data(), static_cast<int>(b.vertices.size()),
                            b.indices.data(), static_cast<int>(b.indices.size())) != 0)
         Log::Error("SDL_RenderGeometry failed: {}", SDL_GetError());

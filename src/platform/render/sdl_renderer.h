@@ -1,13 +1,18 @@
 #pragma once
 // The SDL renderer: quads batched by texture into SDL_RenderGeometry calls on the current render target.
+#include <array>
+#include <cstdint>
 #include <memory>
 
 #include "platform/render/renderer.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
+struct SDL_Vertex;
 
 namespace wk {
+
+class StretchCache;
 
 class SdlRenderer final : public Renderer {
 public:
@@ -27,18 +32,23 @@ public:
     // SDL_RenderGeometry calls made since construction (batching shows here).
     long long geometryCalls() const { return geometryCalls_; }
     SDL_Renderer* native() const { return renderer_; }
+    // Opaque pictures kept at their drawn size, because they were drawn the same in the frame before.
+    size_t stretchedCopies() const;
 
     // Draws what is queued with a texture before that texture is freed.
     void Forget(SDL_Texture* texture);
     // A picture is cut into kOpaqueGrid x kOpaqueGrid cells to know where it is opaque: the body of a framed
     // panel is, its rounded corners are not.
     static constexpr int kOpaqueGrid = 8;
-    // An SDL texture and which of its cells hold only opaque pixels (bit y * kOpaqueGrid + x).
+    // An SDL texture, which of its cells hold only opaque pixels (bit y * kOpaqueGrid + x) and, when every
+    // pixel is the same, that colour (straight RGBA).
     struct Handle {
         SDL_Texture* texture = nullptr;
         uint64_t opaqueCells = 0;
         // The size kept on the GPU, which the software rasteriser may have halved.
         int storedWidth = 1, storedHeight = 1;
+        bool flat = false;
+        std::array<uint8_t, 4> flatColor{};
     };
     // Uploads a picture (made smaller where the software rasteriser needs it); no texture when SDL refused.
     Handle MakeHandle(const std::string& name, int width, int height, const uint8_t* rgba);
@@ -47,14 +57,19 @@ public:
 
 protected:
     void Submit(const Quad& quad) override;
+    void OnBeginFrame() override;
 
 private:
     struct Batch;
+    // Queues an unblended rectangle (its vertices as they would be sent) from the stretched copy of its picture
+    // when one is kept; false when not.
+    bool SubmitStretched(SDL_Texture* source, const std::array<SDL_Vertex, 4>& corners);
     SDL_Renderer* renderer_;
     // Textures outlive the renderer in caches: they reach it through this, which is cleared when it goes.
     std::shared_ptr<SdlRenderer*> self_;
     std::shared_ptr<Texture> white_;
     std::unique_ptr<Batch> batch_;
+    std::unique_ptr<StretchCache> stretches_;
     static constexpr int kSoftwareTextureLimit = 2048;
     bool software_ = false;
     long long geometryCalls_ = 0;
