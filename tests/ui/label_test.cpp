@@ -89,7 +89,8 @@ TEST_F(LabelTest, WrapsAtTheWidthBetweenWordsOrAnyTwoCjkCharacters) {
     }
     // Words are not cut while a space is available.
     const auto english = ParseColorMarks("aaaa bbbb", Color::white());
-    const TextLayout layout = LayoutText(english, *Fonts::Default(), 20, Fonts::Default()->Advance('a', 20) * 6, 0);
+    TextLayout layout;
+    LayoutText(english, *Fonts::Default(), 20, Fonts::Default()->Advance('a', 20) * 6, 0, layout);
     ASSERT_EQ(layout.lines.size(), 2u);
     EXPECT_EQ(layout.lines[1].chars.front().c, U'b');
 }
