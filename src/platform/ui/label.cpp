@@ -50,6 +50,13 @@ struct TextCanvas {
         return canvas;
     }
 
+    // Gives the storage of a large picture back: changing texts (counts, damage numbers) are small, and one long
+    // text should not hold megabytes for the rest of the run.
+    void ForgetLarge() {
+        constexpr size_t kKeptPixels = size_t{128} * 1024;
+        if (coverage.capacity() > kKeptPixels) *this = TextCanvas{};
+    }
+
     // Starts an empty picture of this size.
     void Reset(int width, int height) {
         w = width;
@@ -253,6 +260,7 @@ void Label::Rasterize() {
         canvas.NoEffect();
     canvas.Compose(effectColor);
     ShowPicture(w, h, canvas.rgba.data());
+    canvas.ForgetLarge();
 }
 
 void Label::ShowPicture(int width, int height, const uint8_t* rgba) {
