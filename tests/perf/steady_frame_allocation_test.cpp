@@ -65,9 +65,7 @@ TEST_F(SteadyFrameTest, AWalkingFrameAllocatesNothingDrawnOrNot) {
 #endif
     input->Queue(InputEvent::Named(InputEvent::Kind::Press, "GoButton"));
     render->drawing = true;
-    // The road is moving, every kind of road object has come into view once and every buffer has grown. The
-    // second measured falls between two payments to the purse: a label given a new text lays it out anew.
-    Step(1350);
+    Step(1200);  // the road is moving, every kind of road object has come once and every buffer has grown
     ASSERT_TRUE(game->bScroll) << "the hero walks";
     EXPECT_EQ(AllocationsOver(1), 0) << "a drawn frame";
     EXPECT_EQ(AllocationsOver(30), 0) << "half a second drawn";

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/backend/headless/headless_screen.h"
 #include "platform/core/game_object.h"
 #include "platform/render/camera.h"
 #include "platform/ui/font.h"
@@ -89,7 +90,8 @@ TEST_F(LabelTest, WrapsAtTheWidthBetweenWordsOrAnyTwoCjkCharacters) {
     }
     // Words are not cut while a space is available.
     const auto english = ParseColorMarks("aaaa bbbb", Color::white());
-    const TextLayout layout = LayoutText(english, *Fonts::Default(), 20, Fonts::Default()->Advance('a', 20) * 6, 0);
+    TextLayout layout;
+    LayoutText(english, *Fonts::Default(), 20, Fonts::Default()->Advance('a', 20) * 6, 0, layout);
     ASSERT_EQ(layout.lines.size(), 2u);
     EXPECT_EQ(layout.lines[1].chars.front().c, U'b');
 }
@@ -109,6 +111,55 @@ TEST_F(LabelTest, ShrinkContentFitsTheBoxAndClosingPunctuationNeverStartsALine) 
     EXPECT_FALSE(CanBreakBetween(U'「', U'王'));
     EXPECT_TRUE(CanBreakBetween(U'王', U'國'));
     EXPECT_FALSE(CanBreakBetween(U'a', U'b'));
+}
+
+class LabelPictureTest : public RenderTest {
+protected:
+    void SetUp() override {
+        auto s = HeadlessScreen::Create();
+        ASSERT_TRUE(s);
+        headless_ = s.get();
+        UseScreen(std::move(s));
+        ui = &Ui::CreateRoot(scene());
+    }
+    HeadlessScreen* headless_ = nullptr;
+    Transform* ui = nullptr;
+};
+
+// A label redraws its picture in place as its text changes (another size, fewer lines, then the same size):
+// what shows must be exactly what a label made with the last text shows.
+TEST_F(LabelPictureTest, APictureRedrawnInPlaceMatchesAFreshOne) {
+    const char* const texts[] = {"76/100", "9", "[ff0000]12[-]345 HIT", "The kingdom\nis saved", "75/100", "74/100"};
+    struct Look {
+        Label::Overflow overflow;
+        Label::Effect effect;
+    };
+    const Look looks[] = {{Label::Overflow::ResizeFreely, Label::Effect::Outline},
+                          {Label::Overflow::ShrinkContent, Label::Effect::Shadow}};
+    auto make = [&](const char* text, float y) -> Label& {
+        Label& l = Ui::MakeLabel(*ui, "Count", {0, y}, text, 40);
+        const Look& look = looks[y > 0 ? 0 : 1];
+        l.overflow = look.overflow;
+        l.effect = look.effect;
+        l.width = 160;
+        l.height = 60;
+        return l;
+    };
+    Step(1);
+    const std::vector<uint8_t> empty = headless_->CaptureScreenPng();
+    Label* changing[] = {&make(texts[0], 200), &make(texts[0], -200)};
+    for (const char* text : texts) {
+        for (Label* l : changing) l->text = text;
+        Step(1);
+    }
+    for (Label* l : changing) EXPECT_EQ(l->renderCount(), static_cast<int>(std::size(texts)));
+    const std::vector<uint8_t> redrawn = headless_->CaptureScreenPng();
+    for (Label* l : changing) l->gameObject().SetActive(false);
+    make(texts[std::size(texts) - 1], 200);
+    make(texts[std::size(texts) - 1], -200);
+    Step(1);
+    EXPECT_NE(redrawn, empty) << "the texts show";
+    EXPECT_EQ(redrawn, headless_->CaptureScreenPng());
 }
 
 TEST(ColorMarks, ParseMarksAndKeepOtherBrackets) {

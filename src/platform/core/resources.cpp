@@ -136,6 +136,10 @@ std::shared_ptr<Texture> CreateTexture(std::string name, int width, int height, 
     return std::make_shared<Texture>(std::move(name), width, height);
 }
 
+bool UpdateTexture(Texture& texture, int width, int height, const uint8_t* rgba) {
+    return S().renderer && S().renderer->UpdateTexture(texture, width, height, rgba);
+}
+
 std::shared_ptr<Texture> LoadTexture(std::string_view path) {
     auto& cache = S().textures;
     if (auto it = cache.find(path); it != cache.end()) return it->second;

@@ -39,6 +39,9 @@ std::optional<std::string> LoadText(std::string_view path);
 
 // A texture from RGBA pixels through the current renderer (or size-only without one); not cached.
 std::shared_ptr<Texture> CreateTexture(std::string name, int width, int height, const uint8_t* rgba);
+// Gives a texture made by CreateTexture, held only by the caller, new pixels of a possibly new size in place;
+// false (the texture unchanged) when the current renderer cannot, and a new one must be made.
+bool UpdateTexture(Texture& texture, int width, int height, const uint8_t* rgba);
 // A texture of PNG bytes (saved-game covers and other pictures that do not come from files), not cached;
 // nullptr when the bytes are not a picture.
 std::shared_ptr<Texture> TextureFromPng(std::string name, const std::vector<uint8_t>& png);

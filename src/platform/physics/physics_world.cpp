@@ -18,6 +18,7 @@ constexpr int32 kVelocityIterations = 8;
 constexpr int32 kPositionIterations = 3;
 // Box2D welds polygon corners closer than half its linear slop; thinner boxes are widened to this.
 constexpr float kMinimumHalfExtent = b2_linearSlop;
+constexpr size_t kPairCapacity = 512;
 
 b2Vec2 ToB2(Vector2 v) { return {v.x, v.y}; }
 
@@ -92,6 +93,9 @@ const PhysicsWorld::Body& BodyOf(const b2Body& body) {
 
 PhysicsWorld::PhysicsWorld(Scene& scene) : scene_(scene), world_(ToB2(Physics::gravity)) {
     world_.SetAllowSleeping(false);
+    // A crowd at the hero makes more overlaps than a quiet road: room for them from the start.
+    overlapping_.reserve(kPairCapacity);
+    entered_.reserve(kPairCapacity);
     scene.ForEachObject([this](GameObject& object) {
         for (const auto& c : object.components()) {
             if (auto* collider = dynamic_cast<Collider*>(c.get())) Join(*collider);
@@ -240,12 +244,13 @@ void PhysicsWorld::RebuildFixtures(Body& b) {
         ++matching;
     }
     if (same && matching == b.parts.size()) return;
-    std::vector<Body::Part> wanted;
+    // The body's own list is rewritten in place, so turning a collider on and off reuses its storage.
+    b.parts.clear();
     for (Collider* c : b.colliders)
-        if (c->enabled()) wanted.push_back({c, c->ShapeFor(scale), c->isTrigger});
+        if (c->enabled()) b.parts.push_back({c, c->ShapeFor(scale), c->isTrigger});
 
     while (b2Fixture* f = b.body->GetFixtureList()) b.body->DestroyFixture(f);
-    for (const Body::Part& part : wanted) {
+    for (const Body::Part& part : b.parts) {
         b2PolygonShape box;
         box.SetAsBox(std::max(part.shape.halfExtents.x, kMinimumHalfExtent),
                      std::max(part.shape.halfExtents.y, kMinimumHalfExtent), ToB2(part.shape.center), 0.f);
@@ -256,7 +261,6 @@ void PhysicsWorld::RebuildFixtures(Body& b) {
         def.userData.pointer = reinterpret_cast<uintptr_t>(part.collider);
         b.body->CreateFixture(&def);
     }
-    b.parts = std::move(wanted);
     b.massStale = true;
 }
 

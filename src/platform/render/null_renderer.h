@@ -9,7 +9,13 @@ class NullRenderer final : public Renderer {
 public:
     NullRenderer() : white_("white", 1, 1) {}
     std::shared_ptr<Texture> CreateTexture(std::string name, int width, int height, const uint8_t*) override {
-        return std::make_shared<Texture>(std::move(name), width, height);
+        return std::make_shared<SizeOnlyTexture>(std::move(name), width, height);
+    }
+    bool UpdateTexture(Texture& texture, int width, int height, const uint8_t*) override {
+        auto* own = dynamic_cast<SizeOnlyTexture*>(&texture);
+        if (!own) return false;
+        own->Resize(width, height);
+        return true;
     }
     bool drawsPixels() const override { return false; }
     const Texture& white() const override { return white_; }
@@ -20,6 +26,12 @@ protected:
     void Submit(const Quad&) override {}
 
 private:
+    // A texture with a size and no pixels, which this renderer may resize.
+    class SizeOnlyTexture final : public Texture {
+    public:
+        using Texture::Resize;
+        using Texture::Texture;
+    };
     Texture white_;
 };
 

@@ -8,6 +8,8 @@ std::shared_ptr<Texture> Renderer::CreateTextureOnDemand(std::string name, int w
     return CreateTexture(std::move(name), width, height, rgba.empty() ? nullptr : rgba.data());
 }
 
+bool Renderer::UpdateTexture(Texture&, int, int, const uint8_t*) { return false; }
+
 void Renderer::Draw(const Quad& quad) {
     ++frame_.draws;
     ++total_.draws;

@@ -29,6 +29,9 @@ public:
     // A texture of known size whose pixels come from `source` the first time it is drawn (never, for a picture
     // that is never drawn). This base asks for them at once, and only when it draws pixels. Never null.
     virtual std::shared_ptr<Texture> CreateTextureOnDemand(std::string name, int width, int height, PixelSource source);
+    // Gives a texture this renderer made, and that only the caller holds, new pixels of a possibly new size in
+    // place (`rgba` as for CreateTexture); false, the texture unchanged, when it cannot. This base never can.
+    virtual bool UpdateTexture(Texture& texture, int width, int height, const uint8_t* rgba);
     // False when the renderer never looks at pixels, so loaders may skip decoding them.
     virtual bool drawsPixels() const = 0;
     // A 1x1 white picture for flat-coloured quads.

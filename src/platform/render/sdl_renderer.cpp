@@ -61,6 +61,30 @@ public:
         return true;
     }
 
+    // Whether `owner` made this texture.
+    bool MadeBy(const std::shared_ptr<SdlRenderer*>& owner) const { return owner_ == owner; }
+    // Takes new pixels of a possibly new size, in the same SDL texture when the size is the same; false, the
+    // picture unchanged, when they cannot be uploaded.
+    bool Repaint(SdlRenderer& renderer, int width, int height, const uint8_t* rgba) {
+        if (source_ || !handle_.texture) return false;
+        int storedWidth = 0, storedHeight = 0;
+        SDL_QueryTexture(handle_.texture, nullptr, nullptr, &storedWidth, &storedHeight);
+        // Quads already queued with the old picture are drawn with it.
+        renderer.Forget(handle_.texture);
+        if (storedWidth == width && storedHeight == height) {
+            renderer.Upload(handle_.texture, width, height, rgba);
+            // A repainted text may no longer be one colour (a blank picture is): its look is read again.
+            renderer.Describe(handle_, width, height, rgba);
+        } else {
+            const SdlRenderer::Handle fresh = renderer.MakeHandle(name(), width, height, rgba);
+            if (!fresh.texture) return false;
+            SDL_DestroyTexture(handle_.texture);
+            handle_ = fresh;
+        }
+        Resize(width, height);
+        return true;
+    }
+
 private:
     void Realize() const {
         const std::vector<uint8_t> rgba = source_();
@@ -160,6 +184,11 @@ std::shared_ptr<Texture> SdlRenderer::CreateTexture(std::string name, int width,
     return std::make_shared<SdlTexture>(std::move(name), width, height, handle, self_);
 }
 
+bool SdlRenderer::UpdateTexture(Texture& texture, int width, int height, const uint8_t* rgba) {
+    auto* own = dynamic_cast<SdlTexture*>(&texture);
+    return own && rgba && own->MadeBy(self_) && own->Repaint(*this, width, height, rgba);
+}
+
 std::shared_ptr<Texture> SdlRenderer::CreateTextureOnDemand(std::string name, int width, int height,
                                                             PixelSource source) {
     return std::make_shared<SdlTexture>(std::move(name), width, height, Handle{}, self_, std::move(source));
@@ -186,21 +215,30 @@ SdlRenderer::Handle SdlRenderer::MakeHandle(const std::string& name, int width, 
         Log::Error("could not create texture {} ({}x{}): {}", name, width, height, SDL_GetError());
         return {};
     }
-    if (rgba && width > 0 && height > 0) {
-        std::vector<uint8_t> argb(static_cast<size_t>(storedWidth) * storedHeight * 4);
-        SDL_ConvertPixels(storedWidth, storedHeight, SDL_PIXELFORMAT_RGBA32, rgba, storedWidth * 4,
-                          SDL_PIXELFORMAT_ARGB8888, argb.data(), storedWidth * 4);
-        SDL_UpdateTexture(handle, nullptr, argb.data(), storedWidth * 4);
-    }
     SDL_SetTextureBlendMode(handle, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(handle, SDL_ScaleModeLinear);
-    Handle made{handle, rgba ? OpaqueCells(rgba, storedWidth, storedHeight) : 0, storedWidth, storedHeight};
-    if (rgba && width > 0 && height > 0)
-        if (const auto colour = FlatColor(rgba, storedWidth, storedHeight)) {
-            made.flat = true;
-            made.flatColor = *colour;
-        }
+    Handle made{handle, 0, storedWidth, storedHeight};
+    if (rgba && width > 0 && height > 0) {
+        Upload(handle, storedWidth, storedHeight, rgba);
+        Describe(made, storedWidth, storedHeight, rgba);
+    }
     return made;
+}
+
+void SdlRenderer::Upload(SDL_Texture* texture, int width, int height, const uint8_t* rgba) {
+    upload_.resize(static_cast<size_t>(width) * height * 4);
+    SDL_ConvertPixels(width, height, SDL_PIXELFORMAT_RGBA32, rgba, width * 4, SDL_PIXELFORMAT_ARGB8888, upload_.data(),
+                      width * 4);
+    SDL_UpdateTexture(texture, nullptr, upload_.data(), width * 4);
+    // Small pictures (texts) are uploaded again and again; a large one's buffer is not worth keeping.
+    if (upload_.capacity() > kKeptUploadBytes) upload_ = {};
+}
+
+void SdlRenderer::Describe(Handle& handle, int width, int height, const uint8_t* rgba) {
+    handle.opaqueCells = OpaqueCells(rgba, width, height);
+    const auto colour = FlatColor(rgba, width, height);
+    handle.flat = colour.has_value();
+    handle.flatColor = colour.value_or(std::array<uint8_t, 4>{});
 }
 
 void SdlRenderer::Clear(Color color) {

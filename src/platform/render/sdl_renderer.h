@@ -24,6 +24,7 @@ public:
     // Keeps the source until the texture is first drawn; then decodes, uploads and lets the source go.
     std::shared_ptr<Texture> CreateTextureOnDemand(std::string name, int width, int height,
                                                    PixelSource source) override;
+    bool UpdateTexture(Texture& texture, int width, int height, const uint8_t* rgba) override;
     bool drawsPixels() const override { return true; }
     const Texture& white() const override { return *white_; }
     void Clear(Color color) override;
@@ -52,6 +53,10 @@ public:
     };
     // Uploads a picture (made smaller where the software rasteriser needs it); no texture when SDL refused.
     Handle MakeHandle(const std::string& name, int width, int height, const uint8_t* rgba);
+    // Puts straight-alpha RGBA pixels of the texture's stored size into it.
+    void Upload(SDL_Texture* texture, int width, int height, const uint8_t* rgba);
+    // Reads from the stored pixels what drawing needs: the opaque cells and whether the picture is one colour.
+    static void Describe(Handle& handle, int width, int height, const uint8_t* rgba);
     // The SDL texture behind a texture this renderer made; nullptr for any other.
     static SDL_Texture* NativeTexture(const Texture& texture);
 
@@ -71,6 +76,9 @@ private:
     std::unique_ptr<Batch> batch_;
     std::unique_ptr<StretchCache> stretches_;
     static constexpr int kSoftwareTextureLimit = 2048;
+    // Pixels converted for SDL, kept between uploads up to this size.
+    static constexpr size_t kKeptUploadBytes = size_t{1} << 20;
+    std::vector<uint8_t> upload_;
     bool software_ = false;
     long long geometryCalls_ = 0;
 };

@@ -19,6 +19,13 @@ public:
     int width() const { return width_; }
     int height() const { return height_; }
 
+protected:
+    // For a renderer giving its texture a picture of another size in place.
+    void Resize(int width, int height) {
+        width_ = width;
+        height_ = height;
+    }
+
 private:
     std::string name_;
     int width_;

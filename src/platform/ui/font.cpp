@@ -89,16 +89,15 @@ int Font::Advance(char32_t c, int size) const {
     return advance;
 }
 
-Font::Coverage Font::Rasterize(std::string_view utf8, int size) const {
-    Coverage out;
+void Font::Rasterize(const std::string& utf8, int size, Coverage& out) const {
+    out.width = out.height = 0;
     TTF_Font* face = faces_->At(*this, size);
-    if (!face || utf8.empty()) return out;
-    const std::string text(utf8);
-    SDL_Surface* surface = TTF_RenderUTF8_Blended(face, text.c_str(), SDL_Color{255, 255, 255, 255});
-    if (!surface) return out;
+    if (!face || utf8.empty()) return;
+    SDL_Surface* surface = TTF_RenderUTF8_Blended(face, utf8.c_str(), SDL_Color{255, 255, 255, 255});
+    if (!surface) return;
     SDL_Surface* argb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
     SDL_FreeSurface(surface);
-    if (!argb) return out;
+    if (!argb) return;
     out.width = argb->w;
     out.height = argb->h;
     out.alpha.resize(static_cast<size_t>(out.width) * out.height);
@@ -109,53 +108,55 @@ Font::Coverage Font::Rasterize(std::string_view utf8, int size) const {
             out.alpha[static_cast<size_t>(y) * out.width + x] = static_cast<uint8_t>(row[x] >> 24);
     }
     SDL_FreeSurface(argb);
-    return out;
 }
 
 std::u32string DecodeUtf8(std::string_view s) {
     std::u32string out;
     out.reserve(s.size());
-    for (size_t i = 0; i < s.size();) {
-        const auto b = static_cast<unsigned char>(s[i]);
-        int extra = b < 0x80 ? 0 : (b >> 5) == 0x6 ? 1 : (b >> 4) == 0xE ? 2 : (b >> 3) == 0x1E ? 3 : -1;
-        if (extra < 0 || (extra > 0 && i + extra >= s.size())) {
-            out.push_back(0xFFFD);
-            ++i;
-            continue;
-        }
-        char32_t c = extra == 0 ? b : b & (0x3F >> extra);
-        bool ok = true;
-        for (int k = 1; k <= extra; ++k) {
-            const auto nb = static_cast<unsigned char>(s[i + k]);
-            if ((nb & 0xC0) != 0x80) ok = false;
-            c = (c << 6) | (nb & 0x3F);
-        }
-        out.push_back(ok ? c : 0xFFFD);
-        i += ok ? extra + 1 : 1;
-    }
+    for (size_t i = 0; i < s.size();) out.push_back(NextCodePoint(s, i));
     return out;
+}
+
+char32_t NextCodePoint(std::string_view s, size_t& i) {
+    const auto b = static_cast<unsigned char>(s[i]);
+    const int extra = b < 0x80 ? 0 : (b >> 5) == 0x6 ? 1 : (b >> 4) == 0xE ? 2 : (b >> 3) == 0x1E ? 3 : -1;
+    if (extra < 0 || (extra > 0 && i + extra >= s.size())) {
+        ++i;
+        return 0xFFFD;
+    }
+    char32_t c = extra == 0 ? b : b & (0x3F >> extra);
+    bool ok = true;
+    for (int k = 1; k <= extra; ++k) {
+        const auto nb = static_cast<unsigned char>(s[i + k]);
+        if ((nb & 0xC0) != 0x80) ok = false;
+        c = (c << 6) | (nb & 0x3F);
+    }
+    i += ok ? extra + 1 : 1;
+    return ok ? c : 0xFFFD;
 }
 
 std::string EncodeUtf8(std::u32string_view text) {
     std::string out;
-    for (char32_t c : text) {
-        if (c < 0x80)
-            out += static_cast<char>(c);
-        else if (c < 0x800) {
-            out += static_cast<char>(0xC0 | (c >> 6));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        } else if (c < 0x10000) {
-            out += static_cast<char>(0xE0 | (c >> 12));
-            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        } else {
-            out += static_cast<char>(0xF0 | (c >> 18));
-            out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        }
-    }
+    for (char32_t c : text) AppendUtf8(out, c);
     return out;
+}
+
+void AppendUtf8(std::string& out, char32_t c) {
+    if (c < 0x80)
+        out += static_cast<char>(c);
+    else if (c < 0x800) {
+        out += static_cast<char>(0xC0 | (c >> 6));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        out += static_cast<char>(0xE0 | (c >> 12));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (c >> 18));
+        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
 }
 
 }  // namespace wk

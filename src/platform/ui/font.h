@@ -40,7 +40,8 @@ public:
         int width = 0, height = 0;
         std::vector<uint8_t> alpha;
     };
-    Coverage Rasterize(std::string_view utf8, int size) const;
+    // Draws UTF-8 text on one line at a size into `out`, reusing its storage; 0 x 0 when nothing can be drawn.
+    void Rasterize(const std::string& utf8, int size, Coverage& out) const;
 
 private:
     struct Faces;
@@ -53,7 +54,11 @@ private:
 
 // Decodes UTF-8 into code points (invalid bytes become U+FFFD).
 std::u32string DecodeUtf8(std::string_view utf8);
+// The code point starting at byte `at`, moving `at` past it; an invalid byte is one U+FFFD. `at` < size.
+char32_t NextCodePoint(std::string_view utf8, size_t& at);
 // Encodes code points as UTF-8.
 std::string EncodeUtf8(std::u32string_view text);
+// Appends one code point to `out` as UTF-8.
+void AppendUtf8(std::string& out, char32_t c);
 
 }  // namespace wk

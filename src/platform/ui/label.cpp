@@ -17,11 +17,14 @@ namespace {
 
 constexpr int kSmallestShrunkSize = 8;
 
-Font* FontFor(const std::string& text, Font* wanted) {
+// The font that draws every character of a text: `wanted` (or the language's), else one that has them all.
+Font* FontFor(const std::vector<ColoredChar>& chars, const std::string& text, Font* wanted) {
     Font* base = wanted ? wanted : Fonts::Current();
     if (!base) return nullptr;
+    const bool covered = std::all_of(chars.begin(), chars.end(),
+                                     [&](const ColoredChar& ch) { return ch.c < 0x20 || base->Provides(ch.c); });
+    if (covered) return base;
     const std::string visible = StripColorMarks(text);
-    if (base->ProvidesAll(visible)) return base;
     Font* fallback = Fonts::Covering(visible, base);
     if (!fallback) return base;
     static std::set<std::pair<const Font*, const Font*>> reported;
@@ -30,20 +33,40 @@ Font* FontFor(const std::string& text, Font* wanted) {
     return fallback;
 }
 
-// A label's picture while it is made: the text's coverage and colour per pixel, and its effects.
+// A label's picture while it is made: the text's coverage and colour per pixel, its effect layer and the
+// finished pixels. One canvas serves every label and keeps the storage of the largest picture made so far.
 struct TextCanvas {
-    int w, h;
+    int w = 0, h = 0;
     std::vector<uint8_t> coverage;
     std::vector<Color> ink;
+    std::vector<uint8_t> under;
+    std::vector<uint8_t> rgba;
+    // One colour run of a line, as the font takes it, and its glyphs.
+    std::string run;
+    Font::Coverage glyphs;
 
-    TextCanvas(int width, int height)
-        : w(width),
-          h(height),
-          coverage(static_cast<size_t>(width) * height, 0),
-          ink(static_cast<size_t>(width) * height, Color::white()) {}
+    static TextCanvas& Shared() {
+        static TextCanvas canvas;
+        return canvas;
+    }
 
-    // Draws glyph coverage at (x, y) in a colour; where glyphs overlap the stronger one keeps its colour.
-    void Stamp(const Font::Coverage& glyphs, int x, int y, Color color) {
+    // Gives the storage of a large picture back: changing texts (counts, damage numbers) are small, and one long
+    // text should not hold megabytes for the rest of the run.
+    void ForgetLarge() {
+        constexpr size_t kKeptPixels = size_t{128} * 1024;
+        if (coverage.capacity() > kKeptPixels) *this = TextCanvas{};
+    }
+
+    // Starts an empty picture of this size.
+    void Reset(int width, int height) {
+        w = width;
+        h = height;
+        coverage.assign(static_cast<size_t>(width) * height, 0);
+        ink.assign(coverage.size(), Color::white());
+    }
+
+    // Draws the glyphs at (x, y) in a colour; where glyphs overlap the stronger one keeps its colour.
+    void Stamp(int x, int y, Color color) {
         for (int gy = 0; gy < glyphs.height; ++gy) {
             const int py = y + gy;
             if (py < 0 || py >= h) continue;
@@ -58,9 +81,12 @@ struct TextCanvas {
         }
     }
 
-    // The coverage grown by a radius in every direction (an outline).
-    std::vector<uint8_t> Spread(float radius) const {
-        std::vector<uint8_t> out(coverage.size(), 0);
+    // The effect layer: nothing.
+    void NoEffect() { under.assign(coverage.size(), 0); }
+
+    // The effect layer: the coverage grown by a radius in every direction (an outline).
+    void Spread(float radius) {
+        under.assign(coverage.size(), 0);
         const int r = static_cast<int>(std::ceil(radius));
         const float reach = radius + 0.5f;
         for (int dy = -r; dy <= r; ++dy)
@@ -69,24 +95,22 @@ struct TextCanvas {
                 for (int y = std::max(0, dy); y < std::min(h, h + dy); ++y)
                     for (int x = std::max(0, dx); x < std::min(w, w + dx); ++x) {
                         const size_t at = static_cast<size_t>(y) * w + x;
-                        out[at] = std::max(out[at], coverage[static_cast<size_t>(y - dy) * w + (x - dx)]);
+                        under[at] = std::max(under[at], coverage[static_cast<size_t>(y - dy) * w + (x - dx)]);
                     }
             }
-        return out;
     }
 
-    // The coverage moved right and down by d pixels (a drop shadow).
-    std::vector<uint8_t> Shifted(int d) const {
-        std::vector<uint8_t> out(coverage.size(), 0);
+    // The effect layer: the coverage moved right and down by d pixels (a drop shadow).
+    void Shifted(int d) {
+        under.assign(coverage.size(), 0);
         for (int y = d; y < h; ++y)
             for (int x = d; x < w; ++x)
-                out[static_cast<size_t>(y) * w + x] = coverage[static_cast<size_t>(y - d) * w + (x - d)];
-        return out;
+                under[static_cast<size_t>(y) * w + x] = coverage[static_cast<size_t>(y - d) * w + (x - d)];
     }
 
-    // Straight-alpha RGBA of the text over the effect layer.
-    std::vector<uint8_t> Compose(const std::vector<uint8_t>& under, Color effectColor) const {
-        std::vector<uint8_t> rgba(coverage.size() * 4);
+    // Straight-alpha RGBA of the text over the effect layer, into `rgba`.
+    void Compose(Color effectColor) {
+        rgba.resize(coverage.size() * 4);
         for (size_t i = 0; i < coverage.size(); ++i) {
             const Color& t = ink[i];
             const float ta = coverage[i] / 255.f * t.a, ea = under[i] / 255.f * effectColor.a;
@@ -99,7 +123,6 @@ struct TextCanvas {
             rgba[i * 4 + 2] = channel(t.b, effectColor.b);
             rgba[i * 4 + 3] = ToByte(a);
         }
-        return rgba;
     }
 
 private:
@@ -109,8 +132,8 @@ private:
 }  // namespace
 
 Label::Key Label::CurrentKey() const {
-    return {text,    font,    fontSize, spacingY,  overflow, multiLine,   width,         height,
-            color.r, color.g, color.b,  alignment, effect,   effectColor, effectDistance};
+    return {font,    fontSize, spacingY, overflow,  multiLine, width,       height,
+            color.r, color.g,  color.b,  alignment, effect,    effectColor, effectDistance};
 }
 
 Label::Alignment Label::ResolvedAlignment() const {
@@ -120,34 +143,39 @@ Label::Alignment Label::ResolvedAlignment() const {
 
 void Label::UpdateLayout() {
     Key key = CurrentKey();
-    if (key_ && *key_ == key) return;
-    printedFont_ = FontFor(text, font);
-    const Color base{color.r, color.g, color.b, 1.f};
-    const std::vector<ColoredChar> chars = ParseColorMarks(text, base);
+    if (key_ && *key_ == key && laidOutText_ == text) return;
+    ParseColorMarks(text, Color{color.r, color.g, color.b, 1.f}, chars_, markColors_);
+    printedFont_ = FontFor(chars_, text, font);
     const bool wraps = overflow != Overflow::ResizeFreely && (multiLine || overflow != Overflow::ShrinkContent);
     const int maxWidth = wraps ? std::max(1, static_cast<int>(width)) : 0;
-    auto layOut = [&](int size) {
-        return printedFont_ ? LayoutText(chars, *printedFont_, size, maxWidth, spacingY) : TextLayout{};
+    auto layOut = [&](int size, TextLayout& into) {
+        if (printedFont_) {
+            LayoutText(chars_, *printedFont_, size, maxWidth, spacingY, into);
+        } else {
+            into.lines.clear();
+            into.width = into.height = 0;
+        }
     };
+    auto fits = [&](const TextLayout& l) { return l.width <= width && l.height <= height; };
     printedSize_ = fontSize;
-    layout_ = layOut(fontSize);
-    if (overflow == Overflow::ShrinkContent && (layout_.width > width || layout_.height > height)) {
+    layOut(fontSize, layout_);
+    if (overflow == Overflow::ShrinkContent && !fits(layout_)) {
         // The largest size that fits: each size tried opens the font at that size, so search, not step.
         int lo = std::min(kSmallestShrunkSize, fontSize), hi = fontSize - 1;
-        TextLayout best = layOut(lo);
+        layOut(lo, shrinkBest_);
         printedSize_ = lo;
         while (lo < hi) {
             const int mid = (lo + hi + 1) / 2;
-            TextLayout candidate = layOut(mid);
-            if (candidate.width <= width && candidate.height <= height) {
+            layOut(mid, shrinkTry_);
+            if (fits(shrinkTry_)) {
                 lo = mid;
-                best = std::move(candidate);
+                std::swap(shrinkBest_, shrinkTry_);
                 printedSize_ = mid;
             } else {
                 hi = mid - 1;
             }
         }
-        layout_ = std::move(best);
+        std::swap(layout_, shrinkBest_);
     }
     if (overflow == Overflow::ClampContent && printedFont_) {
         const int step = printedFont_->LineHeight(printedSize_) + spacingY;
@@ -166,7 +194,8 @@ void Label::UpdateLayout() {
     // The size just taken is part of what was laid out.
     key.width = width;
     key.height = height;
-    key_ = std::move(key);
+    key_ = key;
+    laidOutText_.assign(text);
     pictureStale_ = true;
 }
 
@@ -193,11 +222,13 @@ void Label::Rasterize() {
         picture_.reset();
         return;
     }
-    TextCanvas canvas(layout_.width + 2 * margin_, layout_.height + 2 * margin_);
+    const int w = layout_.width + 2 * margin_, h = layout_.height + 2 * margin_;
     if (!Resources::TexturesNeedPixels()) {
-        picture_ = Resources::CreateTexture("label", canvas.w, canvas.h, nullptr);
+        ShowPicture(w, h, nullptr);
         return;
     }
+    TextCanvas& canvas = TextCanvas::Shared();
+    canvas.Reset(w, h);
     const Font& f = *printedFont_;
     const int step = f.LineHeight(printedSize_) + spacingY;
     const Alignment align = ResolvedAlignment();
@@ -208,23 +239,34 @@ void Label::Rasterize() {
         const int y = margin_ + static_cast<int>(li) * step;
         // One run per colour: the font draws a run in one go.
         for (size_t i = 0; i < line.chars.size();) {
-            std::u32string run;
+            canvas.run.clear();
             int advance = 0;
             size_t j = i;
             for (; j < line.chars.size() && line.chars[j].color == line.chars[i].color; ++j) {
-                run.push_back(line.chars[j].c);
+                AppendUtf8(canvas.run, line.chars[j].c);
                 advance += f.Advance(line.chars[j].c, printedSize_);
             }
-            canvas.Stamp(f.Rasterize(EncodeUtf8(run), printedSize_), x, y, line.chars[i].color);
+            f.Rasterize(canvas.run, printedSize_, canvas.glyphs);
+            canvas.Stamp(x, y, line.chars[i].color);
             x += advance;
             i = j;
         }
     }
-    const std::vector<uint8_t> under = effect == Effect::Outline  ? canvas.Spread(effectDistance)
-                                       : effect == Effect::Shadow ? canvas.Shifted(margin_)
-                                                                  : std::vector<uint8_t>(canvas.coverage.size(), 0);
-    const std::vector<uint8_t> rgba = canvas.Compose(under, effectColor);
-    picture_ = Resources::CreateTexture("label", canvas.w, canvas.h, rgba.data());
+    if (effect == Effect::Outline)
+        canvas.Spread(effectDistance);
+    else if (effect == Effect::Shadow)
+        canvas.Shifted(margin_);
+    else
+        canvas.NoEffect();
+    canvas.Compose(effectColor);
+    ShowPicture(w, h, canvas.rgba.data());
+    canvas.ForgetLarge();
+}
+
+void Label::ShowPicture(int width, int height, const uint8_t* rgba) {
+    // The picture is this label's own: nothing else holds it, so it may change in place.
+    if (picture_ && Resources::UpdateTexture(*picture_, width, height, rgba)) return;
+    picture_ = Resources::CreateTexture("label", width, height, rgba);
 }
 
 Rect Label::printedRect() {

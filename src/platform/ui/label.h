@@ -1,9 +1,11 @@
 #pragma once
 // A text on the UI: font, size, colour with inline colour marks, alignment, wrapping, line spacing and an
 // optional outline or shadow. Its picture is made again only when something that shows changes.
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/ui/text_layout.h"
 #include "platform/ui/widget.h"
@@ -62,8 +64,8 @@ public:
     void SetSpriteName(std::string_view) override {}
 
 private:
+    // What the layout was made from, the text aside (kept apart so that comparing it copies nothing).
     struct Key {
-        std::string text;
         Font* font;
         int fontSize, spacingY;
         Overflow overflow;
@@ -79,9 +81,16 @@ private:
     Key CurrentKey() const;
     Alignment ResolvedAlignment() const;
     void Rasterize();
+    // Shows new pixels (null when the renderer needs none), in the current picture when the renderer can.
+    void ShowPicture(int width, int height, const uint8_t* rgba);
 
     std::optional<Key> key_;
+    std::string laidOutText_;
+    // Kept between layouts so that a changing text (a count, a damage number) needs no new memory.
+    std::vector<ColoredChar> chars_;
+    std::vector<Color> markColors_;
     TextLayout layout_;
+    TextLayout shrinkBest_, shrinkTry_;
     Font* printedFont_ = nullptr;
     int printedSize_ = 0;
     bool pictureStale_ = true;

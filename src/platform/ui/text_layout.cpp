@@ -8,7 +8,7 @@
 namespace wk {
 namespace {
 
-int HexDigit(char32_t c) {
+int HexDigit(char c) {
     if (c >= '0' && c <= '9') return static_cast<int>(c - '0');
     if (c >= 'a' && c <= 'f') return static_cast<int>(c - 'a' + 10);
     if (c >= 'A' && c <= 'F') return static_cast<int>(c - 'A' + 10);
@@ -16,7 +16,7 @@ int HexDigit(char32_t c) {
 }
 
 // Reads a colour mark body of 6 or 8 hex digits.
-bool ParseHexColor(std::u32string_view body, Color& out) {
+bool ParseHexColor(std::string_view body, Color& out) {
     if (body.size() != 6 && body.size() != 8) return false;
     std::array<float, 4> channel{1, 1, 1, 1};
     for (size_t i = 0; i < body.size(); i += 2) {
@@ -41,11 +41,12 @@ bool IsOpeningPunctuation(char32_t c) {
     return kOpening.find(c) != std::u32string_view::npos;
 }
 
-int TrimmedWidth(const std::vector<ColoredChar>& chars, const std::vector<int>& advances) {
+// A line's width without its trailing spaces.
+int TrimmedWidth(const std::vector<ColoredChar>& chars, const Font& font, int size) {
     size_t end = chars.size();
     while (end > 0 && IsSpace(chars[end - 1].c)) --end;
     int w = 0;
-    for (size_t i = 0; i < end; ++i) w += advances[i];
+    for (size_t i = 0; i < end; ++i) w += font.Advance(chars[i].c, size);
     return w;
 }
 
@@ -65,31 +66,38 @@ bool CanBreakBetween(char32_t previous, char32_t next) {
 }
 
 std::vector<ColoredChar> ParseColorMarks(std::string_view utf8, Color base) {
-    const std::u32string text = DecodeUtf8(utf8);
-    std::vector<Color> stack{base};
     std::vector<ColoredChar> out;
-    out.reserve(text.size());
-    for (size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '[') {
-            const size_t close = text.find(']', i + 1);
-            if (close != std::u32string::npos) {
-                const std::u32string_view body(text.data() + i + 1, close - i - 1);
+    std::vector<Color> colors;
+    ParseColorMarks(utf8, base, out, colors);
+    return out;
+}
+
+// Marks are plain ASCII and a byte below 0x80 is never part of a longer character, so they are found in the
+// bytes without decoding the whole text first.
+void ParseColorMarks(std::string_view utf8, Color base, std::vector<ColoredChar>& out, std::vector<Color>& colors) {
+    out.clear();
+    colors.assign(1, base);
+    for (size_t i = 0; i < utf8.size();) {
+        if (utf8[i] == '[') {
+            const size_t close = utf8.find(']', i + 1);
+            if (close != std::string_view::npos) {
+                const std::string_view body = utf8.substr(i + 1, close - i - 1);
                 Color color;
-                if (body == U"-") {
-                    if (stack.size() > 1) stack.pop_back();
-                    i = close;
+                if (body == "-") {
+                    if (colors.size() > 1) colors.pop_back();
+                    i = close + 1;
                     continue;
                 }
                 if (ParseHexColor(body, color)) {
-                    stack.push_back(color);
-                    i = close;
+                    colors.push_back(color);
+                    i = close + 1;
                     continue;
                 }
             }
         }
-        out.push_back({text[i], stack.back()});
+        const char32_t c = NextCodePoint(utf8, i);
+        out.push_back({c, colors.back()});
     }
-    return out;
 }
 
 std::string StripColorMarks(std::string_view utf8) {
@@ -98,59 +106,68 @@ std::string StripColorMarks(std::string_view utf8) {
     return EncodeUtf8(plain);
 }
 
-TextLayout LayoutText(const std::vector<ColoredChar>& text, const Font& font, int size, int maxWidth, int spacingY) {
-    TextLayout layout;
-    TextLine line;
-    std::vector<int> advances;
-    int width = 0;
-    bool wrapped = false;
-    auto finish = [&]() {
-        line.width = TrimmedWidth(line.chars, advances);
+void LayoutText(const std::vector<ColoredChar>& text, const Font& font, int size, int maxWidth, int spacingY,
+                TextLayout& layout) {
+    size_t count = 0;
+    // Starts the next line in the storage of a line laid out before, when there is one.
+    auto begin = [&]() -> size_t {
+        if (count == layout.lines.size()) layout.lines.emplace_back();
+        TextLine& fresh = layout.lines[count];
+        fresh.chars.clear();
+        fresh.width = 0;
+        return count++;
+    };
+    auto finish = [&](TextLine& line) {
+        line.width = TrimmedWidth(line.chars, font, size);
         while (!line.chars.empty() && IsSpace(line.chars.back().c)) line.chars.pop_back();
         layout.width = std::max(layout.width, line.width);
-        layout.lines.push_back(std::move(line));
-        line = {};
-        advances.clear();
-        width = 0;
     };
+    layout.width = 0;
+    size_t current = begin();
+    int width = 0;
+    bool wrapped = false;
     for (const ColoredChar& ch : text) {
         if (ch.c == '\n') {
-            finish();
+            finish(layout.lines[current]);
+            current = begin();
+            width = 0;
             wrapped = false;
             continue;
         }
         if (ch.c == '\r') continue;
         const int advance = font.Advance(ch.c, size);
-        if (maxWidth > 0 && !line.chars.empty() && width + advance > maxWidth && !IsSpace(ch.c)) {
+        const std::vector<ColoredChar>& chars = layout.lines[current].chars;
+        if (maxWidth > 0 && !chars.empty() && width + advance > maxWidth && !IsSpace(ch.c)) {
             // Break at the last opportunity on the line; with none, cut the word here.
             size_t at = 0;
-            for (size_t i = line.chars.size(); i > 0; --i)
-                if (CanBreakBetween(line.chars[i - 1].c, i < line.chars.size() ? line.chars[i].c : ch.c)) {
+            for (size_t i = chars.size(); i > 0; --i)
+                if (CanBreakBetween(chars[i - 1].c, i < chars.size() ? chars[i].c : ch.c)) {
                     at = i;
                     break;
                 }
-            if (at == 0) at = line.chars.size();
-            std::vector<ColoredChar> carried(line.chars.begin() + static_cast<long>(at), line.chars.end());
-            std::vector<int> carriedAdvances(advances.begin() + static_cast<long>(at), advances.end());
-            line.chars.resize(at);
-            advances.resize(at);
-            finish();
+            if (at == 0) at = chars.size();
+            const size_t next = begin();
+            TextLine& broken = layout.lines[current];
+            TextLine& carried = layout.lines[next];
+            carried.chars.assign(broken.chars.begin() + static_cast<long>(at), broken.chars.end());
+            broken.chars.resize(at);
+            finish(broken);
+            current = next;
             wrapped = true;
-            line.chars = std::move(carried);
-            advances = std::move(carriedAdvances);
-            for (int a : advances) width += a;
+            width = 0;
+            for (const ColoredChar& c : carried.chars) width += font.Advance(c.c, size);
         }
+        TextLine& line = layout.lines[current];
         // A wrapped line does not start with the space it was broken at.
         if (wrapped && line.chars.empty() && IsSpace(ch.c)) continue;
         line.chars.push_back(ch);
-        advances.push_back(advance);
         width += advance;
     }
-    finish();
+    finish(layout.lines[current]);
+    layout.lines.resize(count);
     const int lineHeight = font.LineHeight(size) + spacingY;
-    const int count = static_cast<int>(layout.lines.size());
-    layout.height = count > 0 ? font.Height(size) + (count - 1) * lineHeight : 0;
-    return layout;
+    const int lines = static_cast<int>(count);
+    layout.height = lines > 0 ? font.Height(size) + (lines - 1) * lineHeight : 0;
 }
 
 }  // namespace wk

@@ -20,6 +20,9 @@ struct ColoredChar {
 // "[rrggbb]" or "[rrggbbaa]" (hex, either case) starts a colour, "[-]" goes back to the one before;
 // anything else in brackets is text. The result keeps every other character with its colour.
 std::vector<ColoredChar> ParseColorMarks(std::string_view utf8, Color base);
+// The same into `out`, reusing its storage; `colors` is working space the caller keeps so that parsing the next
+// text needs no new memory.
+void ParseColorMarks(std::string_view utf8, Color base, std::vector<ColoredChar>& out, std::vector<Color>& colors);
 // The text without its colour marks.
 std::string StripColorMarks(std::string_view utf8);
 
@@ -36,9 +39,10 @@ struct TextLayout {
     int height = 0;
 };
 
-// Breaks at "\n" and, when `maxWidth` > 0, wraps lines wider than it; a word wider than a line is cut.
-// Lines are `font.LineHeight(size) + spacingY` apart.
-TextLayout LayoutText(const std::vector<ColoredChar>& text, const Font& font, int size, int maxWidth, int spacingY);
+// Lays text out into `layout`, reusing the storage of its lines: breaks at "\n" and, when `maxWidth` > 0, wraps
+// lines wider than it; a word wider than a line is cut. Lines are `font.LineHeight(size) + spacingY` apart.
+void LayoutText(const std::vector<ColoredChar>& text, const Font& font, int size, int maxWidth, int spacingY,
+                TextLayout& layout);
 
 // Whether a line may break between these two characters (after a space; around CJK characters unless the
 // next one is closing punctuation or the previous one opening punctuation).
