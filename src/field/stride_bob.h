@@ -1,6 +1,6 @@
 #pragma once
-// A walker's step drawn from its two frames: at each frame swap its picture lands squashed, rises a little with a
-// lean to alternate sides and comes down again as the next frame shows. Drawn only (DrawnPose), so positions and
+// A walker's step drawn from its two frames: at each frame swap its picture lands squashed, rises a little (with a
+// lean to alternate sides, if it rocks) and comes down again as the next frame shows. Drawn only (DrawnPose), so positions and
 // colliders stay where the game put them.
 #include "platform/core/component.h"
 
@@ -14,8 +14,10 @@ public:
     float lift = 0.06f;
     // Squash at a footfall and stretch at the top of a step, in shares of the height.
     float squash = 0.07f;
-    // Degrees of the rock from side to side.
-    float rock = 4.f;
+    // Degrees of the rock from side to side. None by default: a picture turned off the axes is filled as
+    // triangles by the software renderer, about a millisecond a crowded frame, and the lift and squash read as a
+    // step without it.
+    float rock = 0.f;
 
     // Starts a step of `seconds` on the walker's picture, if it has a stride; the next step rocks the other way.
     static void Step(GameObject& walker, float seconds);

@@ -122,6 +122,7 @@ protected:
 };
 
 TEST_F(PosedPictureTest, AStepRisesAndLandsRockingToAlternateSidesWhileTheObjectStaysPut) {
+    picture->gameObject().GetComponent<StrideBob>()->rock = 4.f;  // a walker that rocks
     const float rest = TopY();
     const Vector3 where = picture->transform().localPosition();
     StrideBob::Step(picture->gameObject(), 0.3f);
