@@ -78,6 +78,9 @@ public:
     // A press going down while the clock runs: an airborne monster takes an air strike, any other shows its bar.
     void OnPress(bool isDown) override;
     bool WantsPress() const override { return true; }
+    // In the air above everything (the juggle); on the ground below the road's things, where a press only shows
+    // its health.
+    int PressPriority() const override { return monState == MonState::AIR ? 2 : 0; }
 
     // --- Data ---
     // Takes the row: an elite (1) has three times the HP and twice the gold; an ordinary monster (0) the row's

@@ -29,6 +29,8 @@ public:
     // The hero walking into it breaks it.
     void OnTriggerEnter(Collider& other) override;
     bool WantsPress() const override { return true; }
+    // Over a monster walking in front of it: a tap on a decoration is meant for it.
+    int PressPriority() const override { return 1; }
     void OnPress(bool isDown) override;
     // "OnTouchEnter" from a sliding finger.
     bool OnMessage(std::string_view name) override;

@@ -23,6 +23,8 @@ public:
     void Update() override;
     void OnDisable() override { treasureState = TreasureState::READY; }
     bool WantsPress() const override { return true; }
+    // Over a monster walking in front of it: a tap on a chest is meant for it.
+    int PressPriority() const override { return 1; }
     void OnPress(bool isDown) override;
     // "OnTouchEnter" from a sliding finger.
     bool OnMessage(std::string_view name) override;

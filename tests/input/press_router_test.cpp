@@ -14,7 +14,9 @@ namespace {
 class Pressable final : public ComponentT<Pressable> {
 public:
     std::vector<std::string> heard;
+    int priority = 0;
     bool WantsPress() const override { return true; }
+    int PressPriority() const override { return priority; }
     void OnPress(bool isDown) override { heard.push_back(isDown ? "down" : "up"); }
 };
 
@@ -62,6 +64,20 @@ TEST_F(PressRouterTest, ThePressGoesToTheTopmostPressableAndItsReleaseFollowsThe
     Frame({Down(1, 100, 100)});  // nothing there
     Frame({Up(1, 100, 100)});
     EXPECT_EQ(Heard(front).size(), 2u);
+}
+
+TEST_F(PressRouterTest, AHigherPriorityBehindTakesThePressFromANearerOne) {
+    GameObject& chest = At("Chest", {360, 900}, 0, true);
+    GameObject& walker = At("Walker", {370, 900}, -2, true);  // nearer, and only shows its health when pressed
+    chest.GetComponent<Pressable>()->priority = 1;
+    Frame({Down(0, 365, 905)});
+    Frame({Up(0, 365, 905)});
+    EXPECT_EQ(Heard(chest), (std::vector<std::string>{"down", "up"}));
+    EXPECT_TRUE(Heard(walker).empty());
+    walker.GetComponent<Pressable>()->priority = 2;  // now flying: the juggle comes first
+    Frame({Down(0, 365, 905)});
+    EXPECT_EQ(Heard(walker), (std::vector<std::string>{"down"}));
+    EXPECT_EQ(Heard(chest).size(), 2u);
 }
 
 TEST_F(PressRouterTest, AReleaseSkipsObjectsThatWereHiddenOrDestroyed) {

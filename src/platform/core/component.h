@@ -51,6 +51,8 @@ public:
     virtual bool OnMessage(std::string_view /*name*/) { return false; }
     // Whether presses may land on this component's object (press routing asks).
     virtual bool WantsPress() const { return false; }
+    // Where several objects that want a press lie under one touch, the highest priority takes it (ties: the nearest).
+    virtual int PressPriority() const { return 0; }
 
     // The text a label shows, for scene dumps; empty for components that show none.
     virtual std::string DebugText() const { return {}; }

@@ -9,10 +9,12 @@
 
 namespace wk {
 namespace {
-bool WantsPress(const GameObject& object) {
-    const auto& components = object.components();
-    return std::any_of(components.begin(), components.end(),
-                       [](const auto& c) { return c->isActiveAndEnabled() && c->WantsPress(); });
+// The object's press priority when it wants presses; -1 when it does not.
+int PressPriority(const GameObject& object) {
+    int priority = -1;
+    for (const auto& c : object.components())
+        if (c->isActiveAndEnabled() && c->WantsPress()) priority = std::max(priority, c->PressPriority());
+    return priority;
 }
 }  // namespace
 
@@ -20,8 +22,14 @@ GameObject* WorldPressSource::HitTest(Vector2 canvas) {
     Camera::AllCameras(cameras_);  // rising depth
     for (auto camera = cameras_.rbegin(); camera != cameras_.rend(); ++camera) {
         Physics::OverlapPointAll((*camera)->ScreenToWorldPoint(canvas).xy(), (*camera)->cullingMask, hits_);
-        for (Collider* c : hits_)
-            if (WantsPress(c->gameObject())) return &c->gameObject();
+        GameObject* best = nullptr;
+        int bestPriority = -1;
+        for (Collider* c : hits_)  // nearest first
+            if (const int priority = PressPriority(c->gameObject()); priority > bestPriority) {
+                best = &c->gameObject();
+                bestPriority = priority;
+            }
+        if (best) return best;
     }
     return nullptr;
 }
