@@ -14,6 +14,7 @@ bool Component::isActiveAndEnabled() const { return enabled_ && !destroyed_ && o
 void Component::SetEnabled(bool on) {
     if (enabled_ == on) return;
     enabled_ = on;
+    if (on && owner_) owner_->scene().startsPending_ = true;
     if (!owner_ || !awoken_ || destroyed_ || !owner_->activeInHierarchy()) return;
     if (on && !enableCalled_) {
         enableCalled_ = true;

@@ -142,6 +142,7 @@ void Scene::LoadScene(std::string_view sceneName) {
 void Scene::Register(Component& c) {
     registry_.push_back(&c);
     unstarted_.push_back(&c);
+    startsPending_ = true;
     const unsigned hooks = c.frameHooks();
     if (hooks & Component::kFixedUpdateHook) fixedUpdaters_.push_back(&c);
     if (hooks & Component::kUpdateHook) updaters_.push_back(&c);
@@ -161,6 +162,7 @@ void Scene::Awaken(GameObject& root) {
 }
 
 void Scene::Activate(GameObject& object) {
+    startsPending_ = true;
     // Components added while a hook runs are handled by Register, so walk by index.
     for (size_t i = 0; i < object.components_.size(); ++i) {
         Component& c = *object.components_[i];
@@ -204,6 +206,8 @@ void Scene::PropagateActive(GameObject& object, bool becameActive) {
 }
 
 void Scene::RunStarts() {
+    if (!startsPending_) return;
+    startsPending_ = false;
     // Components registered by a Start are appended and started in the same pass, as over the registry.
     bool anyStarted = false;
     for (size_t i = 0; i < unstarted_.size(); ++i) {

@@ -74,6 +74,7 @@ public:
 
 private:
     friend class GameObject;
+    friend class Component;
     friend class Transform;
     struct Invocation {
         Component* owner;
@@ -106,6 +107,9 @@ private:
     std::vector<Component*> lateUpdaters_;
     std::vector<std::unique_ptr<Routine>> routines_;
     std::vector<Invocation> invokes_;
+    // Something may have become ready to start (registered, shown or enabled) since the last pass: most waiting
+    // components are hidden pool members, and walking them every frame for nothing was a fifth of a frame.
+    bool startsPending_ = true;
     std::vector<GameObject*> destroyQueue_;
     std::string pendingLoad_;
     int building_ = 0;
