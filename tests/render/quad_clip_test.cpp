@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdlib>
 #include <vector>
 
@@ -111,5 +112,55 @@ TEST(QuadClip, ACutBackdropKeepsItsCornerOrderAndItsPicture) {
             }
     EXPECT_LE(differing, static_cast<int>(exact.size()) / 100)
         << "pixels that differ between the cut and the exact draw";
+}
+
+// Only a picture drawn upright and the right way round counts as a rectangle for SDL: the corner order does
+// not matter (a fighter turned half round about the view axis and back is upright), its orientation does.
+TEST(QuadClip, UprightMeansSidesAlongTheAxesAndThePictureTheRightWayRound) {
+    struct Case {
+        const char* name;
+        std::array<Vector2, 4> corners, uvs;
+        bool upright;
+    };
+    const std::array<Vector2, 4> box{Vector2{10, 10}, Vector2{90, 10}, Vector2{90, 60}, Vector2{10, 60}};
+    const std::array<Vector2, 4> whole{Vector2{0, 0}, Vector2{1, 0}, Vector2{1, 1}, Vector2{0, 1}};
+    const Case cases[] = {
+        {"plain", box, whole, true},
+        {"corners listed from the bottom right", {box[2], box[3], box[0], box[1]}, {whole[2], whole[3], whole[0], whole[1]},
+         true},
+        {"off by rounding", {box[0], Vector2{90.004f, 10}, Vector2{90, 60.003f}, box[3]}, whole, true},
+        {"mirrored", box, {whole[1], whole[0], whole[3], whole[2]}, false},
+        {"upside down", box, {whole[3], whole[2], whole[1], whole[0]}, false},
+        {"a quarter turn", box, {whole[3], whole[0], whole[1], whole[2]}, false},
+        {"slanted", {box[0], Vector2{90, 12}, Vector2{90, 62}, box[3]}, whole, false},
+    };
+    for (const Case& c : cases) {
+        Quad q;
+        q.corners = c.corners;
+        q.uvs = c.uvs;
+        EXPECT_EQ(IsUpright(q), c.upright) << c.name;
+    }
+}
+
+// SDL takes two triangles for a rectangle only when their numbers are equal: a rectangle off by rounding is put
+// back on its sides, position and picture; a slanted one is left as it is.
+TEST(QuadClip, ARectangleOffByRoundingIsPutBackOnItsSides) {
+    Quad q = Box(359.4666f, 627.3333f, 530.1333f, 798.f);
+    q.corners[1].y = 627.3334f;
+    q.corners[0].x = 359.46664f;
+    q.uvs[2].x = 0.99998f;
+    auto polygon = ClipQuad(q, 720, 1280);
+    SnapToAxes(polygon);
+    ASSERT_EQ(polygon.size(), 4);
+    EXPECT_EQ(polygon[0].position.x, polygon[3].position.x);
+    EXPECT_EQ(polygon[0].position.y, polygon[1].position.y);
+    EXPECT_EQ(polygon[1].position.x, polygon[2].position.x);
+    EXPECT_EQ(polygon[2].uv.x, polygon[1].uv.x);
+
+    Quad slanted = Box(100, 100, 200, 200);
+    slanted.corners[1].y = 103;
+    auto kept = ClipQuad(slanted, 720, 1280);
+    SnapToAxes(kept);
+    EXPECT_EQ(kept[1].position.y, 103.f);
 }
 }  // namespace wk

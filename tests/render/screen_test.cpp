@@ -105,45 +105,54 @@ TEST(SdlRenderer, APlainPictureDrawsAsItsTintBlendedOverTheCanvas) {
     EXPECT_NE(screen->PixelAt(200, 140), 0x33661Au);  // beside it, inside its bounding box: untouched
 }
 
-// An opaque picture stretched the same way two frames running is drawn from a copy at its drawn size: the
-// canvas comes out exactly as when it was resampled, a moved picture is resampled again, and freeing the
-// picture lets its copy go.
-TEST(SdlRenderer, AnOpaquePictureDrawnTheSameAgainComesFromItsStretchedCopyPixelForPixel) {
-    auto screen = HeadlessScreen::Create();
-    ASSERT_TRUE(screen);
-    auto& r = static_cast<SdlRenderer&>(screen->renderer());
-    constexpr int kW = 96, kH = 70;
-    std::vector<uint8_t> rgba(kW * kH * 4);
-    for (size_t i = 0; i < rgba.size(); ++i) rgba[i] = i % 4 == 3 ? 255 : static_cast<uint8_t>(i * 53 % 241);
-    auto texture = r.CreateTexture("stretched", kW, kH, rgba.data());
-    auto frame = [&](float x, float y) {
-        Quad q;
-        q.corners = {Vector2{x, y}, Vector2{x + 500, y}, Vector2{x + 500, y + 333}, Vector2{x, y + 333}};
-        q.uvs = {Vector2{0.1f, 0}, Vector2{0.9f, 0}, Vector2{0.9f, 1}, Vector2{0.1f, 1}};
-        q.texture = texture.get();
-        r.BeginFrame();
-        r.Clear(Color{0, 0, 0, 1});
-        r.Draw(q);
-        r.Flush();
-        screen->Present();
-        std::vector<uint32_t> pixels;
-        for (int py = 0; py < 1280; py += 3)
-            for (int px = 0; px < 720; px += 2) pixels.push_back(screen->PixelAt(px, py));
-        return pixels;
-    };
-    const std::vector<uint32_t> resampled = frame(40, 200);
-    EXPECT_EQ(r.stretchedCopies(), 0u) << "drawn once: nothing kept";
-    EXPECT_EQ(frame(40, 200), resampled);
-    EXPECT_EQ(r.stretchedCopies(), 1u);
-    EXPECT_EQ(frame(40, 200), resampled) << "drawn from the copy";
+// A picture stretched to the same size two frames running is drawn from a copy at that size: the canvas comes
+// out exactly as when it was resampled, a picture moved by a pixel is the same picture a pixel along (a
+// scrolling backdrop keeps its copy), one drawn at another size gets a copy of its own, and freeing the picture
+// lets its copy go. Opaque and translucent pictures alike.
+TEST(SdlRenderer, APictureDrawnAtTheSameSizeAgainComesFromItsStretchedCopyPixelForPixel) {
+    for (const uint8_t alpha : {uint8_t{255}, uint8_t{150}}) {
+        auto screen = HeadlessScreen::Create();
+        ASSERT_TRUE(screen);
+        auto& r = static_cast<SdlRenderer&>(screen->renderer());
+        constexpr int kW = 96, kH = 70;
+        std::vector<uint8_t> rgba(kW * kH * 4);
+        for (size_t i = 0; i < rgba.size(); ++i) rgba[i] = i % 4 == 3 ? alpha : static_cast<uint8_t>(i * 53 % 241);
+        auto texture = r.CreateTexture("stretched", kW, kH, rgba.data());
+        auto frame = [&](float x, float y, float w) {
+            Quad q;
+            q.corners = {Vector2{x, y}, Vector2{x + w, y}, Vector2{x + w, y + 333}, Vector2{x, y + 333}};
+            q.uvs = {Vector2{0.1f, 0}, Vector2{0.9f, 0}, Vector2{0.9f, 1}, Vector2{0.1f, 1}};
+            q.texture = texture.get();
+            r.BeginFrame();
+            r.Clear(Color{0.2f, 0.3f, 0.4f, 1});
+            r.Draw(q);
+            r.Flush();
+            screen->Present();
+            std::vector<uint32_t> pixels;
+            for (int py = 190; py < 540; ++py)
+                for (int px = 0; px < 720; ++px) pixels.push_back(screen->PixelAt(px, py));
+            return pixels;
+        };
+        const std::vector<uint32_t> resampled = frame(40, 200, 500);
+        EXPECT_EQ(r.stretchedCopies(), 0u) << "drawn once: nothing kept";
+        EXPECT_EQ(frame(40, 200, 500), resampled);
+        EXPECT_EQ(r.stretchedCopies(), 1u);
+        EXPECT_EQ(frame(40, 200, 500), resampled) << "drawn from the copy";
 
-    const std::vector<uint32_t> moved = frame(41, 200);
-    EXPECT_NE(moved, resampled);
-    EXPECT_EQ(frame(41, 200), moved);
-    EXPECT_EQ(frame(41, 200), moved);
-    EXPECT_EQ(r.stretchedCopies(), 1u) << "the copy not drawn in the frame before is gone";
-    texture.reset();
-    EXPECT_EQ(r.stretchedCopies(), 0u);
+        const std::vector<uint32_t> moved = frame(41, 200, 500);
+        EXPECT_EQ(r.stretchedCopies(), 1u) << "the same copy, a pixel along";
+        for (size_t row = 0; row < 350; ++row)
+            for (size_t x = 40; x < 540; ++x)
+                ASSERT_EQ(moved[row * 720 + x + 1], resampled[row * 720 + x]) << "row " << row << " x " << x;
+
+        const std::vector<uint32_t> wider = frame(40, 200, 520);
+        EXPECT_NE(wider, resampled);
+        EXPECT_EQ(frame(40, 200, 520), wider);
+        EXPECT_EQ(frame(40, 200, 520), wider);
+        EXPECT_EQ(r.stretchedCopies(), 1u) << "the copy not drawn in the frame before is gone";
+        texture.reset();
+        EXPECT_EQ(r.stretchedCopies(), 0u);
+    }
 }
 
 TEST(SdlWindow, WindowPointsMapToTheLetterboxedCanvas) {

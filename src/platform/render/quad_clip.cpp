@@ -99,4 +99,50 @@ ClippedPolygon ClipQuad(const Quad& quad, float width, float height) {
     return poly;
 }
 
+namespace {
+constexpr float kRounding = 0.01f;         // canvas pixels
+constexpr float kUvRounding = 1.f / 4096;  // a fraction of a texel of the largest picture
+
+bool Zero(float v, float slack) { return std::abs(v) <= slack; }
+
+// v moved onto `low` or `high`, whichever it is within `slack` of; false when neither.
+bool OntoEither(float& v, float low, float high, float slack) {
+    if (std::abs(v - low) <= slack) return v = low, true;
+    if (std::abs(v - high) <= slack) return v = high, true;
+    return false;
+}
+}  // namespace
+
+bool IsUpright(const Quad& quad) {
+    for (size_t i = 0; i < 4; ++i) {
+        const Vector2 side = quad.corners[(i + 1) % 4] - quad.corners[i];
+        const Vector2 uvSide = quad.uvs[(i + 1) % 4] - quad.uvs[i];
+        const bool across = Zero(side.y, kRounding), down = Zero(side.x, kRounding);
+        if (across == down) return false;  // slanted, or no side at all
+        const bool same = across ? Zero(uvSide.y, kUvRounding) && (side.x > 0) == (uvSide.x > 0)
+                                 : Zero(uvSide.x, kUvRounding) && (side.y > 0) == (uvSide.y > 0);
+        if (!same) return false;
+    }
+    return true;
+}
+
+void SnapToAxes(ClippedPolygon& polygon) {
+    if (polygon.size() != 4) return;
+    ClippedPolygon snapped = polygon;
+    Vector2 low = polygon[0].position, high = low, uvLow = polygon[0].uv, uvHigh = uvLow;
+    for (const auto& v : polygon) {
+        low = {std::min(low.x, v.position.x), std::min(low.y, v.position.y)};
+        high = {std::max(high.x, v.position.x), std::max(high.y, v.position.y)};
+        uvLow = {std::min(uvLow.x, v.uv.x), std::min(uvLow.y, v.uv.y)};
+        uvHigh = {std::max(uvHigh.x, v.uv.x), std::max(uvHigh.y, v.uv.y)};
+    }
+    for (int i = 0; i < 4; ++i) {
+        ClippedVertex& v = snapped[i];
+        if (!OntoEither(v.position.x, low.x, high.x, kRounding) || !OntoEither(v.position.y, low.y, high.y, kRounding) ||
+            !OntoEither(v.uv.x, uvLow.x, uvHigh.x, kUvRounding) || !OntoEither(v.uv.y, uvLow.y, uvHigh.y, kUvRounding))
+            return;
+    }
+    polygon = snapped;
+}
+
 }  // namespace wk

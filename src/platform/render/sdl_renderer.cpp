@@ -14,6 +14,7 @@
 #include "platform/render/quad_clip.h"
 #include "platform/render/stretch_cache.h"
 #include "platform/render/texture.h"
+#include "platform/render/turned_fill.h"
 
 namespace wk {
 namespace {
@@ -159,13 +160,16 @@ struct SdlRenderer::Batch {
     std::vector<int> indices;
 };
 
-SdlRenderer::SdlRenderer(SDL_Renderer* renderer)
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* canvas)
     : renderer_(renderer),
       self_(std::make_shared<SdlRenderer*>(this)),
       batch_(std::make_unique<Batch>()),
       stretches_(std::make_unique<StretchCache>(renderer)) {
     SDL_RendererInfo info{};
     software_ = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    if (software_ && canvas && canvas->format->format == SDL_PIXELFORMAT_ARGB8888 && !SDL_MUSTLOCK(canvas) &&
+        TexturesReadable())
+        canvas_ = canvas;
     const uint8_t whitePixel[4] = {255, 255, 255, 255};
     white_ = CreateTexture("white", 1, 1, whitePixel);
     batch_->vertices.reserve(4096);
@@ -209,8 +213,9 @@ SdlRenderer::Handle SdlRenderer::MakeHandle(const std::string& name, int width, 
         }
         if (!reduced.empty()) rgba = reduced.data();
     }
-    SDL_Texture* handle =
-        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, storedWidth, storedHeight);
+    // Turned pictures drawn into the canvas directly are read from their textures, which only streaming ones allow.
+    const int access = canvas_ ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC;
+    SDL_Texture* handle = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, access, storedWidth, storedHeight);
     if (!handle) {
         Log::Error("could not create texture {} ({}x{}): {}", name, width, height, SDL_GetError());
         return {};
@@ -266,6 +271,12 @@ void SdlRenderer::Submit(const Quad& quad) {
     const SDL_BlendMode blend = quad.additive              ? SDL_BLENDMODE_ADD
                                 : color.a == 255 && opaque ? SDL_BLENDMODE_NONE
                                                            : SDL_BLENDMODE_BLEND;
+    const bool upright = IsUpright(quad);
+    if (canvas_ && !upright && SubmitTurned(quad, source, color, blend)) return;
+    const bool plain = color.r == 255 && color.g == 255 && color.b == 255 && color.a == 255;
+    if (software_ && upright && plain && source && blend != SDL_BLENDMODE_ADD &&
+        SubmitStretched(quad, source, texture->halfTexel(), blend))
+        return;
     if (source != batch_->texture || blend != batch_->blend) {
         Flush();
         batch_->texture = source;
@@ -273,8 +284,9 @@ void SdlRenderer::Submit(const Quad& quad) {
     }
     // SDL's software rasteriser reads past its buffers for triangles that reach outside the target, so only
     // the part on the canvas is sent.
-    const auto polygon = ClipQuad(quad, Camera::kCanvasWidth, Camera::kCanvasHeight);
+    auto polygon = ClipQuad(quad, Camera::kCanvasWidth, Camera::kCanvasHeight);
     if (polygon.empty()) return;
+    SnapToAxes(polygon);
     // Samples stay half a texel inside the picture: at u or v = 1 the software rasteriser reads one texel
     // too far, and filtered sampling would bleed across a tile's seam. The texel is the stored one: a picture
     // kept at half size would otherwise show its other edge along this one.
@@ -284,31 +296,82 @@ void SdlRenderer::Submit(const Quad& quad) {
         const SDL_FPoint uv{std::clamp(v.uv.x, insetU, 1.f - insetU), std::clamp(v.uv.y, insetV, 1.f - insetV)};
         return SDL_Vertex{{v.position.x, v.position.y}, color, uv};
     };
-    if (software_ && blend == SDL_BLENDMODE_NONE && source && polygon.size() == 4 &&
-        SubmitStretched(source, {vertex(polygon[0]), vertex(polygon[1]), vertex(polygon[2]), vertex(polygon[3])}))
-        return;
     const int base = static_cast<int>(batch_->vertices.size());
     for (const ClippedVertex& v : polygon) batch_->vertices.push_back(vertex(v));
     for (int i = 1; i + 1 < polygon.size(); ++i)
         for (int k : {0, i, i + 1}) batch_->indices.push_back(base + k);
 }
 
-bool SdlRenderer::SubmitStretched(SDL_Texture* source, const std::array<SDL_Vertex, 4>& corners) {
-    const SDL_Color& color = corners[0].color;
-    if (color.r != 255 || color.g != 255 || color.b != 255 || color.a != 255) return false;
-    SDL_Texture* copy = stretches_->Find(source, corners);
-    if (!copy) return false;
-    if (copy != batch_->texture || batch_->blend != SDL_BLENDMODE_NONE) {
-        Flush();
-        batch_->texture = copy;
-        batch_->blend = SDL_BLENDMODE_NONE;
+bool SdlRenderer::SubmitStretched(const Quad& quad, SDL_Texture* source, const Vector2& inset, int blend) {
+    Vector2 low = quad.corners[0], high = low, uvLow = quad.uvs[0], uvHigh = uvLow;
+    for (size_t i = 1; i < 4; ++i) {
+        low = {std::min(low.x, quad.corners[i].x), std::min(low.y, quad.corners[i].y)};
+        high = {std::max(high.x, quad.corners[i].x), std::max(high.y, quad.corners[i].y)};
+        uvLow = {std::min(uvLow.x, quad.uvs[i].x), std::min(uvLow.y, quad.uvs[i].y)};
+        uvHigh = {std::max(uvHigh.x, quad.uvs[i].x), std::max(uvHigh.y, quad.uvs[i].y)};
     }
-    // The copy is the drawn size: all of it, texel for pixel.
-    static constexpr std::array<SDL_FPoint, 4> kWhole{{{0, 0}, {1, 0}, {1, 1}, {0, 1}}};
-    const int base = static_cast<int>(batch_->vertices.size());
-    for (size_t i = 0; i < 4; ++i) batch_->vertices.push_back({corners[i].position, color, kWhole[i]});
-    for (int k : {0, 1, 2, 0, 2, 3}) batch_->indices.push_back(base + k);
+    // Drawn at whole pixels, as SDL's software renderer draws a rectangle anyway.
+    const SDL_Rect drawn{static_cast<int>(std::lround(low.x)), static_cast<int>(std::lround(low.y)),
+                         static_cast<int>(std::lround(high.x - low.x)), static_cast<int>(std::lround(high.y - low.y))};
+    const SDL_Rect canvas{0, 0, static_cast<int>(Camera::kCanvasWidth), static_cast<int>(Camera::kCanvasHeight)};
+    SDL_Rect visible{};
+    if (!SDL_IntersectRect(&drawn, &canvas, &visible)) return drawn.w > 0 && drawn.h > 0;
+    if (drawn.w * drawn.h < (blend == SDL_BLENDMODE_NONE ? kMinOpaqueStretch : kMinBlendedStretch)) return false;
+    auto within = [](float v, float edge) { return std::clamp(v, edge, 1.f - edge); };
+    const StretchCache::Stretch stretch{source,
+                                        {within(uvLow.x, inset.x), within(uvLow.y, inset.y),
+                                         within(uvHigh.x, inset.x), within(uvHigh.y, inset.y)},
+                                        drawn.w,
+                                        drawn.h};
+    Flush();
+    SDL_Texture* copy = stretches_->Find(stretch);
+    if (!copy) return false;
+    const SDL_Rect part{visible.x - drawn.x, visible.y - drawn.y, visible.w, visible.h};
+    SDL_SetTextureBlendMode(copy, static_cast<SDL_BlendMode>(blend));
+    if (SDL_RenderCopy(renderer_, copy, &part, &visible) != 0) Log::Error("SDL_RenderCopy failed: {}", SDL_GetError());
     return true;
+}
+
+bool SdlRenderer::SubmitTurned(const Quad& quad, SDL_Texture* source, const SDL_Color& color, int blend) {
+    TurnedQuad turned{quad.corners, quad.uvs, {color.r, color.g, color.b, color.a},
+                      blend == SDL_BLENDMODE_ADD    ? FillBlend::Add
+                      : blend == SDL_BLENDMODE_NONE ? FillBlend::Replace
+                                                    : FillBlend::Blend};
+    // Stretched copies are made on other targets; only the canvas itself is drawn into.
+    if (!IsParallelogram(turned) || SDL_GetRenderTarget(renderer_)) return false;
+    // Whatever SDL still holds goes onto the canvas first, so the order of drawing stays.
+    Flush();
+    SDL_RenderFlush(renderer_);
+    PixelRows picture;
+    if (source) {
+        void* pixels = nullptr;
+        int pitch = 0;
+        SDL_QueryTexture(source, nullptr, nullptr, &picture.width, &picture.height);
+        if (SDL_LockTexture(source, nullptr, &pixels, &pitch) != 0) return false;
+        picture.pixels = static_cast<uint32_t*>(pixels);
+        picture.pitch = pitch / 4;
+    }
+    FillTurned({static_cast<uint32_t*>(canvas_->pixels), canvas_->w, canvas_->h, canvas_->pitch / 4},
+               source ? &picture : nullptr, turned);
+    if (source) SDL_UnlockTexture(source);
+    ++turnedFills_;
+    return true;
+}
+
+bool SdlRenderer::TexturesReadable() {
+    // A software renderer's streaming texture is locked as its own pixels; a renderer that hands out a scratch
+    // buffer instead would draw garbage, so it is asked once.
+    SDL_Texture* probe = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, 1, 1);
+    if (!probe) return false;
+    const uint32_t pixel = 0x80C0FFEEu;
+    void* pixels = nullptr;
+    int pitch = 0;
+    const bool readable = SDL_UpdateTexture(probe, nullptr, &pixel, 4) == 0 &&
+                          SDL_LockTexture(probe, nullptr, &pixels, &pitch) == 0 &&
+                          *static_cast<const uint32_t*>(pixels) == pixel;
+    if (pixels) SDL_UnlockTexture(probe);
+    SDL_DestroyTexture(probe);
+    return readable;
 }
 
 void SdlRenderer::OnBeginFrame() { stretches_->NextFrame(); }

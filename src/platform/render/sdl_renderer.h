@@ -7,8 +7,9 @@
 #include "platform/render/renderer.h"
 
 struct SDL_Renderer;
+struct SDL_Color;
+struct SDL_Surface;
 struct SDL_Texture;
-struct SDL_Vertex;
 
 namespace wk {
 
@@ -16,8 +17,10 @@ class StretchCache;
 
 class SdlRenderer final : public Renderer {
 public:
-    // Draws with `renderer`, which the caller owns and keeps alive at least as long as this object.
-    explicit SdlRenderer(SDL_Renderer* renderer);
+    // Draws with `renderer`, which the caller owns and keeps alive at least as long as this object. `canvas`,
+    // when given, is the 32-bit surface a software `renderer` draws into: turned and mirrored pictures are then
+    // drawn into it directly instead of through SDL's triangles.
+    explicit SdlRenderer(SDL_Renderer* renderer, SDL_Surface* canvas = nullptr);
     ~SdlRenderer() override;
 
     std::shared_ptr<Texture> CreateTexture(std::string name, int width, int height, const uint8_t* rgba) override;
@@ -35,6 +38,8 @@ public:
     SDL_Renderer* native() const { return renderer_; }
     // Opaque pictures kept at their drawn size, because they were drawn the same in the frame before.
     size_t stretchedCopies() const;
+    // Quads drawn into the canvas directly since construction.
+    long long turnedFills() const { return turnedFills_; }
 
     // Draws what is queued with a texture before that texture is freed.
     void Forget(SDL_Texture* texture);
@@ -66,10 +71,18 @@ protected:
 
 private:
     struct Batch;
-    // Queues an unblended rectangle (its vertices as they would be sent) from the stretched copy of its picture
-    // when one is kept; false when not.
-    bool SubmitStretched(SDL_Texture* source, const std::array<SDL_Vertex, 4>& corners);
+    // Draws an upright, untinted quad from the copy of its picture kept at its drawn size, when one is kept
+    // (`inset`: half a texel of the picture); false when not.
+    bool SubmitStretched(const Quad& quad, SDL_Texture* source, const Vector2& inset, int blend);
+    // Smaller rectangles are cheap to resample and not kept; a blended copy costs twice an opaque one to draw.
+    static constexpr int kMinOpaqueStretch = 4096, kMinBlendedStretch = 65536;
+    // Draws a quad that is not an upright rectangle straight into the canvas; false when it cannot be.
+    bool SubmitTurned(const Quad& quad, SDL_Texture* source, const SDL_Color& color, int blend);
+    // Whether SDL lets this renderer read its textures' pixels (a software renderer's streaming textures).
+    bool TexturesReadable();
     SDL_Renderer* renderer_;
+    // Where turned pictures are drawn directly; nullptr when they go through SDL.
+    SDL_Surface* canvas_ = nullptr;
     // Textures outlive the renderer in caches: they reach it through this, which is cleared when it goes.
     std::shared_ptr<SdlRenderer*> self_;
     std::shared_ptr<Texture> white_;
@@ -81,6 +94,7 @@ private:
     std::vector<uint8_t> upload_;
     bool software_ = false;
     long long geometryCalls_ = 0;
+    long long turnedFills_ = 0;
 };
 
 }  // namespace wk

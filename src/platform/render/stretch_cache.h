@@ -1,7 +1,8 @@
 #pragma once
-// Opaque pictures that SDL's software renderer would resample again every frame, kept at their drawn size: a
-// rectangle drawn at the same place from the same part of the same picture as in the frame before is drawn
-// from a copy made by that very resampling, which SDL then copies pixel for pixel.
+// Pictures that SDL's software renderer would resample again every frame, kept at their drawn size: a part of
+// a picture drawn upright at the same size as in the frame before (wherever it is drawn: a scrolling backdrop
+// moves, its scale stays) is drawn from a copy made by that very resampling, which SDL then copies pixel for
+// pixel.
 #include <SDL.h>
 
 #include <array>
@@ -17,10 +18,16 @@ public:
     StretchCache& operator=(const StretchCache&) = delete;
     ~StretchCache();
 
-    // The copy of `source` drawn unblended by the rectangle `corners` (top left, top right, bottom right,
-    // bottom left, whole canvas pixels), made the second frame in a row it is asked for; nullptr when there is
-    // none yet or the rectangle is not worth one. Making a copy draws on another target: nothing may be queued.
-    SDL_Texture* Find(SDL_Texture* source, const std::array<SDL_Vertex, 4>& corners);
+    // A part of a picture (texture coordinates u0, v0, u1, v1) drawn at a size in whole pixels.
+    struct Stretch {
+        SDL_Texture* source = nullptr;
+        std::array<float, 4> uv{};
+        int width = 0, height = 0;
+        bool operator==(const Stretch&) const = default;
+    };
+    // The copy of that stretch, made the second frame in a row it is asked for; nullptr when there is none
+    // yet. Making a copy draws on another target: nothing may be queued.
+    SDL_Texture* Find(const Stretch& stretch);
     // A new frame: copies not asked for in the frame before are let go.
     void NextFrame();
     // How many copies are kept.
@@ -30,23 +37,23 @@ public:
     // Lets go every copy of `source` (it is about to be freed).
     void Forget(SDL_Texture* source);
 
-    // Rectangles smaller than this many pixels are cheap to resample and not kept.
-    static constexpr int kMinPixels = 4096;
     static constexpr size_t kCapacity = 16;
+    // All copies together stay under this (a scrolling backdrop and its ground take about 13 MB).
+    static constexpr size_t kMaxBytes = size_t{32} << 20;
 
 private:
     struct Entry {
-        SDL_Texture* source = nullptr;
-        std::array<SDL_Vertex, 4> corners{};
+        Stretch stretch;
         SDL_Texture* copy = nullptr;
         uint64_t lastFrame = 0;
     };
-    SDL_Texture* MakeCopy(const Entry& entry) const;
-    static void Release(Entry& entry);
+    SDL_Texture* MakeCopy(const Stretch& stretch);
+    void Release(Entry& entry);
 
     SDL_Renderer* renderer_;
     std::array<Entry, kCapacity> entries_{};
     uint64_t frame_ = 1;
+    size_t bytes_ = 0;
 };
 
 }  // namespace wk

@@ -25,7 +25,7 @@ std::unique_ptr<HeadlessScreen> HeadlessScreen::Create() {
         Log::Error("cannot create the software renderer: {}", SDL_GetError());
         return nullptr;
     }
-    s->renderer_ = std::make_unique<SdlRenderer>(s->sdlRenderer_);
+    s->renderer_ = std::make_unique<SdlRenderer>(s->sdlRenderer_, s->surface_);
     return s;
 }
 
