@@ -108,15 +108,17 @@ TEST(SdlRenderer, APlainPictureDrawsAsItsTintBlendedOverTheCanvas) {
 // A picture stretched to the same size two frames running is drawn from a copy at that size: the canvas comes
 // out exactly as when it was resampled, a picture moved by a pixel is the same picture a pixel along (a
 // scrolling backdrop keeps its copy), one drawn at another size gets a copy of its own, and freeing the picture
-// lets its copy go. Opaque and translucent pictures alike.
+// lets its copy go. Opaque and translucent pictures alike, and one translucent along its top alone (a ground
+// with grass tips, whose opaque part is copied unblended).
 TEST(SdlRenderer, APictureDrawnAtTheSameSizeAgainComesFromItsStretchedCopyPixelForPixel) {
-    for (const uint8_t alpha : {uint8_t{255}, uint8_t{150}}) {
+    for (const int translucentRows : {0, 70, 18}) {
         auto screen = HeadlessScreen::Create();
         ASSERT_TRUE(screen);
         auto& r = static_cast<SdlRenderer&>(screen->renderer());
         constexpr int kW = 96, kH = 70;
         std::vector<uint8_t> rgba(kW * kH * 4);
-        for (size_t i = 0; i < rgba.size(); ++i) rgba[i] = i % 4 == 3 ? alpha : static_cast<uint8_t>(i * 53 % 241);
+        for (size_t i = 0; i < rgba.size(); ++i)
+            rgba[i] = i % 4 != 3 ? static_cast<uint8_t>(i * 53 % 241) : static_cast<int>(i / 4 / kW) < translucentRows ? 150 : 255;
         auto texture = r.CreateTexture("stretched", kW, kH, rgba.data());
         auto frame = [&](float x, float y, float w) {
             Quad q;

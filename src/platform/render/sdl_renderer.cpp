@@ -62,6 +62,24 @@ public:
         return true;
     }
 
+    // The texture coordinate v from which the part of the picture inside these corners is opaque down to its
+    // bottom (a ground whose grass tips alone are translucent); its bottom when no such band is.
+    float OpaqueFrom(const std::array<Vector2, 4>& uvs) const {
+        float u0 = 1, v0 = 1, u1 = 0, v1 = 0;
+        for (const Vector2& uv : uvs) {
+            u0 = std::min(u0, uv.x), u1 = std::max(u1, uv.x);
+            v0 = std::min(v0, uv.y), v1 = std::max(v1, uv.y);
+        }
+        float from = v1;
+        for (int row = SdlRenderer::kOpaqueGrid - 1; row >= 0 && from > v0; --row) {
+            const float top = std::max(v0, static_cast<float>(row) / SdlRenderer::kOpaqueGrid);
+            if (top >= v1) continue;
+            if (!OpaqueOver({Vector2{u0, top}, Vector2{u1, top}, Vector2{u1, v1}, Vector2{u0, v1}})) break;
+            from = top;
+        }
+        return from;
+    }
+
     // Whether `owner` made this texture.
     bool MadeBy(const std::shared_ptr<SdlRenderer*>& owner) const { return owner_ == owner; }
     // Takes new pixels of a possibly new size, in the same SDL texture when the size is the same; false, the
@@ -275,7 +293,7 @@ void SdlRenderer::Submit(const Quad& quad) {
     if (canvas_ && !upright && SubmitTurned(quad, source, color, blend)) return;
     const bool plain = color.r == 255 && color.g == 255 && color.b == 255 && color.a == 255;
     if (software_ && upright && plain && source && blend != SDL_BLENDMODE_ADD &&
-        SubmitStretched(quad, source, texture->halfTexel(), blend))
+        SubmitStretched(quad, source, texture->halfTexel(), texture->OpaqueFrom(quad.uvs), blend))
         return;
     if (source != batch_->texture || blend != batch_->blend) {
         Flush();
@@ -302,7 +320,8 @@ void SdlRenderer::Submit(const Quad& quad) {
         for (int k : {0, i, i + 1}) batch_->indices.push_back(base + k);
 }
 
-bool SdlRenderer::SubmitStretched(const Quad& quad, SDL_Texture* source, const Vector2& inset, int blend) {
+bool SdlRenderer::SubmitStretched(const Quad& quad, SDL_Texture* source, const Vector2& inset, float opaqueFrom,
+                                  int blend) {
     Vector2 low = quad.corners[0], high = low, uvLow = quad.uvs[0], uvHigh = uvLow;
     for (size_t i = 1; i < 4; ++i) {
         low = {std::min(low.x, quad.corners[i].x), std::min(low.y, quad.corners[i].y)};
@@ -326,9 +345,26 @@ bool SdlRenderer::SubmitStretched(const Quad& quad, SDL_Texture* source, const V
     Flush();
     SDL_Texture* copy = stretches_->Find(stretch);
     if (!copy) return false;
-    const SDL_Rect part{visible.x - drawn.x, visible.y - drawn.y, visible.w, visible.h};
-    SDL_SetTextureBlendMode(copy, static_cast<SDL_BlendMode>(blend));
-    if (SDL_RenderCopy(renderer_, copy, &part, &visible) != 0) Log::Error("SDL_RenderCopy failed: {}", SDL_GetError());
+    // Below its translucent band the picture is copied unblended. Filtering reaches half a texel into the band,
+    // so a texel's height more (in drawn rows) is blended with it.
+    const float partHeight = std::max(uvHigh.y - uvLow.y, 1e-6f);
+    const float texelRows = static_cast<float>(drawn.h) * 2 * inset.y / partHeight;
+    const float bandRows = (opaqueFrom - uvLow.y) / partHeight * static_cast<float>(drawn.h);
+    const int band = blend == SDL_BLENDMODE_NONE
+                         ? 0
+                         : std::clamp(static_cast<int>(std::ceil(bandRows + texelRows)) + 1, 0, drawn.h);
+    const struct {
+        SDL_Rect rows;
+        SDL_BlendMode blend;
+    } parts[] = {{{drawn.x, drawn.y, drawn.w, band}, SDL_BLENDMODE_BLEND},
+                 {{drawn.x, drawn.y + band, drawn.w, drawn.h - band}, SDL_BLENDMODE_NONE}};
+    for (const auto& [rows, partBlend] : parts) {
+        SDL_Rect shown{};
+        if (!SDL_IntersectRect(&rows, &visible, &shown)) continue;
+        const SDL_Rect from{shown.x - drawn.x, shown.y - drawn.y, shown.w, shown.h};
+        SDL_SetTextureBlendMode(copy, partBlend);
+        if (SDL_RenderCopy(renderer_, copy, &from, &shown) != 0) Log::Error("SDL_RenderCopy failed: {}", SDL_GetError());
+    }
     return true;
 }
 

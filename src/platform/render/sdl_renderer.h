@@ -72,8 +72,9 @@ protected:
 private:
     struct Batch;
     // Draws an upright, untinted quad from the copy of its picture kept at its drawn size, when one is kept
-    // (`inset`: half a texel of the picture); false when not.
-    bool SubmitStretched(const Quad& quad, SDL_Texture* source, const Vector2& inset, int blend);
+    // (`inset`: half a texel of the picture; the picture is opaque from texture row `opaqueFrom` down); false
+    // when not.
+    bool SubmitStretched(const Quad& quad, SDL_Texture* source, const Vector2& inset, float opaqueFrom, int blend);
     // Smaller rectangles are cheap to resample and not kept; a blended copy costs twice an opaque one to draw.
     static constexpr int kMinOpaqueStretch = 4096, kMinBlendedStretch = 65536;
     // Draws a quad that is not an upright rectangle straight into the canvas; false when it cannot be.

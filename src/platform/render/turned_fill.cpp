@@ -49,16 +49,16 @@ Lanes Bilinear(uint32_t p00, uint32_t p10, uint32_t p01, uint32_t p11, uint16_t 
 // How a sample is changed by the tint: not at all, in its alpha alone (a fade), or in every channel.
 enum class TintKind { None, Alpha, Colour };
 
-// The sample (lanes 0..3) over the target pixel.
+// The sample (lanes 0..3, its alpha `a`) over the target pixel.
 template <FillBlend kBlend>
-uint32_t Blend(uint32_t dst, Lanes src) {
-    const uint16_t a = src[3];
+uint32_t Blend(uint32_t dst, Lanes src, uint16_t a) {
     if constexpr (kBlend == FillBlend::Replace) {
+        src[3] = a;
         return Narrow(src);
     } else if constexpr (kBlend == FillBlend::Blend) {
-        if (a == 255) return Narrow(src);
         // dst = src * a + dst * (1 - a); the alpha lane takes a + dst alpha * (1 - a).
         src[3] = 255;
+        if (a == 255) return Narrow(src);
         return Narrow(Div255(src * a + Widen(dst, 0) * static_cast<uint16_t>(255 - a)));
     } else {
         src[3] = 0;
@@ -88,15 +88,17 @@ void FillRow(uint32_t* row, int x0, int x1, int32_t u, int32_t v, int32_t du, in
             const uint32_t* p = pixels + ty * pitch + tx;
             const uint32_t p00 = p[0], p10 = p[right], p01 = p[down], p11 = p[down + right];
             if (kBlend != FillBlend::Replace && ((p00 | p10 | p01 | p11) >> 24) == 0) continue;  // clear all round
-            colour = Bilinear(p00, p10, p01, p11, static_cast<uint16_t>((cu >> 8) & 0xFF),
-                              static_cast<uint16_t>((cv >> 8) & 0xFF));
+            // Flat-coloured art is mostly runs of one colour: between equal texels there is nothing to weigh.
+            colour = p00 == p10 && p00 == p01 && p00 == p11
+                         ? Widen(p00, 0)
+                         : Bilinear(p00, p10, p01, p11, static_cast<uint16_t>((cu >> 8) & 0xFF),
+                                    static_cast<uint16_t>((cv >> 8) & 0xFF));
         }
-        if constexpr (kTint == TintKind::Alpha)
-            colour[3] = static_cast<uint16_t>(Div255(Lanes{} + static_cast<uint16_t>(colour[3] * alpha))[0]);
-        else if constexpr (kTint == TintKind::Colour)
-            colour = Div255(colour * tintLanes);
-        if (kBlend != FillBlend::Replace && colour[3] == 0) continue;  // fully clear
-        row[x] = Blend<kBlend>(row[x], colour);
+        if constexpr (kTint == TintKind::Colour) colour = Div255(colour * tintLanes);
+        uint16_t a = colour[3];
+        if constexpr (kTint == TintKind::Alpha) a = static_cast<uint16_t>((a * alpha + 127) / 255);
+        if (kBlend != FillBlend::Replace && a == 0) continue;  // fully clear
+        row[x] = Blend<kBlend>(row[x], colour, a);
     }
 }
 
