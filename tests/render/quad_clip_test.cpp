@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 #include <cstdlib>
 #include <vector>
 
@@ -120,25 +121,26 @@ TEST(QuadClip, UprightMeansSidesAlongTheAxesAndThePictureTheRightWayRound) {
     struct Case {
         const char* name;
         std::array<Vector2, 4> corners, uvs;
-        bool upright;
+        QuadShape shape;
     };
     const std::array<Vector2, 4> box{Vector2{10, 10}, Vector2{90, 10}, Vector2{90, 60}, Vector2{10, 60}};
     const std::array<Vector2, 4> whole{Vector2{0, 0}, Vector2{1, 0}, Vector2{1, 1}, Vector2{0, 1}};
     const Case cases[] = {
-        {"plain", box, whole, true},
+        {"plain", box, whole, QuadShape::Upright},
         {"corners listed from the bottom right", {box[2], box[3], box[0], box[1]}, {whole[2], whole[3], whole[0], whole[1]},
-         true},
-        {"off by rounding", {box[0], Vector2{90.004f, 10}, Vector2{90, 60.003f}, box[3]}, whole, true},
-        {"mirrored", box, {whole[1], whole[0], whole[3], whole[2]}, false},
-        {"upside down", box, {whole[3], whole[2], whole[1], whole[0]}, false},
-        {"a quarter turn", box, {whole[3], whole[0], whole[1], whole[2]}, false},
-        {"slanted", {box[0], Vector2{90, 12}, Vector2{90, 62}, box[3]}, whole, false},
+         QuadShape::Upright},
+        {"off by rounding", {box[0], Vector2{90.004f, 10}, Vector2{90, 60.003f}, box[3]}, whole, QuadShape::Upright},
+        {"mirrored", box, {whole[1], whole[0], whole[3], whole[2]}, QuadShape::Turned},
+        {"upside down", box, {whole[3], whole[2], whole[1], whole[0]}, QuadShape::Turned},
+        {"a quarter turn", box, {whole[3], whole[0], whole[1], whole[2]}, QuadShape::Turned},
+        {"slanted", {box[0], Vector2{90, 12}, Vector2{90, 62}, box[3]}, whole, QuadShape::Slanted},
+        {"a slanted part of the picture", box, {whole[0], Vector2{1, 0.2f}, whole[2], whole[3]}, QuadShape::Slanted},
     };
     for (const Case& c : cases) {
         Quad q;
         q.corners = c.corners;
         q.uvs = c.uvs;
-        EXPECT_EQ(IsUpright(q), c.upright) << c.name;
+        EXPECT_EQ(ShapeOf(q), c.shape) << c.name;
     }
 }
 
@@ -156,6 +158,19 @@ TEST(QuadClip, ARectangleOffByRoundingIsPutBackOnItsSides) {
     EXPECT_EQ(polygon[0].position.y, polygon[1].position.y);
     EXPECT_EQ(polygon[1].position.x, polygon[2].position.x);
     EXPECT_EQ(polygon[2].uv.x, polygon[1].uv.x);
+
+    EXPECT_EQ(polygon[0].position.x, 359.f) << "on whole pixels";
+    EXPECT_EQ(polygon[1].position.x, 530.f);
+
+    // A side a hair short of a whole pixel lands on it: SDL would cut the last column off.
+    for (const float right : {649.99994f, 416.667664f}) {
+        Quad tile = Box(-70, 0, right, 1280);
+        auto cut = ClipQuad(tile, 720, 1280);
+        SnapToAxes(cut);
+        ASSERT_EQ(cut.size(), 4);
+        EXPECT_EQ(cut[1].position.x, std::round(right));
+        EXPECT_EQ(cut[2].position.x, std::round(right));
+    }
 
     Quad slanted = Box(100, 100, 200, 200);
     slanted.corners[1].y = 103;

@@ -112,6 +112,7 @@ TEST(SdlRenderer, APlainPictureDrawsAsItsTintBlendedOverTheCanvas) {
 // with grass tips, whose opaque part is copied unblended).
 TEST(SdlRenderer, APictureDrawnAtTheSameSizeAgainComesFromItsStretchedCopyPixelForPixel) {
     for (const int translucentRows : {0, 70, 18}) {
+        SCOPED_TRACE(translucentRows);
         auto screen = HeadlessScreen::Create();
         ASSERT_TRUE(screen);
         auto& r = static_cast<SdlRenderer&>(screen->renderer());

@@ -113,17 +113,18 @@ bool OntoEither(float& v, float low, float high, float slack) {
 }
 }  // namespace
 
-bool IsUpright(const Quad& quad) {
+QuadShape ShapeOf(const Quad& quad) {
+    bool upright = true;
     for (size_t i = 0; i < 4; ++i) {
         const Vector2 side = quad.corners[(i + 1) % 4] - quad.corners[i];
         const Vector2 uvSide = quad.uvs[(i + 1) % 4] - quad.uvs[i];
         const bool across = Zero(side.y, kRounding), down = Zero(side.x, kRounding);
-        if (across == down) return false;  // slanted, or no side at all
-        const bool same = across ? Zero(uvSide.y, kUvRounding) && (side.x > 0) == (uvSide.x > 0)
-                                 : Zero(uvSide.x, kUvRounding) && (side.y > 0) == (uvSide.y > 0);
-        if (!same) return false;
+        const bool uvAcross = Zero(uvSide.y, kUvRounding), uvDown = Zero(uvSide.x, kUvRounding);
+        if (across == down || uvAcross == uvDown) return QuadShape::Slanted;  // or no side at all
+        upright = upright && (across ? uvAcross && (side.x > 0) == (uvSide.x > 0)
+                                     : uvDown && (side.y > 0) == (uvSide.y > 0));
     }
-    return true;
+    return upright ? QuadShape::Upright : QuadShape::Turned;
 }
 
 void SnapToAxes(ClippedPolygon& polygon) {
@@ -142,6 +143,10 @@ void SnapToAxes(ClippedPolygon& polygon) {
             !OntoEither(v.uv.x, uvLow.x, uvHigh.x, kUvRounding) || !OntoEither(v.uv.y, uvLow.y, uvHigh.y, kUvRounding))
             return;
     }
+    // SDL cuts a rectangle's corner and size down to whole pixels, so a side a hair short of one (649.99994)
+    // leaves a column unpainted beside a neighbour drawn from that pixel on. Rounded, every side lands on the
+    // pixel whose centre it passes, as pictures drawn any other way do.
+    for (int i = 0; i < 4; ++i) snapped[i].position = {std::round(snapped[i].position.x), std::round(snapped[i].position.y)};
     polygon = snapped;
 }
 

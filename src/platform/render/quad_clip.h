@@ -43,12 +43,19 @@ private:
 // a pair of triangles as a fast rectangle copy).
 ClippedPolygon ClipQuad(const Quad& quad, float width, float height);
 
-// Whether the quad is an upright rectangle (sides along the axes, within rounding) whose picture is neither
-// turned nor mirrored: the one shape SDL's software renderer copies instead of filling triangles.
-bool IsUpright(const Quad& quad);
+enum class QuadShape {
+    // Sides along the axes (within rounding), the picture neither turned nor mirrored: the one shape SDL's
+    // software renderer copies instead of filling triangles.
+    Upright,
+    // Sides along the axes, the picture turned by quarters or mirrored.
+    Turned,
+    // Anything else.
+    Slanted,
+};
+QuadShape ShapeOf(const Quad& quad);
 // Puts the points of a four-point polygon that is a rectangle up to rounding (a picture turned half round and
-// back, squashed by a float) exactly on its sides, in position and texture: SDL takes it for a rectangle only
-// when the numbers are equal.
+// back, squashed by a float) exactly on its sides, in position and texture, and its sides on whole pixels: SDL
+// takes it for a rectangle only when the numbers are equal, and would cut its sides down to whole pixels.
 void SnapToAxes(ClippedPolygon& polygon);
 
 }  // namespace wk

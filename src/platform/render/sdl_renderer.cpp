@@ -181,13 +181,13 @@ struct SdlRenderer::Batch {
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* canvas)
     : renderer_(renderer),
       self_(std::make_shared<SdlRenderer*>(this)),
-      batch_(std::make_unique<Batch>()),
-      stretches_(std::make_unique<StretchCache>(renderer)) {
+      batch_(std::make_unique<Batch>()) {
     SDL_RendererInfo info{};
     software_ = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     if (software_ && canvas && canvas->format->format == SDL_PIXELFORMAT_ARGB8888 && !SDL_MUSTLOCK(canvas) &&
         TexturesReadable())
         canvas_ = canvas;
+    stretches_ = std::make_unique<StretchCache>(renderer, canvas_ != nullptr);
     const uint8_t whitePixel[4] = {255, 255, 255, 255};
     white_ = CreateTexture("white", 1, 1, whitePixel);
     batch_->vertices.reserve(4096);
@@ -289,12 +289,12 @@ void SdlRenderer::Submit(const Quad& quad) {
     const SDL_BlendMode blend = quad.additive              ? SDL_BLENDMODE_ADD
                                 : color.a == 255 && opaque ? SDL_BLENDMODE_NONE
                                                            : SDL_BLENDMODE_BLEND;
-    const bool upright = IsUpright(quad);
-    if (canvas_ && !upright && SubmitTurned(quad, source, color, blend)) return;
+    const QuadShape shape = ShapeOf(quad);
     const bool plain = color.r == 255 && color.g == 255 && color.b == 255 && color.a == 255;
-    if (software_ && upright && plain && source && blend != SDL_BLENDMODE_ADD &&
+    if (software_ && shape != QuadShape::Slanted && plain && source && blend != SDL_BLENDMODE_ADD &&
         SubmitStretched(quad, source, texture->halfTexel(), texture->OpaqueFrom(quad.uvs), blend))
         return;
+    if (canvas_ && shape != QuadShape::Upright && SubmitTurned(quad, source, color, blend)) return;
     if (source != batch_->texture || blend != batch_->blend) {
         Flush();
         batch_->texture = source;
@@ -320,51 +320,76 @@ void SdlRenderer::Submit(const Quad& quad) {
         for (int k : {0, i, i + 1}) batch_->indices.push_back(base + k);
 }
 
+namespace {
+// Canvas pixels drawn from as many of a copy's, one for one.
+struct Run {
+    int to, from, length;
+};
+
+// A copy `size` pixels long drawn over canvas pixels [start, end). Rounding both edges of a quad can make that
+// one pixel longer or shorter than its rounded size: the copy's last pixel is then drawn twice, or not at all,
+// so that pictures side by side (the menu's tiles) still meet.
+std::array<Run, 2> Runs(int start, int end, int size) {
+    const int length = std::min(size, end - start);
+    return {Run{start, 0, length}, Run{start + length, size - 1, std::clamp(end - start - length, 0, 1)}};
+}
+}  // namespace
+
 bool SdlRenderer::SubmitStretched(const Quad& quad, SDL_Texture* source, const Vector2& inset, float opaqueFrom,
                                   int blend) {
-    Vector2 low = quad.corners[0], high = low, uvLow = quad.uvs[0], uvHigh = uvLow;
-    for (size_t i = 1; i < 4; ++i) {
-        low = {std::min(low.x, quad.corners[i].x), std::min(low.y, quad.corners[i].y)};
-        high = {std::max(high.x, quad.corners[i].x), std::max(high.y, quad.corners[i].y)};
-        uvLow = {std::min(uvLow.x, quad.uvs[i].x), std::min(uvLow.y, quad.uvs[i].y)};
-        uvHigh = {std::max(uvHigh.x, quad.uvs[i].x), std::max(uvHigh.y, quad.uvs[i].y)};
+    Vector2 low = quad.corners[0], high = low;
+    for (const Vector2& corner : quad.corners) {
+        low = {std::min(low.x, corner.x), std::min(low.y, corner.y)};
+        high = {std::max(high.x, corner.x), std::max(high.y, corner.y)};
     }
-    // Drawn at whole pixels, as SDL's software renderer draws a rectangle anyway.
-    const SDL_Rect drawn{static_cast<int>(std::lround(low.x)), static_cast<int>(std::lround(low.y)),
-                         static_cast<int>(std::lround(high.x - low.x)), static_cast<int>(std::lround(high.y - low.y))};
+    // Drawn at whole pixels, as SDL's software renderer draws a rectangle anyway; the copy's size is the quad's
+    // own, rounded, so a picture sliding by keeps its copy.
+    auto whole = [](float v) { return static_cast<int>(std::lround(v)); };
+    const int left = whole(low.x), top = whole(low.y), right = whole(high.x), bottom = whole(high.y);
+    const int width = whole(high.x - low.x), height = whole(high.y - low.y);
     const SDL_Rect canvas{0, 0, static_cast<int>(Camera::kCanvasWidth), static_cast<int>(Camera::kCanvasHeight)};
-    SDL_Rect visible{};
-    if (!SDL_IntersectRect(&drawn, &canvas, &visible)) return drawn.w > 0 && drawn.h > 0;
-    if (drawn.w * drawn.h < (blend == SDL_BLENDMODE_NONE ? kMinOpaqueStretch : kMinBlendedStretch)) return false;
-    auto within = [](float v, float edge) { return std::clamp(v, edge, 1.f - edge); };
-    const StretchCache::Stretch stretch{source,
-                                        {within(uvLow.x, inset.x), within(uvLow.y, inset.y),
-                                         within(uvHigh.x, inset.x), within(uvHigh.y, inset.y)},
-                                        drawn.w,
-                                        drawn.h};
+    const SDL_Rect drawn{left, top, right - left, bottom - top};
+    if (!SDL_HasIntersection(&drawn, &canvas)) return drawn.w > 0 && drawn.h > 0;
+    if (width * height < (blend == SDL_BLENDMODE_NONE ? kMinOpaqueStretch : kMinBlendedStretch)) return false;
+    // The picture's coordinates at the canvas's top left, top right, bottom right and bottom left corners.
+    StretchCache::Stretch stretch{source, {}, width, height};
+    const Vector2 middle = (low + high) * 0.5f;
+    for (size_t i = 0; i < 4; ++i) {
+        const Vector2 p = quad.corners[i];
+        const size_t at = p.y < middle.y ? (p.x < middle.x ? 0 : 1) : (p.x < middle.x ? 3 : 2);
+        stretch.uvs[at] = {std::clamp(quad.uvs[i].x, inset.x, 1.f - inset.x),
+                           std::clamp(quad.uvs[i].y, inset.y, 1.f - inset.y)};
+    }
+    float uvTop = quad.uvs[0].y, uvBottom = uvTop;
+    for (const Vector2& uv : quad.uvs) uvTop = std::min(uvTop, uv.y), uvBottom = std::max(uvBottom, uv.y);
     Flush();
     SDL_Texture* copy = stretches_->Find(stretch);
     if (!copy) return false;
-    // Below its translucent band the picture is copied unblended. Filtering reaches half a texel into the band,
-    // so a texel's height more (in drawn rows) is blended with it.
-    const float partHeight = std::max(uvHigh.y - uvLow.y, 1e-6f);
-    const float texelRows = static_cast<float>(drawn.h) * 2 * inset.y / partHeight;
-    const float bandRows = (opaqueFrom - uvLow.y) / partHeight * static_cast<float>(drawn.h);
-    const int band = blend == SDL_BLENDMODE_NONE
-                         ? 0
-                         : std::clamp(static_cast<int>(std::ceil(bandRows + texelRows)) + 1, 0, drawn.h);
-    const struct {
-        SDL_Rect rows;
-        SDL_BlendMode blend;
-    } parts[] = {{{drawn.x, drawn.y, drawn.w, band}, SDL_BLENDMODE_BLEND},
-                 {{drawn.x, drawn.y + band, drawn.w, drawn.h - band}, SDL_BLENDMODE_NONE}};
-    for (const auto& [rows, partBlend] : parts) {
-        SDL_Rect shown{};
-        if (!SDL_IntersectRect(&rows, &visible, &shown)) continue;
-        const SDL_Rect from{shown.x - drawn.x, shown.y - drawn.y, shown.w, shown.h};
-        SDL_SetTextureBlendMode(copy, partBlend);
-        if (SDL_RenderCopy(renderer_, copy, &from, &shown) != 0) Log::Error("SDL_RenderCopy failed: {}", SDL_GetError());
-    }
+    // Below its translucent band an upright picture is copied unblended. Filtering reaches half a texel into
+    // the band, and SDL rounds the picture's part to whole texels, so a texel's height and two rows more are
+    // blended with it.
+    const float partHeight = std::max(uvBottom - uvTop, 1e-6f);
+    const float texelRows = static_cast<float>(height) * 2 * inset.y / partHeight;
+    const float bandRows = (opaqueFrom - uvTop) / partHeight * static_cast<float>(height);
+    const int band = blend == SDL_BLENDMODE_NONE ? 0
+                     : !stretch.upright()
+                         ? height
+                         : std::clamp(static_cast<int>(std::ceil(bandRows + texelRows)) + 2, 0, height);
+    for (const Run& columns : Runs(left, right, width))
+        for (const Run& rows : Runs(top, bottom, height))
+            for (const bool blended : {true, false}) {
+                // The copy's rows of this run inside the band, or below it.
+                const int first = blended ? rows.from : std::max(rows.from, band);
+                const int end = blended ? std::min(rows.from + rows.length, band) : rows.from + rows.length;
+                const SDL_Rect onCanvas{columns.to, rows.to + first - rows.from, columns.length, end - first};
+                SDL_Rect shown{};
+                if (columns.length <= 0 || end <= first || !SDL_IntersectRect(&onCanvas, &canvas, &shown)) continue;
+                const SDL_Rect fromCopy{columns.from + shown.x - onCanvas.x, first + shown.y - onCanvas.y, shown.w,
+                                        shown.h};
+                SDL_SetTextureBlendMode(copy, blended ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+                if (SDL_RenderCopy(renderer_, copy, &fromCopy, &shown) != 0)
+                    Log::Error("SDL_RenderCopy failed: {}", SDL_GetError());
+            }
     return true;
 }
 

@@ -1,11 +1,23 @@
 #include "platform/render/stretch_cache.h"
 
 #include <algorithm>
+#include <cstring>
+
+#include "platform/render/turned_fill.h"
 
 namespace wk {
 namespace {
 size_t Bytes(const StretchCache::Stretch& s) { return static_cast<size_t>(s.width) * s.height * 4; }
 }  // namespace
+
+bool StretchCache::Stretch::operator==(const Stretch& other) const {
+    return source == other.source && width == other.width && height == other.height &&
+           std::memcmp(uvs.data(), other.uvs.data(), sizeof uvs) == 0;
+}
+
+bool StretchCache::Stretch::upright() const {
+    return uvs[0].y == uvs[1].y && uvs[0].x == uvs[3].x && uvs[1].x > uvs[0].x && uvs[3].y > uvs[0].y;
+}
 
 StretchCache::~StretchCache() {
     for (Entry& entry : entries_) Release(entry);
@@ -40,30 +52,66 @@ SDL_Texture* StretchCache::Find(const Stretch& stretch) {
 
 SDL_Texture* StretchCache::MakeCopy(const Stretch& stretch) {
     if (bytes_ + Bytes(stretch) > kMaxBytes) return nullptr;
-    const int w = stretch.width, h = stretch.height;
-    SDL_Texture* copy = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+    SDL_Texture* copy = stretch.upright() ? nullptr : MakeTurnedCopy(stretch);
+    if (stretch.upright()) {
+        copy = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, stretch.width,
+                                 stretch.height);
+        if (!copy) return nullptr;
+        // The same upright rectangle SDL would draw on the canvas, at the copy's origin and unblended, so the
+        // copy holds the resampled pixels themselves, their alpha included.
+        const SDL_Color white{255, 255, 255, 255};
+        const float w = static_cast<float>(stretch.width), h = static_cast<float>(stretch.height);
+        const SDL_Vertex corners[4] = {{{0, 0}, white, stretch.uvs[0]},
+                                       {{w, 0}, white, stretch.uvs[1]},
+                                       {{w, h}, white, stretch.uvs[2]},
+                                       {{0, h}, white, stretch.uvs[3]}};
+        static constexpr int kIndices[6] = {0, 1, 2, 0, 2, 3};
+        SDL_Texture* const target = SDL_GetRenderTarget(renderer_);
+        SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+        SDL_GetTextureBlendMode(stretch.source, &blend);
+        SDL_SetTextureBlendMode(stretch.source, SDL_BLENDMODE_NONE);
+        const bool drawn = SDL_SetRenderTarget(renderer_, copy) == 0 &&
+                           SDL_RenderGeometry(renderer_, stretch.source, corners, 4, kIndices, 6) == 0;
+        SDL_SetRenderTarget(renderer_, target);
+        SDL_SetTextureBlendMode(stretch.source, blend);
+        if (!drawn) {
+            SDL_DestroyTexture(copy);
+            return nullptr;
+        }
+    }
+    if (copy) bytes_ += Bytes(stretch);
+    return copy;
+}
+
+SDL_Texture* StretchCache::MakeTurnedCopy(const Stretch& stretch) {
+    if (!texturesReadable_) return nullptr;
+    SDL_Texture* copy = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                          stretch.width, stretch.height);
     if (!copy) return nullptr;
-    // The same upright rectangle SDL would draw on the canvas, at the copy's origin and unblended, so the copy
-    // holds the resampled pixels themselves, their alpha included.
-    const auto [u0, v0, u1, v1] = stretch.uv;
-    const SDL_Color white{255, 255, 255, 255};
-    const float fw = static_cast<float>(w), fh = static_cast<float>(h);
-    const SDL_Vertex corners[4] = {
-        {{0, 0}, white, {u0, v0}}, {{fw, 0}, white, {u1, v0}}, {{fw, fh}, white, {u1, v1}}, {{0, fh}, white, {u0, v1}}};
-    static constexpr int kIndices[6] = {0, 1, 2, 0, 2, 3};
-    SDL_Texture* const target = SDL_GetRenderTarget(renderer_);
-    SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
-    SDL_GetTextureBlendMode(stretch.source, &blend);
-    SDL_SetTextureBlendMode(stretch.source, SDL_BLENDMODE_NONE);
-    const bool drawn = SDL_SetRenderTarget(renderer_, copy) == 0 &&
-                       SDL_RenderGeometry(renderer_, stretch.source, corners, 4, kIndices, 6) == 0;
-    SDL_SetRenderTarget(renderer_, target);
-    SDL_SetTextureBlendMode(stretch.source, blend);
-    if (!drawn) {
+    PixelRows picture, into;
+    void* pixels = nullptr;
+    int pitch = 0;
+    SDL_QueryTexture(stretch.source, nullptr, nullptr, &picture.width, &picture.height);
+    if (SDL_LockTexture(stretch.source, nullptr, &pixels, &pitch) != 0) {
         SDL_DestroyTexture(copy);
         return nullptr;
     }
-    bytes_ += Bytes(stretch);
+    picture.pixels = static_cast<uint32_t*>(pixels);
+    picture.pitch = pitch / 4;
+    if (SDL_LockTexture(copy, nullptr, &pixels, &pitch) == 0) {
+        into = {static_cast<uint32_t*>(pixels), stretch.width, stretch.height, pitch / 4};
+        const float w = static_cast<float>(stretch.width), h = static_cast<float>(stretch.height);
+        TurnedQuad whole{{Vector2{0, 0}, Vector2{w, 0}, Vector2{w, h}, Vector2{0, h}}, {}, {255, 255, 255, 255},
+                         FillBlend::Replace};
+        for (size_t i = 0; i < 4; ++i) whole.uvs[i] = {stretch.uvs[i].x, stretch.uvs[i].y};
+        FillTurned(into, &picture, whole);
+        SDL_UnlockTexture(copy);
+    }
+    SDL_UnlockTexture(stretch.source);
+    if (!into.pixels) {
+        SDL_DestroyTexture(copy);
+        return nullptr;
+    }
     return copy;
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 // Pictures that SDL's software renderer would resample again every frame, kept at their drawn size: a part of
-// a picture drawn upright at the same size as in the frame before (wherever it is drawn: a scrolling backdrop
-// moves, its scale stays) is drawn from a copy made by that very resampling, which SDL then copies pixel for
-// pixel.
+// a picture drawn along the axes at the same size as in the frame before (wherever it is drawn: a scrolling
+// backdrop moves, its scale stays) is drawn from a copy made once, which SDL then copies pixel for pixel. An
+// upright picture's copy is made by SDL's own resampling, so it comes out the same; a turned or mirrored one's
+// (the menu's mirrored tile) by `FillTurned`, as it would be drawn.
 #include <SDL.h>
 
 #include <array>
@@ -12,18 +13,23 @@ namespace wk {
 
 class StretchCache {
 public:
-    // Copies are drawn on `renderer`, which the caller owns and keeps alive longer than this cache.
-    explicit StretchCache(SDL_Renderer* renderer) : renderer_(renderer) {}
+    // Copies are drawn on `renderer`, which the caller owns and keeps alive longer than this cache; turned ones
+    // only when its streaming textures can be read (`texturesReadable`).
+    StretchCache(SDL_Renderer* renderer, bool texturesReadable)
+        : renderer_(renderer), texturesReadable_(texturesReadable) {}
     StretchCache(const StretchCache&) = delete;
     StretchCache& operator=(const StretchCache&) = delete;
     ~StretchCache();
 
-    // A part of a picture (texture coordinates u0, v0, u1, v1) drawn at a size in whole pixels.
+    // A part of a picture drawn at a size in whole pixels: the texture coordinates at its top left, top right,
+    // bottom right and bottom left corners on the canvas.
     struct Stretch {
         SDL_Texture* source = nullptr;
-        std::array<float, 4> uv{};
+        std::array<SDL_FPoint, 4> uvs{};
         int width = 0, height = 0;
-        bool operator==(const Stretch&) const = default;
+        bool operator==(const Stretch& other) const;
+        // Neither turned nor mirrored.
+        bool upright() const;
     };
     // The copy of that stretch, made the second frame in a row it is asked for; nullptr when there is none
     // yet. Making a copy draws on another target: nothing may be queued.
@@ -48,9 +54,12 @@ private:
         uint64_t lastFrame = 0;
     };
     SDL_Texture* MakeCopy(const Stretch& stretch);
+    // The copy of a turned stretch, filled from the picture's own pixels.
+    SDL_Texture* MakeTurnedCopy(const Stretch& stretch);
     void Release(Entry& entry);
 
     SDL_Renderer* renderer_;
+    bool texturesReadable_;
     std::array<Entry, kCapacity> entries_{};
     uint64_t frame_ = 1;
     size_t bytes_ = 0;
