@@ -152,7 +152,7 @@ TEST(QuadClip, ARectangleOffByRoundingIsPutBackOnItsSides) {
     q.corners[0].x = 359.46664f;
     q.uvs[2].x = 0.99998f;
     auto polygon = ClipQuad(q, 720, 1280);
-    SnapToAxes(polygon);
+    SnapToAxes(polygon, true);
     ASSERT_EQ(polygon.size(), 4);
     EXPECT_EQ(polygon[0].position.x, polygon[3].position.x);
     EXPECT_EQ(polygon[0].position.y, polygon[1].position.y);
@@ -166,16 +166,21 @@ TEST(QuadClip, ARectangleOffByRoundingIsPutBackOnItsSides) {
     for (const float right : {649.99994f, 416.667664f}) {
         Quad tile = Box(-70, 0, right, 1280);
         auto cut = ClipQuad(tile, 720, 1280);
-        SnapToAxes(cut);
+        SnapToAxes(cut, true);
         ASSERT_EQ(cut.size(), 4);
         EXPECT_EQ(cut[1].position.x, std::round(right));
         EXPECT_EQ(cut[2].position.x, std::round(right));
     }
 
+    auto smooth = ClipQuad(q, 720, 1280);
+    SnapToAxes(smooth, false);
+    EXPECT_EQ(smooth[0].position.x, smooth[3].position.x);
+    EXPECT_NEAR(smooth[0].position.x, 359.4666f, 1e-3f) << "a renderer that draws between pixels keeps the fraction";
+
     Quad slanted = Box(100, 100, 200, 200);
     slanted.corners[1].y = 103;
     auto kept = ClipQuad(slanted, 720, 1280);
-    SnapToAxes(kept);
+    SnapToAxes(kept, true);
     EXPECT_EQ(kept[1].position.y, 103.f);
 }
 }  // namespace wk

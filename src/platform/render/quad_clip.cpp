@@ -127,7 +127,7 @@ QuadShape ShapeOf(const Quad& quad) {
     return upright ? QuadShape::Upright : QuadShape::Turned;
 }
 
-void SnapToAxes(ClippedPolygon& polygon) {
+void SnapToAxes(ClippedPolygon& polygon, bool wholePixels) {
     if (polygon.size() != 4) return;
     ClippedPolygon snapped = polygon;
     Vector2 low = polygon[0].position, high = low, uvLow = polygon[0].uv, uvHigh = uvLow;
@@ -143,10 +143,9 @@ void SnapToAxes(ClippedPolygon& polygon) {
             !OntoEither(v.uv.x, uvLow.x, uvHigh.x, kUvRounding) || !OntoEither(v.uv.y, uvLow.y, uvHigh.y, kUvRounding))
             return;
     }
-    // SDL cuts a rectangle's corner and size down to whole pixels, so a side a hair short of one (649.99994)
-    // leaves a column unpainted beside a neighbour drawn from that pixel on. Rounded, every side lands on the
-    // pixel whose centre it passes, as pictures drawn any other way do.
-    for (int i = 0; i < 4; ++i) snapped[i].position = {std::round(snapped[i].position.x), std::round(snapped[i].position.y)};
+    if (wholePixels)
+        for (int i = 0; i < 4; ++i)
+            snapped[i].position = {std::round(snapped[i].position.x), std::round(snapped[i].position.y)};
     polygon = snapped;
 }
 

@@ -54,8 +54,11 @@ enum class QuadShape {
 };
 QuadShape ShapeOf(const Quad& quad);
 // Puts the points of a four-point polygon that is a rectangle up to rounding (a picture turned half round and
-// back, squashed by a float) exactly on its sides, in position and texture, and its sides on whole pixels: SDL
-// takes it for a rectangle only when the numbers are equal, and would cut its sides down to whole pixels.
-void SnapToAxes(ClippedPolygon& polygon);
+// back, squashed by a float) exactly on its sides, in position and texture: SDL takes it for a rectangle only
+// when the numbers are equal. With `wholePixels` its sides go to the nearest whole pixels as well: SDL's
+// software renderer cuts a rectangle's corner and size down to whole pixels, so a side a hair short of one
+// (649.99994) would leave a column unpainted beside a neighbour drawn from that pixel on. Rounded, every side
+// lands on the pixel whose centre it passes, as pictures drawn any other way do.
+void SnapToAxes(ClippedPolygon& polygon, bool wholePixels);
 
 }  // namespace wk

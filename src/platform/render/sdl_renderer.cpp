@@ -304,7 +304,7 @@ void SdlRenderer::Submit(const Quad& quad) {
     // the part on the canvas is sent.
     auto polygon = ClipQuad(quad, Camera::kCanvasWidth, Camera::kCanvasHeight);
     if (polygon.empty()) return;
-    SnapToAxes(polygon);
+    SnapToAxes(polygon, software_);
     // Samples stay half a texel inside the picture: at u or v = 1 the software rasteriser reads one texel
     // too far, and filtered sampling would bleed across a tile's seam. The texel is the stored one: a picture
     // kept at half size would otherwise show its other edge along this one.
