@@ -8,6 +8,10 @@
 #include "platform/render/camera.h"
 
 namespace wk {
+
+namespace {
+constexpr size_t kEventRoom = 32;
+}  // namespace
 namespace {
 using Kind = InputEvent::Kind;
 
@@ -21,7 +25,11 @@ const std::vector<Touch>& NoTouches() {
 bool IsKeyEvent(Kind kind) { return kind == Kind::KeyDown || kind == Kind::KeyUp; }
 }  // namespace
 
-Input::Input(Engine& engine) : engine_(engine), previous_(current) { current = this; }
+Input::Input(Engine& engine) : engine_(engine), previous_(current) {
+    current = this;
+    // A frame's events, with room for several fingers at once.
+    for (auto* events : {&live_, &carried_, &due_, &applied_}) events->reserve(kEventRoom);
+}
 
 Input::~Input() { current = previous_; }
 
