@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/log.h"
+#include "platform/core/spares.h"
 #include "platform/core/time.h"
 
 namespace wk {
@@ -265,14 +266,8 @@ void Scene::StartRoutine(Component& owner, Task task) {
         Log::Warning("timed step not started: {} is inactive", owner.owner_->name);
         return;
     }
-    std::unique_ptr<Routine> r;
-    if (spareRoutines_.empty()) {
-        r = std::make_unique<Routine>();
-    } else {
-        r = std::move(spareRoutines_.back());
-        spareRoutines_.pop_back();
-        *r = Routine{};
-    }
+    std::unique_ptr<Routine> r = TakeSpare(spareRoutines_, [] { return std::make_unique<Routine>(); });
+    *r = Routine{};
     r->owner = &owner;
     r->root = task.Release();
     if (!r->root) return;
@@ -292,11 +287,7 @@ void Scene::StopRoutines(const Component& owner) {
 
 void Scene::AddInvoke(Component& owner, std::string_view invokeName, float delay, float rate,
                       std::function<void()> fn) {
-    std::string name;
-    if (!spareInvokeNames_.empty()) {
-        name = std::move(spareInvokeNames_.back());
-        spareInvokeNames_.pop_back();
-    }
+    std::string name = TakeSpare(spareInvokeNames_, [] { return std::string(); });
     name.assign(invokeName);
     invokes_.push_back({&owner, std::move(name), Time::timePrecise() + delay, rate, Time::frameCount(), std::move(fn)});
 }
@@ -305,15 +296,14 @@ void Scene::RetireRoutines(bool finishedToo) {
     std::erase_if(routines_, [&](std::unique_ptr<Routine>& r) {
         if (!(r->stopped || (finishedToo && r->done)) || r->running) return false;
         r->root.destroy();
-        if (spareRoutines_.size() < spareRoutines_.capacity()) spareRoutines_.push_back(std::move(r));
+        KeepSpare(spareRoutines_, std::move(r));
         return true;
     });
 }
 
 void Scene::DropSpentInvokes() {
     for (Invocation& inv : invokes_)
-        if (inv.cancelled && spareInvokeNames_.size() < spareInvokeNames_.capacity())
-            spareInvokeNames_.push_back(std::move(inv.name));
+        if (inv.cancelled) KeepSpare(spareInvokeNames_, std::move(inv.name));
     std::erase_if(invokes_, [](const Invocation& inv) { return inv.cancelled; });
 }
 

@@ -5,6 +5,7 @@
 
 #include "platform/core/game_object.h"
 #include "platform/core/scene.h"
+#include "platform/core/spares.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/physics.h"
 #include "platform/physics/physics_system.h"
@@ -145,13 +146,7 @@ PhysicsWorld* PhysicsWorld::For(const Scene& scene) {
 PhysicsWorld::Body& PhysicsWorld::BodyOf(GameObject& object) {
     for (const auto& b : bodies_)
         if (b->object == &object) return *b;
-    std::unique_ptr<Body> b;
-    if (spareBodies_.empty()) {
-        b = std::make_unique<Body>();
-    } else {
-        b = std::move(spareBodies_.back());
-        spareBodies_.pop_back();
-    }
+    std::unique_ptr<Body> b = TakeSpare(spareBodies_, [] { return std::make_unique<Body>(); });
     b->Reset(object);
     return *bodies_.emplace_back(std::move(b));
 }
@@ -161,7 +156,7 @@ void PhysicsWorld::DropBodyIfEmpty(Body& body) {
     if (body.body) world_.DestroyBody(body.body);
     std::erase_if(bodies_, [&](std::unique_ptr<Body>& b) {
         if (b.get() != &body) return false;
-        if (spareBodies_.size() < spareBodies_.capacity()) spareBodies_.push_back(std::move(b));
+        KeepSpare(spareBodies_, std::move(b));
         return true;
     });
 }
