@@ -3,15 +3,8 @@
 // form of operator new: whatever allocates is counted while counting is on. The tests switch it on around what
 // they measure, the benchmark for its whole run.
 
-// The sanitizers own the allocator of their builds; there nothing is replaced and nothing counted.
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define WENDELKIN_SANITIZED_ALLOCATOR 1
-#endif
-#endif
-#if defined(__SANITIZE_ADDRESS__)
-#define WENDELKIN_SANITIZED_ALLOCATOR 1
-#endif
+// In the sanitizer builds nothing is replaced and nothing counted.
+#include "platform/core/sanitized_build.h"
 
 namespace wk::test::AllocationCounter {
 

@@ -5,6 +5,8 @@
 #include <mutex>
 #include <new>
 
+#include "platform/core/sanitized_build.h"
+
 namespace wk::CoroutineFrames {
 namespace {
 
@@ -38,8 +40,8 @@ size_t ClassOf(size_t size) { return (size + kGrain - 1) / kGrain - 1; }
 }  // namespace
 
 void* Allocate(size_t size) {
-    const size_t c = ClassOf(size);
-    if (c < kClasses) {
+#ifndef WENDELKIN_SANITIZED_ALLOCATOR
+    if (const size_t c = ClassOf(size); c < kClasses) {
         Store& s = S();
         std::lock_guard lock(s.mutex);
         if (FreeFrame* f = s.free[c]) {
@@ -53,6 +55,7 @@ void* Allocate(size_t size) {
             return p;
         }
     }
+#endif
     return ::operator new(size);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // Storage for coroutine frames: timed steps start all through play, and each start would otherwise take its
-// frame from the heap. Frames come from one block made at start-up, by size class, and go back to their class.
+// frame from the heap. Frames come from one block made at start-up, by size class, and go back to their class
+// (the sanitizer builds take every frame from the heap, where their checks see it).
 #include <cstddef>
 
 namespace wk::CoroutineFrames {
