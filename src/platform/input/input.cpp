@@ -10,10 +10,9 @@
 namespace wk {
 
 namespace {
-constexpr size_t kEventRoom = 32;
-}  // namespace
-namespace {
 using Kind = InputEvent::Kind;
+// A frame's events, with room for several fingers at once.
+constexpr size_t kEventRoom = 32;
 
 Input* current = nullptr;
 
@@ -27,7 +26,6 @@ bool IsKeyEvent(Kind kind) { return kind == Kind::KeyDown || kind == Kind::KeyUp
 
 Input::Input(Engine& engine) : engine_(engine), previous_(current) {
     current = this;
-    // A frame's events, with room for several fingers at once.
     for (auto* events : {&live_, &carried_, &due_, &applied_}) events->reserve(kEventRoom);
 }
 
