@@ -7,14 +7,12 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
-#include <new>
 #include <numeric>
 #include <sstream>
 #include <vector>
@@ -43,32 +41,12 @@
 #include "platform/ui/localization.h"
 #include "platform/ui/ui_press_source.h"
 #include "play/main_scene.h"
+#include "support/allocation_counter.h"
 
-// Every allocation of the process is counted: the figures read the count around the frames they measure.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-namespace {
-std::atomic<long long> allocations{0};
-}  // namespace
-
-void* operator new(size_t size, const std::nothrow_t&) noexcept {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    return std::malloc(size ? size : 1);
-}
-void* operator new(size_t size) {
-    if (void* p = operator new(size, std::nothrow)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](size_t size) { return operator new(size); }
-void* operator new[](size_t size, const std::nothrow_t&) noexcept { return operator new(size, std::nothrow); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, size_t) noexcept { std::free(p); }
-void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete[](void* p, size_t) noexcept { std::free(p); }
-void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
 
 namespace {
 
+namespace Allocations = wk::test::AllocationCounter;
 using Clock = std::chrono::steady_clock;
 constexpr int kRunFrames = 5 * 60 * 60;
 constexpr int kDrawRepeats = 200;
@@ -199,11 +177,13 @@ int MeasureLogic(benchmark::State& state) {
     state.counters["first_frame_ms"] = Ms(Clock::now() - first);
     load.push_back(0);
     for (int f = 2; f <= kRunFrames; ++f) {
-        const long long before = allocations.load();
+        const long long before = Allocations::Count();
         const auto t0 = Clock::now();
         run.engine->Frame(1.f / 60.f);
-        times.push_back(Ms(Clock::now() - t0));
-        allocs.push_back(static_cast<double>(allocations.load() - before));
+        const auto t1 = Clock::now();
+        // Read before the lists below grow, which would be counted as the frame's.
+        allocs.push_back(static_cast<double>(Allocations::Count() - before));
+        times.push_back(Ms(t1 - t0));
         load.push_back(ActiveRenderables());
     }
     const int peak = static_cast<int>(std::max_element(load.begin(), load.end()) - load.begin());
@@ -260,6 +240,8 @@ void DrawPlain(SDL_Renderer* sdl, const std::vector<wk::Quad>& quads, const std:
 }
 
 void BM_PlayFrame(benchmark::State& state) {
+    // Every allocation of the process is counted; the figures read the count around the frames they measure.
+    Allocations::SetCounting(true);
     for (auto _ : state) {
         const int peak = MeasureLogic(state);
         PlayRun run;
@@ -274,9 +256,9 @@ void BM_PlayFrame(benchmark::State& state) {
         const long long callsBefore = static_cast<wk::SdlRenderer&>(run.headless->renderer()).geometryCalls();
         run.render->Draw();
         const long long calls = static_cast<wk::SdlRenderer&>(run.headless->renderer()).geometryCalls() - callsBefore;
-        const long long allocsBefore = allocations.load();
+        const long long allocsBefore = Allocations::Count();
         run.render->Draw();
-        const long long drawAllocs = allocations.load() - allocsBefore;
+        const long long drawAllocs = Allocations::Count() - allocsBefore;
         std::vector<double> ours, plain;
         for (int i = 0; i < kDrawRepeats; ++i) {
             auto t0 = Clock::now();

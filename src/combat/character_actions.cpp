@@ -42,7 +42,7 @@ bool InStates(const CombatHost& host, std::initializer_list<GameState> states) {
 
 // Hits every monster of a target list with the blow and breaks every decoration in it; true when a monster
 // was among them.
-bool StrikeTargets(const std::vector<GameObject*>& targets, int monsterBlow) {
+bool Strike(const std::vector<GameObject*>& targets, int monsterBlow) {
     bool struckMonster = false;
     for (GameObject* o : targets) {
         if (o->name == MonsterManager::kPooledName) {
@@ -55,6 +55,23 @@ bool StrikeTargets(const std::vector<GameObject*>& targets, int monsterBlow) {
     return struckMonster;
 }
 }  // namespace
+
+class CharacterManager::StrikeTargets {
+public:
+    StrikeTargets(CharacterManager& hero, const std::vector<GameObject*>& found) : hero_(hero) {
+        if (hero.strikeDepth_ == hero.strikeLists_.size()) hero.strikeLists_.emplace_back();
+        list_ = &hero.strikeLists_[hero.strikeDepth_++];
+        list_->assign(found.begin(), found.end());
+    }
+    ~StrikeTargets() { --hero_.strikeDepth_; }
+    StrikeTargets(const StrikeTargets&) = delete;
+    StrikeTargets& operator=(const StrikeTargets&) = delete;
+    const std::vector<GameObject*>& list() const { return *list_; }
+
+private:
+    CharacterManager& hero_;
+    std::vector<GameObject*>* list_;
+};
 
 // --- Potions and healing ---
 
@@ -192,14 +209,15 @@ void CharacterManager::SkillAttack(int type) {
     if (charState == CharState::DEAD || InStates(*host, {GameState::SHOP, GameState::PAUSE, GameState::BREAKTIME}))
         return;
     // A copy: a monster dying under the strike may ask for targets of its own.
-    const std::vector<GameObject*> targets = host->GetSkillTargetMonster();
+    const StrikeTargets strike(*this, host->GetSkillTargetMonster());
+    const std::vector<GameObject*>& targets = strike.list();
     if (targets.empty()) {
         if (type == kPaidSkill) host->PickupMessage({}, Text::Get("NoEnemy"), 0, kNoticeSeconds);
         return;
     }
     if (type == kPaidSkill && !UsedMana()) return;
     PlayEffectLightning(*targets.front());
-    if (StrikeTargets(targets, type == kPaidSkill ? kAttackSkill : kAttackFreeSkill) && type == kPaidSkill)
+    if (Strike(targets, type == kPaidSkill ? kAttackSkill : kAttackFreeSkill) && type == kPaidSkill)
         bPacifist = false;
     Sound::PlayEffectTake("sfx_se_skill_effect_0", Random::Range(1, 3));
 }
@@ -213,8 +231,8 @@ void CharacterManager::PlayEffectLightning(const GameObject& at) {
 void CharacterManager::ExplosionAttack(GameObject* exploding) {
     if (charState == CharState::DEAD || InStates(*host, {GameState::SHOP, GameState::PAUSE})) return;
     if (!exploding) return;
-    const std::vector<GameObject*> targets = host->GetExplosionTargetMonster(exploding);
-    StrikeTargets(targets, kAttackExplosion);
+    const StrikeTargets strike(*this, host->GetExplosionTargetMonster(exploding));
+    Strike(strike.list(), kAttackExplosion);
 }
 
 // --- Protection ---

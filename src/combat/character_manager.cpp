@@ -24,6 +24,9 @@ namespace wk {
 CharacterManager* CharacterManager::instance = nullptr;
 
 namespace {
+// Strikes that set off strikes, and the targets of each, with room to spare.
+constexpr size_t kStrikeDepthRoom = 4;
+constexpr size_t kStrikeTargetRoom = 64;
 
 struct SlotInfo {
     IntKey key;
@@ -82,7 +85,11 @@ constexpr float kMapSpeedUnit = 0.1f;
 
 }  // namespace
 
-void CharacterManager::Awake() { instance = this; }
+void CharacterManager::Awake() {
+    instance = this;
+    strikeLists_.resize(kStrikeDepthRoom);
+    for (auto& list : strikeLists_) list.reserve(kStrikeTargetRoom);
+}
 
 void CharacterManager::OnDestroy() {
     if (instance == this) instance = nullptr;

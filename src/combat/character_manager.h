@@ -4,6 +4,7 @@
 // what a monster's blow does.
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <string>
 #include <string_view>
 
@@ -296,6 +297,11 @@ private:
     Task ManaCharge();
     void SetSkillButton(bool enabled);
     bool skillButtonEnabled_ = true;
+    // The targets of a strike in progress, copied into storage kept from the start: a monster dying under a
+    // strike may ask for targets and strike again, so each strike of such a chain has a list of its own.
+    class StrikeTargets;
+    std::deque<std::vector<GameObject*>> strikeLists_;
+    size_t strikeDepth_ = 0;
 };
 
 }  // namespace wk

@@ -4,23 +4,9 @@ namespace wk {
 
 namespace {
 // No run around the fight: nothing is kept, shown or spent, and the road stands.
-class IdleHost final : public CombatHost {
+class IdleHost final : public IdleRoadAnswers<CombatHost> {
 public:
     bool Scrolls() const override { return false; }
-    GameState State() const override { return GameState::PLAY; }
-    bool HeroDead() const override { return false; }
-    float GroundSpeed() const override { return 1.f; }
-    int32_t LevelDropMoney() const override { return 0; }
-    void DropTreasure(Vector3) override {}
-    int32_t GetDecoDropRate() override { return 1; }
-    int32_t HeroKeys() const override { return 0; }
-    void SpendKey() override {}
-    bool HaveChestArtifact() const override { return true; }
-    void CheckChestArtifact() override {}
-    bool FirstOpenChest() const override { return false; }
-    void DisableFirstOpenChest() override {}
-    void AddPassTreasure() override {}
-    void ActiveBreakTime() override {}
 
     bool IsEndless() const override { return false; }
     bool IsLevelupMode() const override { return false; }
@@ -45,12 +31,10 @@ public:
     bool SpendGem(int32_t) override { return false; }
     int32_t GetRequiredGemHPPotion() const override { return 0; }
     int32_t GetRequiredGemManaPotion() const override { return 0; }
-    void DropCoin(int32_t, Vector3) override {}
     void DropGem(int32_t, Vector3) override {}
     void PickupKey(Vector3) override {}
     void PickupPotion(Vector3) override {}
     void PickupManaPotion(Vector3) override {}
-    void AddScore(int32_t, Vector3) override {}
     void AddKillMonster() override {}
     void AddDeath() override {}
     void AddGradeCount() override {}
@@ -58,14 +42,12 @@ public:
     void SetMaxKill(int32_t) override {}
     int32_t GetMonsterKillCount() override { return 0; }
 
-    void PickupMessage(Vector3, std::string_view, int32_t, float) override {}
     void PickupDamage(int32_t, GameObject*, bool) override {}
     void DisplayError(std::string_view, float) override {}
     std::string PickupDialogue() override { return {}; }
     void DisplayHitCombo() override {}
     void ShowKillCombo(int32_t) override {}
     void DisappearKillCount() override {}
-    GameObject* PlayEffect(std::string_view, const GameObject&, float, float) override { return nullptr; }
     void PlayEffectUseArtifact(int32_t) override {}
     void Shake(float, float) override {}
     void Vibrate() override {}

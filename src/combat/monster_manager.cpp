@@ -23,6 +23,7 @@ namespace wk {
 
 namespace {
 constexpr float kHpBarSeconds = 3.f;
+constexpr size_t kKindTextRoom = 64;
 constexpr float kWalkPauseAfterHit = 0.4f;
 constexpr float kPastHeroX = -130.f;
 // Depth on the road, and in flight (nearer the camera).
@@ -92,7 +93,12 @@ int32_t Saturate(int64_t v) { return static_cast<int32_t>(std::clamp<int64_t>(v,
 
 // --- Lifetime and engine events ---
 
-void MonsterManager::Awake() { HpBarObject(); }
+void MonsterManager::Awake() {
+    HpBarObject();
+    // A pooled monster takes on many kinds: its name and pictures keep room for any of them.
+    mon_name.reserve(kKindTextRoom);
+    for (std::string& path : aniTexture) path.reserve(kKindTextRoom);
+}
 
 void MonsterManager::OnDisable() {
     // Back in the pool: ready for its next spawn.
@@ -202,7 +208,8 @@ void MonsterManager::SetData(const MonsterProperty& data, int type) {
             hp = Saturate(static_cast<int64_t>(f * data.hp));
         }
     }
-    aniTexture = {data.texture1Path, data.texture2Path};
+    aniTexture[0] = data.texture1Path;
+    aniTexture[1] = data.texture2Path;
     View::SetMainTexture(&gameObject(), aniTexture[0]);
     if (GameObject* bar = HpBarObject()) {
         const float step = host->IsEndless() ? kEndlessLevelStep : kStoryLevelStep;

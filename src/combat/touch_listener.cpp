@@ -11,7 +11,18 @@
 
 namespace wk {
 
-TouchListener::TouchListener(const TouchListener& other) : ComponentT(other), colliderMode(other.colliderMode) {}
+namespace {
+void MakeRoom(TouchListener& listener) {
+    listener.trackedObjectList.reserve(InputState::kFingerRoom);
+    listener.trackedTouchList.reserve(InputState::kFingerRoom);
+}
+}  // namespace
+
+TouchListener::TouchListener() { MakeRoom(*this); }
+
+TouchListener::TouchListener(const TouchListener& other) : ComponentT(other), colliderMode(other.colliderMode) {
+    MakeRoom(*this);
+}
 
 void TouchListener::Start() { parentCamera = gameObject().GetComponent<Camera>(); }
 

@@ -36,7 +36,8 @@ public:
     std::vector<TrackedObject> trackedObjectList;
     std::vector<TrackedTouch> trackedTouchList;
 
-    TouchListener() = default;
+    // The lists have room for every finger from the start.
+    TouchListener();
     TouchListener(const TouchListener& other);
 
     void Start() override;

@@ -1,6 +1,7 @@
 #include "field/game_object_pool.h"
 
 #include "field/pool_member.h"
+#include "field/view_seam.h"
 #include "platform/core/game_object.h"
 #include "platform/core/time.h"
 
@@ -14,6 +15,7 @@ GameObjectPool::GameObjectPool(int16_t count, Func create_fn)
           auto* member = object->GetComponent<PoolMember>();
           if (!member) member = &object->AddComponent<PoolMember>();
           member->pool = this;
+          View::Prepare(*object);
           made_[object] = object->lifeToken();
           return object;
       }) {}

@@ -20,6 +20,22 @@ T* Get(GameObject* o) {
 }
 }  // namespace
 
+namespace {
+constexpr size_t kTextRoom = 32;
+constexpr size_t kPathRoom = 48;
+}  // namespace
+
+ViewState::ViewState() {
+    text.reserve(kTextRoom);
+    spriteName.reserve(kPathRoom);
+    mainTexture.reserve(kPathRoom);
+}
+
+void View::Prepare(GameObject& root) {
+    Of(&root);
+    for (int i = 0; i < root.transform().childCount(); ++i) Prepare(root.transform().GetChild(i).gameObject());
+}
+
 ViewState* View::Of(GameObject* object) {
     if (!object) return nullptr;
     if (auto* state = object->GetComponent<ViewState>()) return state;
@@ -135,5 +151,6 @@ void View::SetAnchoredPosition(GameObject* o, Vector3 localPosition) {
 }
 
 std::string Text::Get(std::string_view key) { return Localization::Get(key); }
+std::string_view Text::Find(std::string_view key) { return Localization::Find(key); }
 
 }  // namespace wk

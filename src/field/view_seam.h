@@ -15,6 +15,8 @@ class GameObject;
 // What an object shows: kept on the object until the drawing components take it over.
 class ViewState final : public ComponentT<ViewState> {
 public:
+    // Room for the texts and picture paths play sets, so setting them never grows them.
+    ViewState();
     std::string text;
     float fill = 1.f;
     Color tint = Color::white();
@@ -29,6 +31,9 @@ public:
 namespace View {
 // The object's view state, created on first use; nullptr for a null object.
 ViewState* Of(GameObject* object);
+// Gives the object and everything below it their view states now, for objects made ahead of play (pools):
+// a state added mid-play costs allocations in that frame.
+void Prepare(GameObject& root);
 
 // Each setter does nothing for a null object; each getter reads a default for it.
 void SetFill(GameObject* object, float fill);
@@ -65,6 +70,9 @@ void SetAnchoredPosition(GameObject* object, Vector3 localPosition);
 namespace Text {
 // The text for a localisation key in the current language (the key itself when there is none).
 std::string Get(std::string_view key);
+// The same without a copy: valid until the language or the table changes (or, for a missing key, as long as
+// the key's own text).
+std::string_view Find(std::string_view key);
 }  // namespace Text
 
 }  // namespace wk

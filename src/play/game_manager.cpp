@@ -25,6 +25,9 @@ constexpr int32_t kEndlessMaxLevel = 63;
 constexpr int32_t kEndlessStartLevel = 31;
 constexpr float kAutosaveSeconds = 2.f;
 constexpr float kSlowTimeScale = 0.5f;
+// Room for a strike's targets and for everything active on the stage, well past a crowded road.
+constexpr size_t kTargetRoom = 64;
+constexpr size_t kStageRoom = 512;
 
 void Show(GameObject* object, bool shown) {
     if (object) object->SetActive(shown);
@@ -39,7 +42,12 @@ bool PrimaryPointerWentDown() {
 
 void GameManager::Awake() {
     instance = this;
+    objList.reserve(kTargetRoom);
+    stageObjects.reserve(kStageRoom);
     CreatePools();
+    // Shown first mid-run: their view states are made with the scene rather than in that frame.
+    for (GameObject* shownLater : {objAngel, hitLabel, killLabel, objGameover})
+        if (shownLater) View::Prepare(*shownLater);
     Device::KeepScreenAwake(true);
     if (Camera* cam = Camera::main()) mainCameraTransform = &cam->transform();
     MonsterLevel = 1;
@@ -62,6 +70,7 @@ void GameManager::Start() {
     SetDataMode();
     LoadOption();
     if (!ParseTables()) return;
+    LoadPlayPictures();
     LoadArtifact();
     LoadTutorial();
     LoadData();

@@ -99,6 +99,8 @@ public:
     int32_t hitCount = 1;
     std::string sb;
     std::vector<GameObject*> objList;
+    // Every active object on the stage, gathered by the target queries; kept so a strike allocates nothing.
+    std::vector<GameObject*> stageObjects;
     int64_t coinAmount = 0;
     int32_t score = 0;
     int32_t highScore = 0;
@@ -210,6 +212,9 @@ public:
     // --- Lifetime ---
     void Awake() override;
     void Start() override;
+    // Loads the pictures that play first shows mid-run (every monster kind, every coin, the angel), so that no
+    // frame of play reads a picture file.
+    void LoadPlayPictures();
     void Update() override;
     void FixedUpdate() override;
     void OnDestroy() override;

@@ -19,6 +19,12 @@
 namespace wk {
 
 namespace {
+// What a label shows, read in place: the results panel copies it without a text of its own.
+std::string_view ShownText(GameObject* label) {
+    const ViewState* state = View::Of(label);
+    return state ? std::string_view(state->text) : std::string_view();
+}
+
 constexpr std::string_view kMenuScene = "MenuScene";
 constexpr int32_t kFullHeal = 100;
 constexpr float kChainWindow = 0.5f;
@@ -125,10 +131,11 @@ void GameManager::PresentGameOver() {
     Show(objBossButton, false);
     TimeSlow(kDeathSlowSeconds);
     if (!objGameover) return;
-    const std::pair<const char*, std::string> stats[] = {
-        {"Stats/Distance/Label", View::GetText(objDistance)},
-        {"Stats/Kills/Label", std::to_string(resultData.killTotal)},
-        {"Stats/Gold/Label", View::GetText(coinLabel)},
+    const std::string kills = std::to_string(resultData.killTotal);
+    const std::pair<std::string_view, std::string_view> stats[] = {
+        {"Stats/Distance/Label", ShownText(objDistance)},
+        {"Stats/Kills/Label", kills},
+        {"Stats/Gold/Label", ShownText(coinLabel)},
     };
     for (const auto& [path, value] : stats)
         if (Transform* label = objGameover->transform().Find(path)) View::SetText(&label->gameObject(), value);

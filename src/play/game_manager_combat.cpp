@@ -129,7 +129,8 @@ void GameManager::DisappearKillCount() { Show(killLabel, false); }
 std::vector<GameObject*>& GameManager::GetSkillTargetMonster() {
     objList.clear();
     if (!stagePool) return objList;
-    std::vector<GameObject*> onRoad;
+    std::vector<GameObject*>& onRoad = stageObjects;
+    onRoad.clear();
     CollectActive(*stagePool, onRoad);
     // The leftmost monster anchors the strike, alive or not, on screen or not.
     GameObject* anchor = nullptr;
@@ -150,7 +151,8 @@ std::vector<GameObject*>& GameManager::GetSkillTargetMonster() {
 std::vector<GameObject*>& GameManager::GetExplosionTargetMonster(GameObject* centre) {
     objList.clear();
     if (!stagePool || !centre) return objList;
-    std::vector<GameObject*> onRoad;
+    std::vector<GameObject*>& onRoad = stageObjects;
+    onRoad.clear();
     CollectActive(*stagePool, onRoad);
     for (GameObject* o : onRoad) {
         const float d = Distance(*o, *centre);

@@ -13,6 +13,7 @@
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
+#include "platform/core/resources.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/render/camera.h"
 #include "platform/render/render_group.h"
@@ -20,6 +21,7 @@
 #include "platform/ui/fonts.h"
 #include "platform/ui/label.h"
 #include "platform/ui/localization.h"
+#include "play/angel_manager.h"
 #include "play/game_manager.h"
 #include "play/gold_text.h"
 
@@ -32,6 +34,8 @@ constexpr float kNoticeSeconds = 1.f;
 constexpr int kCoinKinds = 9;
 constexpr int32_t kCoinKindValues[kCoinKinds] = {1,       10,        100,        1'000,      10'000,
                                                  100'000, 1'000'000, 10'000'000, 100'000'000};
+// The picture of a coin kind; short enough to be built without the heap.
+std::string CoinSprite(int kind) { return fmt::format("coin_{}", kind + 1); }
 // Pushes of a throw: sideways −100…100, upwards 100…300 for coins and 100…250 for the rest.
 constexpr float kSidePush = 100.f, kLiftLow = 100.f, kCoinLiftHigh = 300.f, kLootLiftHigh = 250.f;
 constexpr float kUsedKeyLift = 30.f, kUsedKeySeconds = 0.5f;
@@ -147,12 +151,21 @@ void GameManager::DropCoin(int32_t amount, Vector3 position) {
         for (int32_t i = 0; i < coin_count[static_cast<size_t>(kind)]; ++i) PickupCoin(kind, position);
 }
 
+void GameManager::LoadPlayPictures() {
+    for (const MonsterProperty& kind : monsterArray)
+        for (const std::string* path : {&kind.texture1Path, &kind.texture2Path})
+            if (!path->empty()) Resources::LoadTexture(*path);
+    for (int kind = 0; kind < kCoinKinds; ++kind) Resources::LoadSprite(CoinSprite(kind));
+    if (const auto* angel = objAngel ? objAngel->GetComponent<AngelManager>() : nullptr)
+        for (const std::string& frame : angel->aniTexture.frames) Resources::LoadTexture(frame);
+}
+
 void GameManager::PickupCoin(int32_t kind, Vector3 position) {
     if (!coinPool || kind < 0 || kind >= kCoinKinds) return;
     GameObject* coin = coinPool->pop();
     temp = {position.x, position.y, kThrownZ};
     coin->transform().SetLocalPosition(temp);
-    View::SetSpriteName(coin, fmt::format("coin_{}", kind + 1));
+    View::SetSpriteName(coin, CoinSprite(kind));
     auto* body = coin->GetComponent<Rigidbody>();
     if (body) {
         body->SetVelocity({});

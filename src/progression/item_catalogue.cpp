@@ -12,7 +12,7 @@ const ITEM* ById(const std::vector<ITEM>& items, int32_t id) {
 }
 }  // namespace
 
-std::string ItemCatalogue::FindItemTexture(const std::vector<ITEM>& items, int32_t id) {
+std::string_view ItemCatalogue::FindItemTexture(const std::vector<ITEM>& items, int32_t id) {
     if (const ITEM* item = ById(items, id)) return item->itemTexturePath;
     Log::Debug("Item Texture is Nullid : {}", id);
     return {};

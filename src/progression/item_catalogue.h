@@ -12,7 +12,7 @@ namespace wk {
 
 namespace ItemCatalogue {
 // The picture path of the item with that id; empty (and a log line) when there is none.
-std::string FindItemTexture(const std::vector<ITEM>& items, int32_t id);
+std::string_view FindItemTexture(const std::vector<ITEM>& items, int32_t id);
 // The price of the item with that id, or 0.
 int32_t FindRequireMoney(const std::vector<ITEM>& items, int32_t id);
 // The first item of that name, or an all-zero item.

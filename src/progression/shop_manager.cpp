@@ -114,11 +114,13 @@ void ShopManager::CharacterUpdate() {
         W::SetTextColor(entry, "Money/Label", hero->GetGem() < price ? unaffordableColor : affordableColor);
         W::Show(W::Child(entry, "Button"), canRaise);
         W::Show(W::Child(entry, "Money"), canRaise);
-        const std::string stat = Text::Get(row.statKey);
+        const std::string_view stat = Text::Find(row.statKey);
         const int32_t now = row.statAt(*hero, a);
-        W::SetText(entry, "Gain",
-                   canRaise ? fmt::format("{} {}{} → {}{}", stat, now, row.unit, row.statAt(*hero, a + 1), row.unit)
-                            : fmt::format("{} {}{}", stat, now, row.unit));
+        if (canRaise)
+            W::SetText(entry, "Gain",
+                       W::Formatted("{} {}{} → {}{}", stat, now, row.unit, row.statAt(*hero, a + 1), row.unit).view());
+        else
+            W::SetText(entry, "Gain", W::Formatted("{} {}{}", stat, now, row.unit).view());
         for (int32_t pip = 1; pip <= std::min(a, kSlotsPerMode); ++pip)
             W::SetTint(W::Child(entry, std::to_string(pip)), LvUpColor);
     }

@@ -80,7 +80,7 @@ public:
     void ShowNotice(std::string_view text, float seconds) override;
 
     // --- Item lookups ---
-    std::string FindItemTexture(int32_t id) const;
+    std::string_view FindItemTexture(int32_t id) const;
     int32_t FindRequireMoney(int32_t id) const;
     ITEM FindItem(std::string_view name) const;
     bool IsSameType(int32_t id1, int32_t id2) const;

@@ -31,7 +31,7 @@ std::string_view StatKey(const ITEM& item) { return item.type == CharacterManage
 
 // --- Lookups ---
 
-std::string ShopManager::FindItemTexture(int32_t id) const {
+std::string_view ShopManager::FindItemTexture(int32_t id) const {
     return ItemCatalogue::FindItemTexture(game ? game->itemArray : kNoItems, id);
 }
 
@@ -66,7 +66,7 @@ void ShopManager::ItemUpdate() {
     const bool endless = game && game->isEndlessMode;
     for (const EquipmentSlot& slot : EquipmentSlots::All())
         if (slot.ShownIn(endless))
-            UiPicture::Set(W::Child(objItemPanel, fmt::format("{}/Texture", slot.entry)),
+            UiPicture::Set(W::Child(objItemPanel, W::Formatted("{}/Texture", slot.entry).view()),
                            FindItemTexture(hero->GetSlotID(slot.slot)));
 }
 
@@ -75,24 +75,24 @@ void ShopManager::ShowSlot(std::string_view type) {
     CharacterManager* hero = Hero();
     if (!slot || !hero || !game) return;
     const int32_t id = hero->GetSlotID(slot->slot);
-    const ITEM worn = game->FindItem(id);
+    const ITEM& worn = game->FindItem(id);
     UiPicture::Set(W::Child(objItemPanel, "SelectedItem/Texture"), FindItemTexture(id));
     W::SetText(objItemPanel, "SelectedItem/Name", TableNames::Item(worn));
     if (IsSameType(id, id + 1)) {
-        const ITEM next = game->FindItem(id + 1);
+        const ITEM& next = game->FindItem(id + 1);
         const int32_t price = FindRequireMoney(id + 1);
         UiPicture::Set(W::Child(objItemPanel, "UpgradeItem/Texture"), FindItemTexture(id + 1));
         W::SetText(objItemPanel, "UpgradeItem/Name", TableNames::Item(next));
         W::SetText(objItemPanel, "Money/Label", PriceText::Gold(price));
         W::SetTextColor(objItemPanel, "Money/Label", game->coinAmount < price ? unaffordableColor : affordableColor);
         W::SetText(objItemPanel, "Gain",
-                   fmt::format("{} {} → {}", Text::Get(StatKey(worn)), ItemStat(worn), ItemStat(next)));
+                   W::Formatted("{} {} → {}", Text::Find(StatKey(worn)), ItemStat(worn), ItemStat(next)).view());
     } else {
         UiPicture::Set(W::Child(objItemPanel, "UpgradeItem/Texture"), "");
         W::SetText(objItemPanel, "UpgradeItem/Name", Text::Get("NoMoreItem"));
         W::SetText(objItemPanel, "Money/Label", "0 G");
         W::SetTextColor(objItemPanel, "Money/Label", affordableColor);
-        W::SetText(objItemPanel, "Gain", fmt::format("{} {}", Text::Get(StatKey(worn)), ItemStat(worn)));
+        W::SetText(objItemPanel, "Gain", W::Formatted("{} {}", Text::Find(StatKey(worn)), ItemStat(worn)).view());
     }
     W::Show(W::Child(objItemPanel, "UpgradeButton"), IsSameType(id, id + 1));
 }

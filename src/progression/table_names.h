@@ -13,10 +13,11 @@ namespace TableNames {
 std::string ItemKey(std::string_view tableName);
 // The key of a monster's shown name: "Monster_" and its table name without spaces ("Monster_RedDragon").
 std::string MonsterKey(std::string_view tableName);
-// The item's name in the current language; its table name when the key has no text.
-std::string Item(const ITEM& item);
+// The item's name in the current language; its table name when the key has no text. A view into the
+// localisation table or the row, built without allocating: the shop names items on every refresh.
+std::string_view Item(const ITEM& item);
 // The monster's name in the current language; its table name when the key has no text.
-std::string Monster(const MonsterProperty& monster);
+std::string_view Monster(const MonsterProperty& monster);
 }  // namespace TableNames
 
 }  // namespace wk

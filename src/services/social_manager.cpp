@@ -25,6 +25,7 @@ SocialManager& SocialManager::Instance() {
 
 void SocialManager::Awake() {
     instance = this;
+    for (std::string_view name : Achievements::Slots) achievementIds_.emplace(name, GPGSIds::Id(name));
     Achievement::SetReporter(this);
 }
 
@@ -98,9 +99,14 @@ void SocialManager::ClickRanking(std::string_view selectedMode) {
 
 // --- Achievements ---
 
+std::string_view SocialManager::AchievementId(std::string_view name) {
+    if (auto it = achievementIds_.find(name); it != achievementIds_.end()) return it->second;
+    return achievementIds_.emplace(name, GPGSIds::Id(name)).first->second;
+}
+
 void SocialManager::UnlockAchievement(std::string_view name) {
     if (!Authenticated()) return;
-    Games::Get().ReportProgress(GPGSIds::Id(name), 100.0, {});
+    Games::Get().ReportProgress(AchievementId(name), 100.0, {});
     AchievementsManager::Instance().SetAchievements(name);
 }
 
@@ -112,7 +118,7 @@ void SocialManager::UnlockTiers(const std::array<std::string_view, N>& names, co
         if (passes)
             UnlockAchievement(names[i]);
         else if (count > 0 && count < required[i] && Authenticated())
-            Games::Get().SetSteps(GPGSIds::Id(names[i]), count, {});
+            Games::Get().SetSteps(AchievementId(names[i]), count, {});
     }
 }
 

@@ -3,6 +3,8 @@
 // operations with their threshold tables, and the reports play makes through the achievement seam.
 #include <array>
 #include <cstdint>
+#include <map>
+#include <string>
 #include <string_view>
 
 #include "field/achievement_seam.h"
@@ -82,6 +84,10 @@ public:
 
 private:
     enum class Test { AtLeast, Equal };
+    // The service's identifier for an achievement's constant name, resolved from the settings when the
+    // manager wakes: play reports steps on every hit, and a look-up in the settings builds texts each time.
+    std::string_view AchievementId(std::string_view name);
+    std::map<std::string, std::string, std::less<>> achievementIds_;
     // Walks a tier table: unlocks the entries that pass; a tier still ahead shows the count as its steps.
     template <size_t N>
     void UnlockTiers(const std::array<std::string_view, N>& names, const std::array<int32_t, N>& required,

@@ -10,6 +10,7 @@
 #include "platform/render/drawn_pose.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/render/texture.h"
+#include "render/kept_quads.h"
 #include "render/render_fixture.h"
 
 namespace wk::test {
@@ -66,34 +67,6 @@ TEST(DrawnPoseTest, GearPosedWithItsBodyMovesAsOne) {
     ExpectNear(At(posedSword, 0.5f, 0.5f), At(posedBody, 0.5f, 0.5f), "the tip");
     ExpectNear(At(posedSword, -0.5f, -0.5f), At(posedBody, 0, 0), "the grip");
 }
-
-// Keeps every quad the renderer is given.
-class QuadKeeper final : public Renderer {
-public:
-    std::shared_ptr<Texture> CreateTexture(std::string name, int w, int h, const uint8_t*) override {
-        return std::make_shared<Texture>(std::move(name), w, h);
-    }
-    bool drawsPixels() const override { return false; }
-    const Texture& white() const override { return white_; }
-    void Clear(Color) override {}
-    void Flush() override {}
-    std::vector<Quad> quads;
-
-protected:
-    void Submit(const Quad& q) override { quads.push_back(q); }
-
-private:
-    Texture white_{"white", 1, 1};
-};
-
-class KeptScreen final : public Screen {
-public:
-    Renderer& renderer() override { return keeper; }
-    void Present() override {}
-    bool CaptureScreenPng(const std::string&) override { return false; }
-    std::vector<uint8_t> CaptureScreenPng() override { return {}; }
-    QuadKeeper keeper;
-};
 
 class PosedPictureTest : public RenderTest {
 protected:

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "core/engine_fixture.h"
+#include "platform/backend/headless/headless_screen.h"
 #include "platform/core/resources.h"
 #include "platform/render/png_capture.h"
 #include "platform/render/render_system.h"
@@ -72,6 +73,18 @@ protected:
     }
     Renderer& renderer() { return system_->renderer(); }
     RenderSystem* system_ = nullptr;
+};
+
+// A render test drawing onto the headless canvas, whose pixels the test reads back.
+class HeadlessRenderTest : public RenderTest {
+protected:
+    void SetUp() override {
+        auto s = HeadlessScreen::Create();
+        ASSERT_TRUE(s);
+        headless_ = s.get();
+        UseScreen(std::move(s));
+    }
+    HeadlessScreen* headless_ = nullptr;
 };
 
 }  // namespace wk::test

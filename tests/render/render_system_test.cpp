@@ -10,38 +10,11 @@
 #include "platform/render/render_group.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/render/texture.h"
+#include "render/kept_quads.h"
 #include "render/render_fixture.h"
 
 namespace wk::test {
 namespace {
-
-// Remembers the texture name of every quad drawn, in order.
-class RecordingRenderer final : public Renderer {
-public:
-    std::shared_ptr<Texture> CreateTexture(std::string name, int w, int h, const uint8_t*) override {
-        return std::make_shared<Texture>(std::move(name), w, h);
-    }
-    bool drawsPixels() const override { return false; }
-    const Texture& white() const override { return white_; }
-    void Clear(Color) override {}
-    void Flush() override {}
-    std::vector<std::string> drawn;
-
-protected:
-    void Submit(const Quad& q) override { drawn.push_back(q.texture->name()); }
-
-private:
-    Texture white_{"white", 1, 1};
-};
-
-class RecordingScreen final : public Screen {
-public:
-    Renderer& renderer() override { return recorder; }
-    void Present() override {}
-    bool CaptureScreenPng(const std::string&) override { return false; }
-    std::vector<uint8_t> CaptureScreenPng() override { return {}; }
-    RecordingRenderer recorder;
-};
 
 class RenderSystemTest : public RenderTest {
 protected:
@@ -79,8 +52,8 @@ TEST_F(RenderSystemTest, NullRendererCountsDrawsAndMissingTextures) {
 }
 
 TEST_F(RenderSystemTest, DrawsByCameraDepthThenDepthThenFartherZThenCreation) {
-    auto screen = std::make_unique<RecordingScreen>();
-    RecordingRenderer& rec = screen->recorder;
+    auto screen = std::make_unique<KeptScreen>();
+    QuadKeeper& kept = screen->keeper;
     UseScreen(std::move(screen));
     for (const char* n : {"ui", "back", "mid", "front", "late", "near", "far"})
         assets.WriteSolidPng(n, 2, 2, 0xFFFFFFFF);
@@ -100,7 +73,7 @@ TEST_F(RenderSystemTest, DrawsByCameraDepthThenDepthThenFartherZThenCreation) {
     group.AddComponent<RenderGroup>().depth = 1;
     AddSprite("Grouped", "mid").transform().SetParent(&group.transform(), false);
     Step();
-    EXPECT_EQ(rec.drawn, (std::vector<std::string>{"back", "far", "mid", "late", "near", "front", "mid", "ui"}));
+    EXPECT_EQ(kept.TextureNames(), (std::vector<std::string>{"back", "far", "mid", "late", "near", "front", "mid", "ui"}));
 }
 
 TEST_F(RenderSystemTest, ScrolledQuadDrawsTwoPiecesAndFillHidesAnEmptyBar) {

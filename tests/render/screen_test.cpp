@@ -17,16 +17,12 @@
 namespace wk::test {
 namespace {
 
-class HeadlessScreenTest : public RenderTest {
+class HeadlessScreenTest : public HeadlessRenderTest {
 protected:
     void SetUp() override {
-        auto s = HeadlessScreen::Create();
-        ASSERT_TRUE(s);
-        headless_ = s.get();
-        UseScreen(std::move(s));
+        HeadlessRenderTest::SetUp();
         scene().CreateObject("Camera").AddComponent<Camera>();
     }
-    HeadlessScreen* headless_ = nullptr;
 };
 
 TEST_F(HeadlessScreenTest, SpriteLandsWhereTheCameraPutsItTintedAndFilled) {

@@ -113,16 +113,12 @@ TEST_F(LabelTest, ShrinkContentFitsTheBoxAndClosingPunctuationNeverStartsALine) 
     EXPECT_FALSE(CanBreakBetween(U'a', U'b'));
 }
 
-class LabelPictureTest : public RenderTest {
+class LabelPictureTest : public HeadlessRenderTest {
 protected:
     void SetUp() override {
-        auto s = HeadlessScreen::Create();
-        ASSERT_TRUE(s);
-        headless_ = s.get();
-        UseScreen(std::move(s));
+        HeadlessRenderTest::SetUp();
         ui = &Ui::CreateRoot(scene());
     }
-    HeadlessScreen* headless_ = nullptr;
     Transform* ui = nullptr;
 };
 

@@ -2,7 +2,10 @@
 // Timed steps as C++20 coroutines: `co_await WaitForSeconds{s}`, `WaitForRealSeconds{s}`, `NextFrame{}`, or
 // another Task (which runs to its end first). A Task is started by Component::StartCoroutine.
 #include <coroutine>
+#include <cstddef>
 #include <utility>
+
+#include "platform/core/coroutine_frames.h"
 
 namespace wk {
 
@@ -22,6 +25,8 @@ public:
     struct promise_type {
         Routine* routine = nullptr;
         std::coroutine_handle<> continuation;
+        static void* operator new(size_t size) { return CoroutineFrames::Allocate(size); }
+        static void operator delete(void* frame, size_t size) { CoroutineFrames::Release(frame, size); }
         Task get_return_object() { return Task{std::coroutine_handle<promise_type>::from_promise(*this)}; }
         std::suspend_always initial_suspend() noexcept { return {}; }
         struct FinalAwaiter {

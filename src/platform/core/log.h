@@ -2,6 +2,7 @@
 // The debug log: info, warning and error lines, with a capturing sink for tests.
 #include <fmt/format.h>
 
+#include <iterator>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,21 +22,29 @@ LogLevel GetLevel();
 // Parses "debug", "info", "warning", "error" or "off"; false when the text is none of them.
 bool ParseLevel(std::string_view text, LogLevel& out);
 
+// Formats into a line buffer with room of its own, so a short line costs no heap allocation.
+template <class... A>
+void Emit(LogLevel level, fmt::format_string<A...> f, A&&... a) {
+    if (!Wanted(level)) return;
+    fmt::memory_buffer line;
+    fmt::format_to(std::back_inserter(line), f, std::forward<A>(a)...);
+    Write(level, std::string_view(line.data(), line.size()));
+}
 template <class... A>
 void Debug(fmt::format_string<A...> f, A&&... a) {
-    if (Wanted(LogLevel::Debug)) Write(LogLevel::Debug, fmt::format(f, std::forward<A>(a)...));
+    Emit(LogLevel::Debug, f, std::forward<A>(a)...);
 }
 template <class... A>
 void Info(fmt::format_string<A...> f, A&&... a) {
-    if (Wanted(LogLevel::Info)) Write(LogLevel::Info, fmt::format(f, std::forward<A>(a)...));
+    Emit(LogLevel::Info, f, std::forward<A>(a)...);
 }
 template <class... A>
 void Warning(fmt::format_string<A...> f, A&&... a) {
-    if (Wanted(LogLevel::Warning)) Write(LogLevel::Warning, fmt::format(f, std::forward<A>(a)...));
+    Emit(LogLevel::Warning, f, std::forward<A>(a)...);
 }
 template <class... A>
 void Error(fmt::format_string<A...> f, A&&... a) {
-    if (Wanted(LogLevel::Error)) Write(LogLevel::Error, fmt::format(f, std::forward<A>(a)...));
+    Emit(LogLevel::Error, f, std::forward<A>(a)...);
 }
 }  // namespace Log
 

@@ -176,8 +176,19 @@ std::vector<std::shared_ptr<Texture>> LoadAllTextures(std::string_view folder) {
     return textures;
 }
 
-std::shared_ptr<Texture> LoadSprite(std::string_view name) { return LoadTexture("sprite/" + std::string(name)); }
-std::shared_ptr<Texture> LoadFxSprite(std::string_view name) { return LoadTexture("sprite/fx/" + std::string(name)); }
+namespace {
+constexpr size_t kPathRoom = 128;
+
+// The path is built in one text kept from call to call: looking up a loaded picture then allocates nothing.
+std::shared_ptr<Texture> LoadUnder(std::string_view folder, std::string_view name) {
+    static std::string path = std::string(kPathRoom, ' ');
+    path.assign(folder).append(name);
+    return LoadTexture(path);
+}
+}  // namespace
+
+std::shared_ptr<Texture> LoadSprite(std::string_view name) { return LoadUnder("sprite/", name); }
+std::shared_ptr<Texture> LoadFxSprite(std::string_view name) { return LoadUnder("sprite/fx/", name); }
 
 std::optional<std::string> LoadText(std::string_view path) {
     const bool hasExtension = StemOf(path).find('.') != std::string::npos;

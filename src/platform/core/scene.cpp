@@ -3,12 +3,19 @@
 #include <algorithm>
 
 #include "platform/core/log.h"
+#include "platform/core/spares.h"
 #include "platform/core/time.h"
 
 namespace wk {
 
 namespace {
 constexpr size_t kInvokeCapacity = 256;
+// Timed steps likewise; a few records are made up front and every finished one is kept for the next.
+constexpr size_t kRoutineCapacity = 256;
+constexpr size_t kRoutineSpares = 32;
+// Names for timed calls, made up front with room to spare; a spent call's name is kept for the next call.
+constexpr size_t kInvokeSpares = 32;
+constexpr size_t kInvokeNameRoom = 48;
 Scene* current = nullptr;
 
 std::map<std::string, Scene::Builder, std::less<>>& Builders() {
@@ -40,7 +47,14 @@ Scene& CurrentScene() { return *current; }
 void SetCurrentScene(Scene* scene) { current = scene; }
 
 // Timed calls come and go all through play; the list is made big enough once that it never grows mid-fight.
-Scene::Scene() { invokes_.reserve(kInvokeCapacity); }
+Scene::Scene() {
+    invokes_.reserve(kInvokeCapacity);
+    spareInvokeNames_.reserve(kInvokeCapacity);
+    while (spareInvokeNames_.size() < kInvokeSpares) spareInvokeNames_.emplace_back().reserve(kInvokeNameRoom);
+    routines_.reserve(kRoutineCapacity);
+    spareRoutines_.reserve(kRoutineCapacity);
+    while (spareRoutines_.size() < kRoutineSpares) spareRoutines_.push_back(std::make_unique<Routine>());
+}
 Scene::~Scene() { Clear(); }
 
 GameObject& Scene::CreateObject(std::string objectName, Transform* parent) {
@@ -252,7 +266,8 @@ void Scene::StartRoutine(Component& owner, Task task) {
         Log::Warning("timed step not started: {} is inactive", owner.owner_->name);
         return;
     }
-    auto r = std::make_unique<Routine>();
+    std::unique_ptr<Routine> r = TakeSpare(spareRoutines_, [] { return std::make_unique<Routine>(); });
+    *r = Routine{};
     r->owner = &owner;
     r->root = task.Release();
     if (!r->root) return;
@@ -272,8 +287,24 @@ void Scene::StopRoutines(const Component& owner) {
 
 void Scene::AddInvoke(Component& owner, std::string_view invokeName, float delay, float rate,
                       std::function<void()> fn) {
-    invokes_.push_back(
-        {&owner, std::string(invokeName), Time::timePrecise() + delay, rate, Time::frameCount(), std::move(fn)});
+    std::string name = TakeSpare(spareInvokeNames_, [] { return std::string(); });
+    name.assign(invokeName);
+    invokes_.push_back({&owner, std::move(name), Time::timePrecise() + delay, rate, Time::frameCount(), std::move(fn)});
+}
+
+void Scene::RetireRoutines(bool finishedToo) {
+    std::erase_if(routines_, [&](std::unique_ptr<Routine>& r) {
+        if (!(r->stopped || (finishedToo && r->done)) || r->running) return false;
+        r->root.destroy();
+        KeepSpare(spareRoutines_, std::move(r));
+        return true;
+    });
+}
+
+void Scene::DropSpentInvokes() {
+    for (Invocation& inv : invokes_)
+        if (inv.cancelled) KeepSpare(spareInvokeNames_, std::move(inv.name));
+    std::erase_if(invokes_, [](const Invocation& inv) { return inv.cancelled; });
 }
 
 void Scene::CancelInvokes(const Component& owner, std::string_view invokeName, bool allNames) {
@@ -296,11 +327,7 @@ void Scene::RunTimers() {
         r.leaf.resume();
         r.running = false;
     }
-    std::erase_if(routines_, [](const std::unique_ptr<Routine>& r) {
-        if (!(r->done || r->stopped) || r->running) return false;
-        r->root.destroy();
-        return true;
-    });
+    RetireRoutines(true);
 
     const size_t invokeCount = invokes_.size();
     for (size_t i = 0; i < invokeCount; ++i) {
@@ -314,7 +341,7 @@ void Scene::RunTimers() {
         auto fn = inv.fn;  // the call may add invocations and move the vector
         fn();
     }
-    std::erase_if(invokes_, [](const Invocation& inv) { return inv.cancelled; });
+    DropSpentInvokes();
 }
 
 // --- destruction and loads -------------------------------------------------------------------------------
@@ -354,12 +381,8 @@ void Scene::EndFrame() {
         for (GameObject* o : batch) DestroyNow(*o);
         for (auto* list : {&registry_, &unstarted_, &fixedUpdaters_, &updaters_, &lateUpdaters_})
             std::erase_if(*list, [](const Component* c) { return c->destroyed_; });
-        std::erase_if(routines_, [](const std::unique_ptr<Routine>& r) {
-            if (!r->stopped || r->running) return false;
-            r->root.destroy();
-            return true;
-        });
-        std::erase_if(invokes_, [](const Invocation& inv) { return inv.cancelled; });
+        RetireRoutines(false);
+        DropSpentInvokes();
         for (GameObject* o : batch) {
             std::unique_ptr<GameObject> owned;
             RemoveFromParent(*o, owned);

@@ -86,6 +86,10 @@ private:
         bool cancelled = false;
     };
 
+    // Removes the stopped steps, and the finished ones too when asked, keeping their records for the next ones.
+    void RetireRoutines(bool finishedToo);
+    // Removes the cancelled and finished calls, keeping their names' storage for the next ones.
+    void DropSpentInvokes();
     void Awaken(GameObject& root);
     void Register(Component& c);
     void Activate(GameObject& object);
@@ -106,7 +110,11 @@ private:
     std::vector<Component*> updaters_;
     std::vector<Component*> lateUpdaters_;
     std::vector<std::unique_ptr<Routine>> routines_;
+    // Records of ended steps, reused by the next ones.
+    std::vector<std::unique_ptr<Routine>> spareRoutines_;
     std::vector<Invocation> invokes_;
+    // The texts of spent calls' names, kept for the next calls; see DropSpentInvokes.
+    std::vector<std::string> spareInvokeNames_;
     // Something may have become ready to start (registered, shown or enabled) since the last pass: most waiting
     // components are hidden pool members, and walking them every frame for nothing was a fifth of a frame.
     bool startsPending_ = true;

@@ -8,8 +8,11 @@
 #include "platform/render/camera.h"
 
 namespace wk {
+
 namespace {
 using Kind = InputEvent::Kind;
+// A frame's events, with room for several fingers at once.
+constexpr size_t kEventRoom = 32;
 
 Input* current = nullptr;
 
@@ -21,7 +24,10 @@ const std::vector<Touch>& NoTouches() {
 bool IsKeyEvent(Kind kind) { return kind == Kind::KeyDown || kind == Kind::KeyUp; }
 }  // namespace
 
-Input::Input(Engine& engine) : engine_(engine), previous_(current) { current = this; }
+Input::Input(Engine& engine) : engine_(engine), previous_(current) {
+    current = this;
+    for (auto* events : {&live_, &carried_, &due_, &applied_}) events->reserve(kEventRoom);
+}
 
 Input::~Input() { current = previous_; }
 

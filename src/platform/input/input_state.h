@@ -15,6 +15,13 @@ public:
     // must first show the finger's or key's current change (a touch that began is seen once before it ends).
     enum class Outcome { Applied, Ignored, Deferred };
 
+    // Room for every finger a screen tracks, so a second finger coming down allocates nothing.
+    static constexpr size_t kFingerRoom = 10;
+    InputState() {
+        touches_.reserve(kFingerRoom);
+        frameStarts_.reserve(kFingerRoom);
+    }
+
     // A new frame: ended and cancelled touches are gone, the others stand still until moved; no key went down.
     void BeginFrame();
 

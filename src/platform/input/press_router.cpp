@@ -15,7 +15,10 @@ void DeliverPress(GameObject& object, bool isDown) {
 }
 }  // namespace
 
-PressRouter::PressRouter(Scene& /*scene*/) { AddSource(std::make_unique<WorldPressSource>()); }
+PressRouter::PressRouter(Scene& /*scene*/) {
+    held_.reserve(InputState::kFingerRoom);  // a press per finger, none allocating
+    AddSource(std::make_unique<WorldPressSource>());
+}
 
 PressRouter::~PressRouter() = default;
 

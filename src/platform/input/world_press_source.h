@@ -13,10 +13,16 @@ class Collider;
 class WorldPressSource final : public PressHitSource {
 public:
     static constexpr int kWorldPriority = 0;
-    WorldPressSource() { priority = kWorldPriority; }
+    // The lists have room from the start, so the first crowded press allocates nothing.
+    WorldPressSource() {
+        priority = kWorldPriority;
+        cameras_.reserve(kRoom);
+        hits_.reserve(kRoom);
+    }
     GameObject* HitTest(Vector2 canvas) override;
 
 private:
+    static constexpr size_t kRoom = 64;
     std::vector<Camera*> cameras_;
     std::vector<Collider*> hits_;
 };

@@ -19,9 +19,8 @@ void Physics::OverlapPointAll(Vector2 world, unsigned layerMask, std::vector<Col
 }
 
 Collider* Physics::OverlapPoint(Vector2 world, unsigned layerMask) {
-    static std::vector<Collider*> hits;  // storage reused from query to query
-    OverlapPointAll(world, layerMask, hits);
-    return hits.empty() ? nullptr : hits.front();
+    PhysicsSystem* system = PhysicsSystem::Current();
+    return system ? system->world().TopColliderAt({world.x, world.y}, layerMask) : nullptr;
 }
 
 Collider* Physics::ColliderAtScreenPoint(const Camera& camera, Vector2 canvasPoint) {

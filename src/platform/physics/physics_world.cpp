@@ -5,6 +5,7 @@
 
 #include "platform/core/game_object.h"
 #include "platform/core/scene.h"
+#include "platform/core/spares.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/physics.h"
 #include "platform/physics/physics_system.h"
@@ -19,6 +20,11 @@ constexpr int32 kPositionIterations = 3;
 // Box2D welds polygon corners closer than half its linear slop; thinner boxes are widened to this.
 constexpr float kMinimumHalfExtent = b2_linearSlop;
 constexpr size_t kPairCapacity = 512;
+// Room made with the world for every body and collider a crowded road wakes, and for the hits under a press.
+constexpr size_t kBodyCapacity = 1024;
+constexpr size_t kBodySpares = 512;
+constexpr size_t kCollidersPerBody = 4;
+constexpr size_t kHitCapacity = 64;
 
 b2Vec2 ToB2(Vector2 v) { return {v.x, v.y}; }
 
@@ -71,8 +77,23 @@ struct PhysicsWorld::Body {
         bool operator==(const Part&) const = default;
     };
 
-    explicit Body(GameObject& o) : object(&o) {}
-    GameObject* object;
+    Body() {
+        colliders.reserve(kCollidersPerBody);
+        parts.reserve(kCollidersPerBody);
+    }
+    // Made ready for another object, keeping the lists' storage.
+    void Reset(GameObject& o) {
+        object = &o;
+        rigidbody = nullptr;
+        colliders.clear();
+        body = nullptr;
+        parts.clear();
+        syncedPosition = {};
+        syncedRotation = 0.f;
+        positionBeforeStep = {0.f, 0.f};
+        massStale = true;
+    }
+    GameObject* object = nullptr;
     Rigidbody* rigidbody = nullptr;
     std::vector<Collider*> colliders;
     b2Body* body = nullptr;
@@ -97,6 +118,12 @@ PhysicsWorld::PhysicsWorld(Scene& scene)
     // A crowd at the hero makes more overlaps than a quiet road: room for them from the start.
     overlapping_.reserve(kPairCapacity);
     entered_.reserve(kPairCapacity);
+    bodies_.reserve(kBodyCapacity);
+    colliders_.reserve(kBodyCapacity);
+    spareBodies_.reserve(kBodyCapacity);
+    while (spareBodies_.size() < kBodySpares) spareBodies_.push_back(std::make_unique<Body>());
+    hits_.reserve(kHitCapacity);
+    topHits_.reserve(kHitCapacity);
     scene.ForEachObject([this](GameObject& object) {
         for (const auto& c : object.components()) {
             if (auto* collider = dynamic_cast<Collider*>(c.get())) Join(*collider);
@@ -119,13 +146,19 @@ PhysicsWorld* PhysicsWorld::For(const Scene& scene) {
 PhysicsWorld::Body& PhysicsWorld::BodyOf(GameObject& object) {
     for (const auto& b : bodies_)
         if (b->object == &object) return *b;
-    return *bodies_.emplace_back(std::make_unique<Body>(object));
+    std::unique_ptr<Body> b = TakeSpare(spareBodies_, [] { return std::make_unique<Body>(); });
+    b->Reset(object);
+    return *bodies_.emplace_back(std::move(b));
 }
 
 void PhysicsWorld::DropBodyIfEmpty(Body& body) {
     if (!body.colliders.empty() || body.rigidbody) return;
     if (body.body) world_.DestroyBody(body.body);
-    std::erase_if(bodies_, [&](const std::unique_ptr<Body>& b) { return b.get() == &body; });
+    std::erase_if(bodies_, [&](std::unique_ptr<Body>& b) {
+        if (b.get() != &body) return false;
+        KeepSpare(spareBodies_, std::move(b));
+        return true;
+    });
 }
 
 void PhysicsWorld::Join(Collider& collider) {
@@ -362,6 +395,11 @@ void PhysicsWorld::CollidersAt(b2Vec2 point, unsigned layerMask, std::vector<Col
     });
     out.clear();
     for (const Hit& h : hits) out.push_back(h.collider);
+}
+
+Collider* PhysicsWorld::TopColliderAt(b2Vec2 point, unsigned layerMask) {
+    CollidersAt(point, layerMask, topHits_);
+    return topHits_.empty() ? nullptr : topHits_.front();
 }
 
 }  // namespace wk

@@ -45,6 +45,8 @@ public:
     void Step(float dt);
     // Colliders whose shape contains the world point, on layers in the mask, topmost first, written into `out`.
     void CollidersAt(b2Vec2 point, unsigned layerMask, std::vector<Collider*>& out);
+    // The topmost of those, or nullptr.
+    Collider* TopColliderAt(b2Vec2 point, unsigned layerMask);
 
     // One object's body and what it was built from (defined in the source).
     struct Body;
@@ -66,6 +68,8 @@ private:
     Scene& scene_;
     b2World world_;
     std::vector<std::unique_ptr<Body>> bodies_;  // in the order their objects joined
+    // Body records made with the world and kept when a body goes: pooled objects join when first shown.
+    std::vector<std::unique_ptr<Body>> spareBodies_;
     std::vector<Collider*> colliders_;           // in serial order
     uint64_t nextSerial_ = 1;
     TriggerPairs triggerPairs_;
@@ -74,6 +78,7 @@ private:
         float z;
     };
     std::vector<Hit> hits_;
+    std::vector<Collider*> topHits_;
     // Kept between steps so a step allocates nothing once they have grown.
     std::vector<TriggerPairs::Pair> overlapping_;
     std::vector<TriggerPairs::Pair> entered_;

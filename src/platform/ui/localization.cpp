@@ -130,12 +130,14 @@ const std::vector<std::string>& languages() { return T().languages; }
 
 bool Has(std::string_view key) { return T().rows.find(key) != T().rows.end(); }
 
-std::string Get(std::string_view key) {
+std::string Get(std::string_view key) { return std::string(Find(key)); }
+
+std::string_view Find(std::string_view key) {
     const Table& t = T();
     const auto it = t.rows.find(key);
     if (it == t.rows.end() || t.column < 0 || static_cast<size_t>(t.column) >= it->second.size() ||
         it->second[static_cast<size_t>(t.column)].empty())
-        return std::string(key);
+        return key;
     return it->second[static_cast<size_t>(t.column)];
 }
 

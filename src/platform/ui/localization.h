@@ -33,6 +33,8 @@ const std::vector<std::string>& languages();
 
 // The text of a key in the current language; a missing key (or an empty cell) shows the key itself.
 std::string Get(std::string_view key);
+// The same text as a view into the table (or of the key), valid until the table or language changes.
+std::string_view Find(std::string_view key);
 bool Has(std::string_view key);
 // Every key of the loaded table, in table order.
 const std::vector<std::string>& keys();

@@ -28,7 +28,7 @@ void Localize::SetKey(std::string_view key) {
 void Localize::Apply() {
     // Hidden labels catch up when they are shown again.
     if (!isActiveAndEnabled()) return;
-    if (auto* label = gameObject().GetComponent<Label>(); label && !key_.empty()) label->text = Localization::Get(key_);
+    if (auto* label = gameObject().GetComponent<Label>(); label && !key_.empty()) label->text = Localization::Find(key_);
 }
 
 void Localize::RefreshAll() {

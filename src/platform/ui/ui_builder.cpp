@@ -5,6 +5,7 @@
 #include "platform/render/camera.h"
 #include "platform/ui/button.h"
 #include "platform/ui/label.h"
+#include "platform/ui/localization.h"
 #include "platform/ui/localize.h"
 #include "platform/ui/panel.h"
 #include "platform/ui/tooltip.h"
@@ -49,6 +50,8 @@ Label& MakeLabel(Transform& parent, std::string name, Vector2 position, std::str
 Label& MakeLocalizedLabel(Transform& parent, std::string name, Vector2 position, std::string_view key, int fontSize,
                           Color color, Font* font) {
     Label& label = MakeLabel(parent, std::move(name), position, "", fontSize, color, font);
+    // A hidden label takes its text when first shown: room for it now keeps that frame from allocating.
+    label.text.reserve(Localization::Find(key).size());
     label.gameObject().AddComponent<Localize>(std::string(key));
     return label;
 }
