@@ -62,7 +62,7 @@ void* Allocate(size_t size) {
 void Release(void* frame, size_t size) {
     Store& s = S();
     if (!s.Owns(frame)) {
-        ::operator delete(frame, size);
+        ::operator delete(frame);
         return;
     }
     std::lock_guard lock(s.mutex);
