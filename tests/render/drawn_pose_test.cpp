@@ -72,7 +72,7 @@ class PosedPictureTest : public RenderTest {
 protected:
     void SetUp() override {
         auto kept = std::make_unique<KeptScreen>();
-        keeper = &kept->keeper;
+        keeper = &kept->drawer;
         UseScreen(std::move(kept));
         assets.WriteSolidPng("texture/body", 4, 4, 0x80C060FF);
         Camera& camera = scene().CreateObject("Camera").AddComponent<Camera>();

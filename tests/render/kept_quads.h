@@ -34,13 +34,7 @@ private:
     Texture white_{"white", 1, 1};
 };
 
-class KeptScreen final : public Screen {
-public:
-    Renderer& renderer() override { return keeper; }
-    void Present() override {}
-    bool CaptureScreenPng(const std::string&) override { return false; }
-    std::vector<uint8_t> CaptureScreenPng() override { return {}; }
-    QuadKeeper keeper;
-};
+// A screen whose `drawer` keeps the quads.
+using KeptScreen = ScreenWithoutPixels<QuadKeeper>;
 
 }  // namespace wk::test

@@ -53,7 +53,7 @@ TEST_F(RenderSystemTest, NullRendererCountsDrawsAndMissingTextures) {
 
 TEST_F(RenderSystemTest, DrawsByCameraDepthThenDepthThenFartherZThenCreation) {
     auto screen = std::make_unique<KeptScreen>();
-    QuadKeeper& kept = screen->keeper;
+    QuadKeeper& kept = screen->drawer;
     UseScreen(std::move(screen));
     for (const char* n : {"ui", "back", "mid", "front", "late", "near", "far"})
         assets.WriteSolidPng(n, 2, 2, 0xFFFFFFFF);

@@ -5,42 +5,28 @@
 
 namespace wk {
 namespace {
-// The four canvas edges as half planes: signed distance of a point inside (>= 0 inside).
-enum class Edge { Left, Right, Top, Bottom };
+// The four canvas edges as half planes: which coordinate they bound, and whether from above (the right and
+// bottom edges) or from below (at 0).
+struct Edge {
+    float Vector2::* axis;
+    bool far;
+};
+constexpr Edge kEdges[] = {{&Vector2::x, false}, {&Vector2::x, true}, {&Vector2::y, false}, {&Vector2::y, true}};
 
-float Inside(Edge edge, Vector2 p, float width, float height) {
-    switch (edge) {
-        case Edge::Left:
-            return p.x;
-        case Edge::Right:
-            return width - p.x;
-        case Edge::Top:
-            return p.y;
-        case Edge::Bottom:
-            return height - p.y;
-    }
-    return 0;
+float Limit(const Edge& edge, float width, float height) {
+    return !edge.far ? 0.f : edge.axis == &Vector2::x ? width : height;
 }
 
-void PutOnEdge(Edge edge, Vector2& p, float width, float height) {
-    switch (edge) {
-        case Edge::Left:
-            p.x = 0;
-            break;
-        case Edge::Right:
-            p.x = width;
-            break;
-        case Edge::Top:
-            p.y = 0;
-            break;
-        case Edge::Bottom:
-            p.y = height;
-            break;
-    }
+// Signed distance of a point inside the edge (>= 0 inside).
+float Inside(const Edge& edge, Vector2 p, float width, float height) {
+    const float d = p.*edge.axis - Limit(edge, width, height);
+    return edge.far ? -d : d;
 }
+
+void PutOnEdge(const Edge& edge, Vector2& p, float width, float height) { p.*edge.axis = Limit(edge, width, height); }
 
 // One Sutherland–Hodgman pass against one edge.
-ClippedPolygon ClipAgainst(const ClippedPolygon& in, Edge edge, float width, float height) {
+ClippedPolygon ClipAgainst(const ClippedPolygon& in, const Edge& edge, float width, float height) {
     ClippedPolygon out;
     for (int i = 0; i < in.size(); ++i) {
         const ClippedVertex& a = in[i];
@@ -73,7 +59,7 @@ ClippedPolygon ClipQuad(const Quad& quad, float width, float height) {
     for (const auto& v : poly)
         inside = inside && v.position.x >= 0 && v.position.x <= width && v.position.y >= 0 && v.position.y <= height;
     if (inside) return poly;
-    for (Edge edge : {Edge::Left, Edge::Right, Edge::Top, Edge::Bottom}) poly = ClipAgainst(poly, edge, width, height);
+    for (const Edge& edge : kEdges) poly = ClipAgainst(poly, edge, width, height);
     // Cuts through a corner repeat it; repeated points only make empty triangles.
     ClippedPolygon distinct;
     for (const auto& v : poly)

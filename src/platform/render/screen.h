@@ -21,16 +21,18 @@ public:
     virtual std::vector<uint8_t> CaptureScreenPng() = 0;
 };
 
-// A screen with no pixels: frames are counted by its null renderer and go nowhere.
-class NullScreen final : public Screen {
+// A screen with no pixels: frames go to its renderer `R` and nowhere else.
+template <class R>
+class ScreenWithoutPixels final : public Screen {
 public:
-    Renderer& renderer() override { return renderer_; }
+    Renderer& renderer() override { return drawer; }
     void Present() override {}
     bool CaptureScreenPng(const std::string&) override { return false; }
     std::vector<uint8_t> CaptureScreenPng() override { return {}; }
-
-private:
-    NullRenderer renderer_;
+    R drawer;
 };
+
+// Frames counted by a null renderer.
+using NullScreen = ScreenWithoutPixels<NullRenderer>;
 
 }  // namespace wk
