@@ -8,7 +8,9 @@
 #include <cstring>
 #include <filesystem>
 #include <optional>
+#include <cctype>
 #include <ostream>
+#include <sstream>
 #include <string_view>
 #include <system_error>
 
@@ -21,7 +23,28 @@
 
 namespace wk {
 namespace {
-constexpr std::string_view kTools[] = {"prefs", "csv-grid", "service", "simulate"};
+// Each subcommand with its usage and what it does: the --help text, the subcommand's own --help and the man
+// page are all written from this table.
+struct ToolUsage {
+    std::string_view name;
+    std::string_view usage;  // what follows "wendelkin NAME"
+    std::string_view about;
+};
+constexpr ToolUsage kTools[] = {
+    {"prefs", "list|get KEY|set KEY KIND VALUE|verify|raw ... [--data-dir DIR]",
+     "inspect and edit the save; reading never moves or repairs it, a save it cannot read gives exit code 1"},
+    {"csv-grid", "FILE [--json]", "show how the game reads a table"},
+    {"simulate",
+     "[--mode Story|Endless] [--runs N] [--seed S] [--skill novice|average|expert] [--json FILE] [--minutes M] "
+     "[--workers W] [--career K]",
+     "play many headless runs with the autopilot, one process a run on every core, and report how they went"},
+    {"service", "list [--data-dir DIR]",
+     "show what the local games service holds: best scores, achievements and saved games"},
+};
+
+bool AsksForHelp(const std::vector<std::string>& args) {
+    return !args.empty() && (args[0] == "--help" || args[0] == "-h");
+}
 
 template <class T>
 bool ParseNumber(std::string_view text, T& out) {
@@ -100,11 +123,11 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
         return cl;
     };
     if (!args.empty()) {
-        for (std::string_view tool : kTools) {
-            if (args[0] == tool) {
-                cl.action = CommandLine::Action::Tool;
+        for (const ToolUsage& tool : kTools) {
+            if (args[0] == tool.name) {
                 cl.tool = args[0];
                 cl.toolArgs.assign(args.begin() + 1, args.end());
+                cl.action = AsksForHelp(cl.toolArgs) ? CommandLine::Action::ToolHelp : CommandLine::Action::Tool;
                 return cl;
             }
         }
@@ -119,6 +142,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
         std::string v;
         if (a == "--help" || a == "-h")
             cl.action = CommandLine::Action::Help;
+        else if (a == "--man")
+            cl.action = CommandLine::Action::Manual;
         else if (a == "--version")
             cl.action = CommandLine::Action::Version;
         else if (a == "--headless")
@@ -127,6 +152,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
             o.fullscreen = true;
         else if (a == "--print-state")
             o.printState = true;
+        else if (a == "--developer")
+            o.developer = true;
         else if (a == "--replay") {
             if (!value(v)) return fail("--replay needs a replay file");
             o.replayPath = v;
@@ -172,13 +199,9 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
 }
 
 void PrintUsage(std::ostream& out) {
-    out << "usage: wendelkin [options]\n"
-           "       wendelkin prefs list|get|set|verify|raw ... [--data-dir DIR]\n"
-           "       wendelkin csv-grid FILE [--json]\n"
-           "       wendelkin simulate [--mode Story|Endless] [--runs N] [--seed S] [--skill novice|average|expert]\n"
-           "                [--json FILE] [--minutes M] [--workers W] [--career K]\n"
-           "       wendelkin service list [--data-dir DIR]\n"
-           "options:\n"
+    out << "usage: wendelkin [options]\n";
+    for (const ToolUsage& tool : kTools) out << "       wendelkin " << tool.name << " " << tool.usage << "\n";
+    out << "options:\n"
            "  --headless               no window and no sound; frames of exactly 1/60 s\n"
            "  --frames N               stop after N frames (headless default: 600)\n"
            "  --seed N                 seed of the random generator\n"
@@ -189,15 +212,105 @@ void PrintUsage(std::ostream& out) {
            "  --print-state            print 'state DIGEST' of the scene and the store at exit\n"
            "  --replay FILE            play a replay back (its store, seed and input) and check how it ends\n"
            "  --autopilot SKILL        the autopilot plays (novice, average or expert), through input events only\n"
-           "  --data-dir DIR           where saves live\n"
-           "  --assets DIR             where the game's content lives\n"
+           "  --data-dir DIR           where saves live (default: ~/.local/share/Wendelkin/Wendelkin)\n"
+           "  --assets DIR             where the game's content lives (default: $WENDELKIN_ASSETS, else the\n"
+           "                           installed share/wendelkin)\n"
            "  --lang NAME              use this language instead of the system's (e.g. German)\n"
            "  --clock \"YYYY-MM-DD HH:MM\" the device clock at start\n"
            "  --scene NAME             start in this scene\n"
            "  --size WxH               window size\n"
            "  --fullscreen             start in fullscreen (F11 or Alt+Enter toggles)\n"
+           "  --developer              turn on the developer keys (F1 gold, Tab artifact, number keys gear)\n"
            "  --log-level L            debug, info, warning, error or off\n"
-           "  --help, --version\n";
+           "  --help, --version, --man (this text as a manual page)\n"
+           "subcommands (each answers --help):\n";
+    for (const ToolUsage& tool : kTools) out << "  " << tool.name << "\n      " << tool.about << "\n";
+    out << "controls:\n"
+           "  mouse or touch           the finger: tap buttons, tap monsters in the air\n"
+           "  arrows, Tab, D-pad       move the focus between buttons; Enter, Space or A presses, Escape or B goes\n"
+           "                           back, Start pauses\n"
+           "  in a run                 G or Y: Go/Stop, Q or LB: health potion, E or RB: mana potion,\n"
+           "                           W or X: the skill, R or LT: the fireball, S or Back: the speed,\n"
+           "                           F or RT: strike the nearest monster in the air, P or Start: pause\n"
+           "  F11, Alt+Enter           fullscreen; F12 saves a screenshot under the save folder\n"
+           "environment:\n"
+           "  WENDELKIN_ASSETS         the content's folder when --assets is not given\n"
+           "  LANGUAGE, LC_ALL, LC_MESSAGES, LANG\n"
+           "                           the language, in this order: the first that names one of the game's\n"
+           "                           thirteen languages wins, then the desktop's own list\n"
+           "files:\n"
+           "  ~/.local/share/Wendelkin/Wendelkin/prefs.sqlite\n"
+           "                           the save (with --data-dir, DIR/prefs.sqlite); screenshots and replays\n"
+           "                           go below the same folder\n";
+}
+
+namespace {
+// Roff takes a leading dot or quote as a request and a backslash as an escape; a minus sign is "\-".
+std::string Roff(std::string_view text) {
+    std::string out;
+    for (const char c : text) {
+        if (c == '\\') out += "\\e";
+        else if (c == '-') out += "\\-";
+        else out += c;
+    }
+    if (!out.empty() && (out[0] == '.' || out[0] == '\'')) out.insert(0, "\\&");
+    return out;
+}
+
+std::string Upper(std::string_view text) {
+    std::string out(text);
+    for (char& c : out) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return out;
+}
+}  // namespace
+
+void PrintManPage(std::ostream& out, std::string_view version) {
+    std::ostringstream help;
+    PrintUsage(help);
+    out << ".TH WENDELKIN 6 \"\" \"wendelkin " << version << "\" \"Games\"\n"
+        << ".SH NAME\nwendelkin \\- a one\\-thumb action game: walk the road, knock monsters into the air\n";
+    // The help's layout: "usage:" lines, then headings ending in ':' at the margin, each with entries of a
+    // name, two or more spaces and what it does, continued on lines indented past the names.
+    std::istringstream lines(help.str());
+    std::string line;
+    bool synopsis = false;
+    while (std::getline(lines, line)) {
+        if (line.starts_with("usage: ") || (synopsis && line.starts_with("       "))) {
+            if (!synopsis) out << ".SH SYNOPSIS\n";
+            synopsis = true;
+            const std::string_view rest = std::string_view(line).substr(line.find("wendelkin"));
+            out << ".B " << Roff(rest.substr(0, rest.find(' '))) << "\n"
+                << Roff(rest.find(' ') == std::string_view::npos ? "" : rest.substr(rest.find(' ') + 1)) << "\n.br\n";
+            continue;
+        }
+        synopsis = false;
+        if (!line.empty() && line[0] != ' ' && line.back() == ':') {
+            out << ".SH " << Roff(Upper(line.substr(0, line.size() - 1))) << "\n";
+            continue;
+        }
+        const size_t text = line.find_first_not_of(' ');
+        if (text == std::string::npos) continue;
+        const size_t gap = line.find("  ", text);
+        if (text > 4) {
+            out << Roff(line.substr(text)) << "\n";
+            continue;
+        }
+        // A name alone on its line has its text on the lines below.
+        out << ".TP\n.B " << Roff(line.substr(text, gap == std::string::npos ? std::string::npos : gap - text)) << "\n";
+        if (gap == std::string::npos) continue;
+        if (const size_t about = line.find_first_not_of(' ', gap); about != std::string::npos)
+            out << Roff(line.substr(about)) << "\n";
+    }
+    out << ".SH SEE ALSO\nThe README and the licences in /usr/share/doc/wendelkin.\n";
+}
+
+bool PrintToolUsage(std::string_view tool, std::ostream& out) {
+    for (const ToolUsage& entry : kTools) {
+        if (entry.name != tool) continue;
+        out << "usage: wendelkin " << entry.name << " " << entry.usage << "\n" << entry.about << "\n";
+        return true;
+    }
+    return false;
 }
 
 }  // namespace wk

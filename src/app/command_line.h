@@ -2,6 +2,7 @@
 // The program's command line: options for a run, or a tool subcommand.
 #include <iosfwd>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/backend/host_options.h"
@@ -9,7 +10,7 @@
 namespace wk {
 
 struct CommandLine {
-    enum class Action { Run, Help, Version, Tool, Error };
+    enum class Action { Run, Help, Manual, Version, Tool, ToolHelp, Error };
     Action action = Action::Run;
     HostOptions options;
     std::string tool;                   // "prefs", "csv-grid" … for Action::Tool
@@ -22,5 +23,9 @@ struct CommandLine {
 CommandLine ParseCommandLine(const std::vector<std::string>& args);
 // The --help text.
 void PrintUsage(std::ostream& out);
+// The same text as a manual page in roff (wendelkin.6, what --man prints).
+void PrintManPage(std::ostream& out, std::string_view version);
+// A subcommand's own --help; false for a name that is no subcommand.
+bool PrintToolUsage(std::string_view tool, std::ostream& out);
 
 }  // namespace wk

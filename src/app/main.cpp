@@ -15,6 +15,12 @@ int main(int argc, char** argv) {
         case wk::CommandLine::Action::Help:
             wk::PrintUsage(std::cout);
             return 0;
+        case wk::CommandLine::Action::Manual:
+            wk::PrintManPage(std::cout, wk::ProgramVersion());
+            return 0;
+        case wk::CommandLine::Action::ToolHelp:
+            wk::PrintToolUsage(cl.tool, std::cout);
+            return 0;
         case wk::CommandLine::Action::Version:
             std::cout << "wendelkin " << wk::ProgramVersion() << "\n";
             return 0;

@@ -563,6 +563,8 @@ void CharacterManager::SelectSpeedButton(std::string_view buttonName) {
             View::SetTint(&button->gameObject(), name == buttonName ? activeColor : disableColor);
 }
 
+int CharacterManager::speedStep() const { return speed >= kSpeed3x ? 2 : speed >= kSpeed2x ? 1 : 0; }
+
 void CharacterManager::ClickSpeed1x() {
     speed = kSpeed1x;
     SetSpeed(kSpeed1x, kRatio1x);

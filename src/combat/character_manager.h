@@ -236,6 +236,8 @@ public:
     void ClickSpeed1x();
     void ClickSpeed2x();
     void ClickSpeed3x();
+    // Which of the three speeds the hero walks at: 0 (1x), 1 (2x) or 2 (3x).
+    int speedStep() const;
     // Ground at x / 10, background at ratio × 0.1, then every object on the road takes the new speed.
     void SetSpeed(int32_t x, float ratio);
     void SkillAttack2();

@@ -128,6 +128,7 @@ void GameManager::Update() {
     CheckTutorialViral();
     if (PrimaryPointerWentDown() && Showing(objTipTooltip)) Show(objTipTooltip, false);
     if (Input::backKeyDown() && OnBackKey()) return;
+    CheckPlayKeys();
     CheckDeveloperKeys();
     // The hero also stops and walks without the button (death, break time): its caption follows.
     RefreshGoButton();

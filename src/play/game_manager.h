@@ -631,6 +631,10 @@ private:
     // decoration texture, and inactive.
     GameObjectPool::Func Factory(GameObject* templ, Transform* parent, const Vector3* scale, bool randomDecoTexture);
     void CheckDeveloperKeys();
+    // Keyboard and controller play: the HUD's buttons by key, Start to pause, a strike on the nearest monster
+    // in the air.
+    void CheckPlayKeys();
+    void StrikeNearestAirborne();
     void SetHeroKit(int32_t weaponID, int32_t shieldID);
 
     GameState shopOpenedFrom_ = GameState::PLAY;

@@ -1,12 +1,16 @@
 // The back key, the developer keys, the Go and shop buttons, the two button layouts and the background trip.
 #include <array>
+#include <cmath>
 
 #include "combat/character_manager.h"
+#include "combat/monster_manager.h"
 #include "field/view_seam.h"
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
+#include "platform/device/device.h"
 #include "platform/input/input.h"
+#include "platform/ui/focus_navigator.h"
 #include "platform/ui/localize.h"
 #include "play/game_manager.h"
 
@@ -29,6 +33,22 @@ constexpr std::array<DeveloperKit, 4> kDeveloperKits{{{"1", 2001, 2011, 2550, 25
                                                       {"9", 2000, 2000, 2549, 2549},
                                                       {"2", 2013, 2021, 2562, 2569},
                                                       {"0", 2012, 2012, 2561, 2561}}};
+// Keys of a run without a pointer: each presses a HUD button as a tap would, so the button's own rules
+// (cool-downs, counts, the tutorial) apply. The speed key steps through the three speed buttons.
+struct PlayKey {
+    std::string_view key, pad, button;
+};
+constexpr std::array<PlayKey, 5> kPlayKeys{{{"G", "PadY", "GoButton"},
+                                            {"Q", "PadLeftShoulder", "HPPotionButton"},
+                                            {"E", "PadRightShoulder", "ManaPotionButton"},
+                                            {"W", "PadX", "SkillButton"},
+                                            {"R", "PadLeftTrigger", "WSkillButton"}}};
+constexpr std::array<std::string_view, 3> kSpeedButtons{"SpeedPanel/1xButton", "SpeedPanel/2xButton",
+                                                         "SpeedPanel/3xButton"};
+constexpr std::string_view kSpeedKey = "S", kSpeedPad = "PadBack", kStrikeKey = "F", kStrikePad = "PadRightTrigger",
+                           kPauseKey = "P", kPausePad = "PadStart";
+bool KeyDown(std::string_view key, std::string_view pad) { return Input::GetKeyDown(key) || Input::GetKeyDown(pad); }
+
 int32_t Pick(int32_t first, int32_t last) { return first == last ? first : Random::Range(first, last + 1); }
 constexpr std::array<std::string_view, 4> kLayoutButtons{"HPPotionButton", "ManaPotionButton", "WSkillButton",
                                                          "SkillButton"};
@@ -57,7 +77,53 @@ bool GameManager::OnBackKey() {
     return false;
 }
 
+void GameManager::CheckPlayKeys() {
+    if (KeyDown(kPauseKey, kPausePad)) {
+        if (objPause && objPause->activeSelf())
+            DisablePause();
+        else if (gameState == GameState::PLAY && !IsOptionOpen())
+            ActivePause();
+        return;
+    }
+    if (gameState != GameState::PLAY || (objPause && objPause->activeSelf())) return;
+    auto press = [this](std::string_view name) {
+        GameObject* button = LayoutButton(name);
+        if (!button || !button->activeInHierarchy()) return false;
+        FocusNavigator::PressNow(*button);
+        return true;
+    };
+    for (const PlayKey& k : kPlayKeys)
+        if (KeyDown(k.key, k.pad)) press(k.button);
+    if (KeyDown(kSpeedKey, kSpeedPad)) {
+        const CharacterManager* hero = CharacterManager::instance;
+        const size_t now = hero ? static_cast<size_t>(hero->speedStep()) : 0;
+        press(kSpeedButtons[(now + 1) % kSpeedButtons.size()]);
+    }
+    if (KeyDown(kStrikeKey, kStrikePad)) StrikeNearestAirborne();
+}
+
+void GameManager::StrikeNearestAirborne() {
+    const CharacterManager* hero = CharacterManager::instance;
+    if (!stagePool || !hero) return;
+    const float heroX = hero->transform().position().x;
+    GameObject* nearest = nullptr;
+    float best = 0;
+    for (int i = 0; i < stagePool->childCount(); ++i) {
+        GameObject& o = stagePool->GetChild(i).gameObject();
+        const auto* monster = o.activeInHierarchy() ? o.GetComponent<MonsterManager>() : nullptr;
+        if (!monster || monster->monState != MonState::AIR) continue;
+        const float distance = std::abs(o.transform().position().x - heroX);
+        if (!nearest || distance < best) {
+            nearest = &o;
+            best = distance;
+        }
+    }
+    // The same blow a tap on it gives.
+    if (nearest) FocusNavigator::PressNow(*nearest);
+}
+
 void GameManager::CheckDeveloperKeys() {
+    if (!Device::developerMode()) return;
     for (std::string_view key : kDeveloperKeys)
         if (Input::GetKeyDown(key)) OnDeveloperKey(key);
 }

@@ -10,6 +10,7 @@
 #include "platform/audio/audio_system.h"
 #include "platform/backend/fatal_error_scene.h"
 #include "platform/backend/headless/headless_screen.h"
+#include "platform/backend/sdl/sdl_gamepads.h"
 #include "platform/backend/sdl/sdl_input.h"
 #include "platform/backend/sdl/sdl_window.h"
 #include "platform/core/engine.h"
@@ -31,6 +32,7 @@
 #include "platform/render/render_system.h"
 #include "platform/store/preferences_commit_system.h"
 #include "platform/store/preferences_store.h"
+#include "platform/ui/focus_navigator.h"
 #include "platform/ui/language_choice.h"
 #include "platform/ui/localization.h"
 #include "platform/ui/ui_press_source.h"
@@ -41,6 +43,8 @@ constexpr float kHeadlessFrame = 1.f / 60.f;
 constexpr int64_t kDefaultHeadlessFrames = 600;
 // The exit code of a run stopped by a fault in the shipped content.
 constexpr int kFatalExitCode = 3;
+// The exit code when the content cannot be found or read at all.
+constexpr int kNoContentExitCode = 4;
 
 std::string ReadFile(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -81,10 +85,11 @@ private:
 };
 
 // Feeds the window's events to the input (so a recording holds them too) and the window itself.
-void PumpWindowEvents(SdlWindow& window, Input& input) {
+void PumpWindowEvents(SdlWindow& window, SdlGamepads& gamepads, Input& input) {
     SDL_Event e;
     std::vector<InputEvent> events;
     while (SDL_PollEvent(&e)) {
+        if (gamepads.Translate(e, events)) continue;
         switch (window.HandleEvent(e)) {
             case AppFocusChange::WentToBackground:
                 events.push_back(InputEvent::Signal(InputEvent::Kind::Background));
@@ -120,16 +125,32 @@ std::string ResolveDataDir(const HostOptions& options) {
 
 std::string ResolveAssetDir(const HostOptions& options) {
     if (!options.assetDir.empty()) return options.assetDir;
+    if (const char* env = SDL_getenv(kAssetDirVariable); env && *env) return env;
     std::string base = ".";
     if (char* b = SDL_GetBasePath()) {
         base = b;
         SDL_free(b);
     }
-    for (const auto& candidate :
-         {std::filesystem::path(base) / "assets", std::filesystem::path(base) / ".." / "assets"})
+    // A build tree holds the content beside the program (or one folder up); an installed program finds it
+    // under the data folder of its own prefix, so a relocated install still works.
+    const std::filesystem::path bin(base);
+    for (const auto& candidate : {bin / "assets", bin / ".." / "assets", bin / WENDELKIN_DATA_FROM_BIN})
         if (std::filesystem::exists(candidate / "settings.json"))
             return std::filesystem::weakly_canonical(candidate).string();
-    return (std::filesystem::path(base) / "assets").string();
+    return (bin / WENDELKIN_DATA_FROM_BIN).lexically_normal().string();
+}
+
+std::optional<std::string> ContentProblem(const std::string& assetDir) {
+    std::error_code error;
+    if (!std::filesystem::is_directory(assetDir, error)) return "the folder does not exist";
+    for (const char* file : {"settings.json", "localization.csv"}) {
+        std::ifstream in(std::filesystem::path(assetDir) / file, std::ios::binary);
+        if (!in || in.peek() == std::ifstream::traits_type::eof())
+            return std::string(file) + " is missing or cannot be read";
+    }
+    if (!std::filesystem::is_directory(std::filesystem::path(assetDir) / "sprite", error))
+        return "it holds no pictures (sprite/ is missing)";
+    return std::nullopt;
 }
 
 int RunHost(const HostOptions& options, const std::string& defaultScene,
@@ -143,8 +164,17 @@ int RunHost(const HostOptions& options, const std::string& defaultScene,
         Log::SetLevel(level);
     }
     const std::string assetDir = ResolveAssetDir(options);
-    if (!Settings::LoadFromText(ReadFile(std::filesystem::path(assetDir) / "settings.json")))
-        Log::Warning("no readable settings in {}", assetDir);
+    // Without its content the game would open on a black screen of raw keys: say so and stop instead.
+    if (const auto problem = ContentProblem(assetDir)) {
+        std::cerr << "wendelkin: no game content in " << assetDir << ": " << *problem
+                  << " (install the game's data, or name its folder with --assets DIR or " << kAssetDirVariable
+                  << ")\n";
+        return kNoContentExitCode;
+    }
+    if (!Settings::LoadFromText(ReadFile(std::filesystem::path(assetDir) / "settings.json"))) {
+        std::cerr << "wendelkin: " << assetDir << "/settings.json is not readable settings\n";
+        return kNoContentExitCode;
+    }
     // --lang takes a system language name or the name of a localisation column ("Croatian").
     if (!options.language.empty()) Device::SetLanguageOverride(Language::SystemNameOf(options.language));
     if (!options.clock.empty()) {
@@ -157,7 +187,11 @@ int RunHost(const HostOptions& options, const std::string& defaultScene,
     }
     Device::SetUrlOpeningAllowed(!options.headless);
     Resources::SetRoot(assetDir);
-    if (!Localization::LoadFromAssets()) Log::Warning("no localisation table in {}", assetDir);
+    if (!Localization::LoadFromAssets()) {
+        std::cerr << "wendelkin: " << assetDir << "/localization.csv is not a readable localisation table\n";
+        return kNoContentExitCode;
+    }
+    Device::SetDeveloperMode(options.developer);
     std::optional<ReplayFile> replay;
     if (!options.replayPath.empty()) {
         std::string error;
@@ -198,7 +232,8 @@ int RunHost(const HostOptions& options, const std::string& defaultScene,
     SdlWindow* window = nullptr;
     if (options.headless) {
         screen = HeadlessScreen::Create();
-    } else if (auto w = SdlWindow::Create({options.windowWidth, options.windowHeight, options.fullscreen, dataDir})) {
+    } else if (auto w = SdlWindow::Create({options.windowWidth, options.windowHeight, options.fullscreen, dataDir,
+                                                "Wendelkin", (std::filesystem::path(assetDir) / kWindowIcon).string()})) {
         window = w.get();
         screen = std::move(w);
     }
@@ -234,6 +269,10 @@ int RunHost(const HostOptions& options, const std::string& defaultScene,
     }
     engine.AddSystem(std::make_unique<PhysicsSystem>(engine.scene()));
     engine.AddSystem(std::make_unique<PressRouter>(engine.scene())).AddSource(std::make_unique<UiPressSource>());
+    engine.AddSystem(std::make_unique<FocusNavigator>(engine.scene()));
+    // Controllers come with the window (a headless run reads only its script).
+    std::unique_ptr<SdlGamepads> gamepads;
+    if (window) gamepads = std::make_unique<SdlGamepads>(dataDir);
     RenderSystem& render = engine.AddSystem(std::make_unique<RenderSystem>(*screen));
     engine.AddSystem(std::make_unique<PreferencesCommitSystem>());
     // Headless runs stay silent so they are the same on every machine.
@@ -259,7 +298,7 @@ int RunHost(const HostOptions& options, const std::string& defaultScene,
     for (int64_t frame = 1; budget < 0 || frame <= budget; ++frame) {
         float seconds = kHeadlessFrame;
         if (window) {
-            PumpWindowEvents(*window, input);
+            PumpWindowEvents(*window, *gamepads, input);
             const uint64_t now = SDL_GetPerformanceCounter();
             seconds = static_cast<float>(static_cast<double>(now - last) /
                                          static_cast<double>(SDL_GetPerformanceFrequency()));

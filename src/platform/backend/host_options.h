@@ -29,6 +29,8 @@ struct HostOptions {
     int windowWidth = 0, windowHeight = 0;
     bool fullscreen = false;
     bool printState = false;
+    // The developer keys (gold, gear, artifacts) work only when asked for (--developer).
+    bool developer = false;
     // A replay file to play instead of a run of one's own (--replay).
     std::string replayPath;
     // The program's version, written into the replays it records.

@@ -20,6 +20,7 @@ std::string languageOverride;
 std::optional<DateTime> clockStart;
 int vibrations = 0;
 bool urlsAllowed = true;
+bool developer = false;
 
 struct LocaleName {
     std::string_view code;
@@ -57,14 +58,46 @@ std::string LanguageForLocale(std::string_view locale) {
     return "English";
 }
 
+std::optional<std::string> KnownLanguageForLocale(std::string_view locale) {
+    // "de_AT.UTF-8@euro": the encoding and the modifier say nothing of the language.
+    const std::string l = Lower(locale.substr(0, locale.find_first_of(".@")));
+    if (l.empty() || l == "c" || l == "posix") return std::nullopt;
+    const std::string language = LanguageForLocale(l);
+    // English is a language of its own only when the locale says so; Simplified Chinese has no column.
+    if (language == "ChineseSimplified" || (language == "English" && !l.starts_with("en"))) return std::nullopt;
+    return language;
+}
+
+std::optional<std::string> LanguageFromEnvironment(const std::function<const char*(const char*)>& getenv) {
+    // LANGUAGE is a list of preferences, "de:fr"; the others name one locale each.
+    if (const char* list = getenv("LANGUAGE")) {
+        std::string_view rest = list;
+        while (!rest.empty()) {
+            const size_t colon = rest.find(':');
+            if (auto known = KnownLanguageForLocale(rest.substr(0, colon))) return known;
+            rest = colon == std::string_view::npos ? std::string_view{} : rest.substr(colon + 1);
+        }
+    }
+    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"})
+        if (const char* value = getenv(variable))
+            if (auto known = KnownLanguageForLocale(value)) return known;
+    return std::nullopt;
+}
+
 std::string SystemLanguage() {
     if (!languageOverride.empty()) return languageOverride;
+    if (auto fromEnvironment = LanguageFromEnvironment([](const char* name) { return SDL_getenv(name); }))
+        return *fromEnvironment;
+    // Then the desktop's own list of preferences (SDL reads it from the system where there is one).
     std::string result = "English";
     if (SDL_Locale* locales = SDL_GetPreferredLocales()) {
-        if (locales[0].language) {
-            std::string code = locales[0].language;
-            if (locales[0].country) code += std::string("_") + locales[0].country;
-            result = LanguageForLocale(code);
+        for (const SDL_Locale* l = locales; l->language; ++l) {
+            std::string code = l->language;
+            if (l->country) code += std::string("_") + l->country;
+            if (auto known = KnownLanguageForLocale(code)) {
+                result = *known;
+                break;
+            }
         }
         SDL_free(locales);
     }
@@ -121,7 +154,16 @@ std::string FileTimeStamp() {
     return fmt::format("{:04}{:02}{:02}-{:02}{:02}{:02}", t.year, t.month, t.day, t.hour, t.minute, t.second);
 }
 
-void Vibrate() { ++vibrations; }
+std::function<bool()>& Vibrator() {
+    static std::function<bool()> vibrator;
+    return vibrator;
+}
+
+void Vibrate() {
+    ++vibrations;
+    if (Vibrator()) Vibrator()();
+}
+void SetVibrator(std::function<bool()> vibrator) { Vibrator() = std::move(vibrator); }
 int vibrationCount() { return vibrations; }
 
 void SetUrlOpeningAllowed(bool allowed) { urlsAllowed = allowed; }
@@ -174,6 +216,10 @@ void KeepScreenAwake(bool awake) {
         SDL_EnableScreenSaver();
 }
 
-std::string VersionText() { return Settings::String("version", "0.0.0"); }
+bool developerMode() { return developer; }
+void SetDeveloperMode(bool on) { developer = on; }
+
+// The build passes the version from the project line, the one place it is written.
+std::string VersionText() { return WENDELKIN_VERSION; }
 std::string PackageIdentifier() { return Settings::String("packageIdentifier"); }
 }  // namespace wk::Device

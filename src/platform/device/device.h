@@ -1,5 +1,6 @@
 #pragma once
 // What the phone (or desktop) offers the game: language, clock, vibration, web pages, screen, version.
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -12,12 +13,19 @@ struct DateTime {
 };
 
 namespace Device {
-// The system language as a name such as "German", "SerboCroatian" or "ChineseTraditional"; "English" when the
-// locale is not one the game knows. An override (the --lang option) wins.
+// The system language as a name such as "German", "SerboCroatian" or "ChineseTraditional": the override (the
+// --lang option), else the environment (see LanguageFromEnvironment), else the first of SDL's preferred locales
+// the game knows, else "English".
 std::string SystemLanguage();
 void SetLanguageOverride(std::string_view name);
 // Maps a locale code such as "de_AT", "pt-BR" or "zh_Hant_TW" to a system language name.
 std::string LanguageForLocale(std::string_view locale);
+// The language of a locale when it names one the game has texts for; nothing for "C", "POSIX", Simplified
+// Chinese or a language the game does not know.
+std::optional<std::string> KnownLanguageForLocale(std::string_view locale);
+// The language the environment asks for, in POSIX order: LANGUAGE (a colon-separated list), LC_ALL,
+// LC_MESSAGES, LANG; the first that names a language the game knows. `getenv` reads a variable (nullptr: unset).
+std::optional<std::string> LanguageFromEnvironment(const std::function<const char*(const char*)>& getenv);
 
 // The local clock; with an override (the --clock option) the clock starts there and runs with real time.
 DateTime Now();
@@ -27,9 +35,12 @@ std::optional<DateTime> ParseClock(std::string_view text);
 // The clock as "YYYYMMDD-HHMMSS", for names of files made at a moment (screenshots, a damaged save moved aside).
 std::string FileTimeStamp();
 
-// Buzzes the phone when it has a vibrator; desktops do nothing. Counted for tests.
+// Buzzes the phone, or rumbles the desktop's game controllers, through the vibrator the platform set; without
+// one nothing moves. Counted for tests.
 void Vibrate();
 int vibrationCount();
+// What Vibrate() drives: true when something moved. nullptr: nothing to drive.
+void SetVibrator(std::function<bool()> vibrator);
 
 // Opens a web address in the system browser (never through a shell); false when it could not.
 bool OpenURL(std::string_view url);
@@ -42,11 +53,15 @@ bool Share(std::string_view title, std::string_view subject, std::string_view te
 
 void KeepScreenAwake(bool awake);
 
+// Whether the developer keys work (the --developer option); off for players.
+bool developerMode();
+void SetDeveloperMode(bool on);
+
 // The folder the player's save lives in (replays and screenshots go below it); "." until the host sets it.
 const std::string& SaveFolder();
 void SetSaveFolder(std::string folder);
 
-// The version text and the package identifier, from the settings.
+// The program's version, and the package identifier from the settings.
 std::string VersionText();
 std::string PackageIdentifier();
 }  // namespace Device

@@ -44,7 +44,7 @@ bool Input::GetKeyDown(std::string_view name) { return current && current->state
 
 bool Input::GetKey(std::string_view name) { return current && current->state_.KeyHeld(name); }
 
-bool Input::backKeyDown() { return GetKeyDown("Escape") || GetKeyDown("Back"); }
+bool Input::backKeyDown() { return GetKeyDown("Escape") || GetKeyDown("Back") || GetKeyDown("PadB"); }
 
 void Input::Queue(InputEvent event) { live_.push_back(std::move(event)); }
 

@@ -30,7 +30,7 @@ public:
     static bool GetKeyDown(std::string_view name);
     // True while the named key is held (from the frame it went down to the frame before it came up).
     static bool GetKey(std::string_view name);
-    // True in the frame the back key went down: "Escape" on a desktop, "Back" on a phone.
+    // True in the frame the back key went down: "Escape" on a desktop, "Back" on a phone, B on a controller.
     static bool backKeyDown();
 
     // A live event (from the SDL loop); applied at the start of the next frame.

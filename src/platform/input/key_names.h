@@ -1,5 +1,6 @@
 #pragma once
-// The keys the game reads, by name: "Escape", "Back", "Tab", "Return", "Space", "0".."9", "A".."Z", "F1".."F12".
+// The keys the game reads, by name: "Escape", "Back", "Tab", "Return", "Space", the arrows "Up" "Down" "Left"
+// "Right", a controller's "PadA" .. "PadRightTrigger", "0".."9", "A".."Z", "F1".."F12".
 #include <string>
 #include <string_view>
 #include <vector>

@@ -58,6 +58,16 @@ std::optional<std::string> KeyName(SDL_Keycode key) {
             return "Return";
         case SDLK_SPACE:
             return "Space";
+        case SDLK_KP_ENTER:
+            return "Return";
+        case SDLK_UP:
+            return "Up";
+        case SDLK_DOWN:
+            return "Down";
+        case SDLK_LEFT:
+            return "Left";
+        case SDLK_RIGHT:
+            return "Right";
         default:
             break;
     }

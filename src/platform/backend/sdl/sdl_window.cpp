@@ -1,6 +1,7 @@
 #include "platform/backend/sdl/sdl_window.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -27,11 +28,37 @@ void DefaultSize(int& w, int& h) {
     w = h * kCanvasW / kCanvasH;
 }
 
+// SDL falls back to drivers that show nothing when there is no display; a player would see a game run
+// invisibly. Those drivers are taken only when asked for by name (tests, recordings).
+bool DisplayMissing() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!driver || SDL_getenv("SDL_VIDEODRIVER")) return false;
+    const std::string_view name = driver;
+    return name == "offscreen" || name == "dummy";
+}
+
+void SetIcon(SDL_Window* window, const std::string& path) {
+    if (path.empty()) return;
+    SDL_Surface* icon = IMG_Load(path.c_str());
+    if (!icon) {
+        Log::Warning("no window icon: {}", IMG_GetError());
+        return;
+    }
+    SDL_SetWindowIcon(window, icon);
+    SDL_FreeSurface(icon);
+}
+
 }  // namespace
 
 std::unique_ptr<SdlWindow> SdlWindow::Create(const WindowOptions& options) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         Log::Error("cannot start video: {}", SDL_GetError());
+        return nullptr;
+    }
+    if (DisplayMissing()) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        SDL_SetError("there is no display (neither DISPLAY nor WAYLAND_DISPLAY is set); use --headless to run "
+                     "without a window");
         return nullptr;
     }
     std::unique_ptr<SdlWindow> w(new SdlWindow());
@@ -44,6 +71,7 @@ std::unique_ptr<SdlWindow> SdlWindow::Create(const WindowOptions& options) {
         Log::Error("cannot open a window: {}", SDL_GetError());
         return nullptr;
     }
+    SetIcon(w->window_, options.iconPath);
     w->sdlRenderer_ = SDL_CreateRenderer(
         w->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
     if (!w->sdlRenderer_) {

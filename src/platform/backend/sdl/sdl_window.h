@@ -24,6 +24,8 @@ struct WindowOptions {
     // Screenshots (F12) go to <dataDir>/screenshots/.
     std::string dataDir = ".";
     std::string title = "Wendelkin";
+    // A PNG for the title bar and the task switcher; none when empty or unreadable.
+    std::string iconPath;
 };
 
 enum class AppFocusChange { None, WentToBackground, CameToForeground };
