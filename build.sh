@@ -1,25 +1,46 @@
 #!/usr/bin/env bash
-# One entry point for a fresh Debian 12 machine: installs what is missing, builds, then plays or tests.
-#   ./build.sh play [game options]   build (release) and start the game in a window
-#   ./build.sh test                  build (release) and run every test
-#   ./build.sh clang                 build with Clang (warnings as errors) and run every test
-#   ./build.sh asan                  build with AddressSanitizer + UBSan and run every test
+# One entry point for a fresh Debian 12 machine: reads its mode, installs what that mode is missing, builds,
+# then plays, tests or packages.
 set -euo pipefail
 cd "$(dirname "$0")"
 
-packages=(build-essential cmake pkg-config libgtest-dev libgmock-dev libbenchmark-dev
+usage() {
+  cat <<'USAGE'
+usage: ./build.sh MODE [arguments]
+  play [game options]   build (release) and start the game in a window
+  test [ctest options]  build (release) and run every test
+  clang                 build with Clang (warnings as errors) and run every test
+  asan                  build with AddressSanitizer + UBSan (Clang's runtime) and run every test
+  package               build (release, prefix /usr) and make the Debian package in build/package/
+  --help                this text (installs nothing)
+Missing Debian packages are installed with apt-get (through sudo when not root).
+USAGE
+}
+
+# What every mode needs to build and test the desktop game.
+base_packages=(build-essential cmake pkg-config libgtest-dev libgmock-dev libbenchmark-dev
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev libfontconfig-dev
   libbox2d-dev libsqlite3-dev libssl-dev nlohmann-json3-dev libfmt-dev libspdlog-dev
-  fonts-dejavu-core fonts-noto-cjk clang libclang-rt-14-dev)
+  fonts-dejavu-core fonts-noto-cjk xdg-utils desktop-file-utils appstream)
+clang_packages=(clang libclang-rt-14-dev)
+package_packages=(dpkg-dev file)
 
 install_missing() {
   local missing=()
-  for p in "${packages[@]}"; do
+  for p in "$@"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
   done
   [ ${#missing[@]} -eq 0 ] && return
+  if ! command -v apt-get >/dev/null 2>&1 || ! command -v dpkg-query >/dev/null 2>&1; then
+    echo "build.sh: apt-get is not here (not a Debian-like system?); install these yourself: ${missing[*]}" >&2
+    exit 1
+  fi
   local sudo=""
-  [ "$(id -u)" -ne 0 ] && sudo="sudo"
+  if [ "$(id -u)" -ne 0 ]; then
+    command -v sudo >/dev/null 2>&1 || { echo "build.sh: need root or sudo to install: ${missing[*]}" >&2; exit 1; }
+    sudo="sudo"
+  fi
+  echo "build.sh: installing ${missing[*]}" >&2
   $sudo apt-get update -qq
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}"
 }
@@ -31,11 +52,23 @@ build() {
 
 mode="${1:-play}"
 [ $# -gt 0 ] && shift
-install_missing
+# Each mode: the packages it needs, then what it does. A new mode is one more line in each table.
 case "$mode" in
-  play) build release; exec ./build/release/src/wendelkin "$@" ;;
-  test) build release; ctest --preset release -j "$(nproc)" "$@" ;;
-  clang) build clang; ctest --preset clang -j "$(nproc)" "$@" ;;
-  asan) build asan; ctest --preset asan -j "$(nproc)" "$@" ;;
-  *) echo "usage: $0 play|test|clang|asan" >&2; exit 2 ;;
+  play|test)      needs=("${base_packages[@]}") ;;
+  clang|asan)     needs=("${base_packages[@]}" "${clang_packages[@]}") ;;
+  package)        needs=("${base_packages[@]}" "${package_packages[@]}") ;;
+  -h|--help|help) usage; exit 0 ;;
+  *)              usage >&2; exit 2 ;;
+esac
+install_missing "${needs[@]}"
+case "$mode" in
+  play)    build release; exec ./build/release/src/wendelkin "$@" ;;
+  test)    build release; ctest --preset release -j "$(nproc)" "$@" ;;
+  clang)   build clang; ctest --preset clang -j "$(nproc)" "$@" ;;
+  asan)    build asan; ctest --preset asan -j "$(nproc)" "$@" ;;
+  package)
+    cmake -S . -B build/package -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr \
+      -DWENDELKIN_TESTS=OFF -DWENDELKIN_BENCH=OFF >/dev/null
+    cmake --build build/package -j "$(nproc)"
+    (cd build/package && cpack -G DEB) ;;
 esac

@@ -6,6 +6,7 @@
 
 #include "field/map_manager.h"
 #include "field/sound_seam.h"
+#include "frontend/credits_page.h"
 #include "frontend/main_menu_manager.h"
 #include "frontend/menu_kit.h"
 #include "frontend/menu_services.h"
@@ -315,7 +316,7 @@ void ArtifactPanel(Transform& ui, MainMenuManager& m) {
     m.objArtifactPanel = &panel;
 }
 
-// A full-screen page that a tap anywhere leaves (the prologue starts the run, the credits go back).
+// A full-screen page that a tap anywhere leaves (the prologue starts the run).
 GameObject& TapPage(Transform& ui, const char* name, const char* titleKey, const char* textKey) {
     GameObject& page = MenuKit::Panel(ui, name, kStoryDepth, {640, 980}, titleKey);
     Transform* backdrop = page.transform().Find("Backdrop");
@@ -382,7 +383,7 @@ void BuildMenuScene(Scene& s) {
     CharacterPanel(ui, m);
     ArtifactPanel(ui, m);
     m.objPrologue = &TapPage(ui, "Prologue", "MenuStory", "MenuPrologue");
-    m.objCredit = &TapPage(ui, "Credits", "MenuCredit", "MenuCreditText");
+    m.objCredit = &BuildCreditsPage(ui, kStoryDepth, Call(&MainMenuManager::OnClick));
     OptionsPanel(ui, s, m);
     m.objDialogNew = &Dialog(ui, "newGame", "MenuNewGameConfirm", Tapped(&MainMenuManager::ActiveSelectMode),
                              Tapped(&MainMenuManager::CancelNewGame));

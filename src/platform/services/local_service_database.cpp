@@ -42,6 +42,10 @@ public:
         return *this;
     }
     Statement& Bind(int index, const std::optional<std::vector<uint8_t>>& bytes) {
+        return Bind(index, bytes ? &*bytes : nullptr);
+    }
+    // nullptr binds NULL.
+    Statement& Bind(int index, const std::vector<uint8_t>* bytes) {
         if (!bytes) {
             sqlite3_bind_null(statement_, index);
         } else {
@@ -186,8 +190,9 @@ std::optional<LocalServiceDatabase::SavedGame> LocalServiceDatabase::FindSavedGa
 }
 
 bool LocalServiceDatabase::PutSavedGame(const SavedGame& game) {
-    const std::optional<std::vector<uint8_t>> cover =
-        game.entry.coverPng.empty() ? std::nullopt : std::optional(game.entry.coverPng);
+    // No cover is NULL; pointing at the bytes (rather than copying them into an optional) also keeps GCC 12's
+    // -Wmaybe-uninitialized false positive out of a Release build.
+    const std::vector<uint8_t>* cover = game.entry.coverPng.empty() ? nullptr : &game.entry.coverPng;
     return Statement(connection_,
                      "INSERT OR REPLACE INTO saved_games(name, description, played_ms, modified_at, version, cover, "
                      "data) VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7)")

@@ -107,6 +107,16 @@ int FocusNavigator::Nearest(const std::vector<Target>& targets, Vector2 from, Ve
     return best;
 }
 
+bool FocusNavigator::Reachable(GameObject* object) {
+    if (!object || !object->activeInHierarchy()) return false;
+    const auto* widget = object->GetComponent<Widget>();
+    const Camera* camera = Camera::ForLayer(object->layer);
+    if (!widget || !camera) return false;
+    const Rect r = CanvasRect(*widget, *camera);
+    const Vector2 centre{(r.x0 + r.x1) / 2, (r.y0 + r.y1) / 2};
+    return OnCanvas(centre) && UiRoot::HitTest(centre) == object;
+}
+
 const FocusNavigator::Target* FocusNavigator::Find(const std::vector<Target>& targets,
                                                    const GameObject* object) const {
     const auto it = std::find_if(targets.begin(), targets.end(), [&](const Target& t) { return t.object == object; });
@@ -176,14 +186,9 @@ void FocusNavigator::AfterUpdate() {
                 PressDown(std::string(key));
                 break;
             }
-    // A panel that closed took the focused button with it: the focus goes to what is there now.
-    if (visible_ && !held_) {
-        GameObject* focus = focus_.get();
-        if (!focus || !focus->activeInHierarchy()) {
-            const std::vector<Target> targets = Targets();
-            Show(targets, nullptr);
-        }
-    }
+    // A panel that closed took the focused button with it, or one that opened covers it: the focus goes to what
+    // a tap can reach now.
+    if (visible_ && !held_ && !Reachable(focus_.get())) Show(Targets(), nullptr);
     UpdateMark();
 }
 

@@ -43,6 +43,8 @@ public:
     static int Nearest(const std::vector<Target>& targets, Vector2 from, Vector2 direction, const GameObject* skip);
 
 private:
+    // Whether a tap at the object's centre would reach it now.
+    static bool Reachable(GameObject* object);
     void Show(const std::vector<Target>& targets, const Target* target);
     void Move(Vector2 direction);
     void Next();
