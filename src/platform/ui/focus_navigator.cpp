@@ -9,6 +9,7 @@
 #include "platform/core/scene.h"
 #include "platform/input/input.h"
 #include "platform/render/camera.h"
+#include "platform/render/draw_order.h"
 #include "platform/render/render_context.h"
 #include "platform/render/render_group.h"
 #include "platform/render/renderable.h"
@@ -78,7 +79,7 @@ std::vector<FocusNavigator::Target> FocusNavigator::Targets() {
         if (!button || !button->isActiveAndEnabled() || !button->interactable()) continue;
         const Camera* camera = Camera::ForLayer(widget->gameObject().layer);
         if (!camera) continue;
-        const Target target{&widget->gameObject(), CanvasRect(*widget, *camera)};
+        const Target target{&widget->gameObject(), CanvasRect(*widget, *camera), DrawOrderOf(*widget).groupDepth};
         // Covered buttons (behind an open panel's backdrop) and buttons off the screen cannot be tapped either.
         if (!OnCanvas(target.centre()) || UiRoot::HitTest(target.centre()) != target.object) continue;
         if (std::none_of(targets.begin(), targets.end(), [&](const Target& t) { return t.object == target.object; }))
@@ -107,16 +108,6 @@ int FocusNavigator::Nearest(const std::vector<Target>& targets, Vector2 from, Ve
     return best;
 }
 
-bool FocusNavigator::Reachable(GameObject* object) {
-    if (!object || !object->activeInHierarchy()) return false;
-    const auto* widget = object->GetComponent<Widget>();
-    const Camera* camera = Camera::ForLayer(object->layer);
-    if (!widget || !camera) return false;
-    const Rect r = CanvasRect(*widget, *camera);
-    const Vector2 centre{(r.x0 + r.x1) / 2, (r.y0 + r.y1) / 2};
-    return OnCanvas(centre) && UiRoot::HitTest(centre) == object;
-}
-
 const FocusNavigator::Target* FocusNavigator::Find(const std::vector<Target>& targets,
                                                    const GameObject* object) const {
     const auto it = std::find_if(targets.begin(), targets.end(), [&](const Target& t) { return t.object == object; });
@@ -125,15 +116,20 @@ const FocusNavigator::Target* FocusNavigator::Find(const std::vector<Target>& ta
 
 void FocusNavigator::Show(const std::vector<Target>& targets, const Target* target) {
     visible_ = true;
+    int top = 0;
+    for (const Target& t : targets) top = std::max(top, t.group);
+    topGroup_ = top;
     if (!target && !targets.empty()) {
-        // First sight of the ring: the button nearest the middle of the screen, the one a thumb would try first.
+        // The button of the panel on top nearest the middle of the screen, the one a thumb would try first.
         const Vector2 middle{Camera::kCanvasWidth / 2, Camera::kCanvasHeight / 2};
-        target = &*std::min_element(targets.begin(), targets.end(), [&](const Target& a, const Target& b) {
-            const auto distance = [&](const Target& t) {
-                return std::hypot(t.centre().x - middle.x, t.centre().y - middle.y);
-            };
-            return distance(a) < distance(b);
-        });
+        float best = std::numeric_limits<float>::max();
+        for (const Target& t : targets) {
+            const float distance = std::hypot(t.centre().x - middle.x, t.centre().y - middle.y);
+            if (t.group == top && distance < best) {
+                best = distance;
+                target = &t;
+            }
+        }
     }
     focus_ = target ? target->object : nullptr;
 }
@@ -186,9 +182,16 @@ void FocusNavigator::AfterUpdate() {
                 PressDown(std::string(key));
                 break;
             }
-    // A panel that closed took the focused button with it, or one that opened covers it: the focus goes to what
-    // a tap can reach now.
-    if (visible_ && !held_ && !Reachable(focus_.get())) Show(Targets(), nullptr);
+    // A panel that closed took the focused button with it, or one that opened covers it or stands above it: the
+    // focus goes to the panel on top.
+    if (visible_ && !held_) {
+        const std::vector<Target> targets = Targets();
+        int top = 0;
+        for (const Target& t : targets) top = std::max(top, t.group);
+        const Target* current = Find(targets, focus_.get());
+        if (!current || (top > topGroup_ && current->group < top)) Show(targets, nullptr);
+        topGroup_ = top;
+    }
     UpdateMark();
 }
 

@@ -35,6 +35,7 @@ public:
     struct Target {
         GameObject* object = nullptr;
         Rect canvas;  // canvas pixels, y down
+        int group = 0;  // the depth of the render group it is drawn in: the open panel's is the highest
         Vector2 centre() const { return {(canvas.x0 + canvas.x1) / 2, (canvas.y0 + canvas.y1) / 2}; }
     };
     // The buttons a tap at their centre would reach now: active, interactable, on the canvas, not covered.
@@ -43,8 +44,6 @@ public:
     static int Nearest(const std::vector<Target>& targets, Vector2 from, Vector2 direction, const GameObject* skip);
 
 private:
-    // Whether a tap at the object's centre would reach it now.
-    static bool Reachable(GameObject* object);
     void Show(const std::vector<Target>& targets, const Target* target);
     void Move(Vector2 direction);
     void Next();
@@ -59,6 +58,8 @@ private:
     ObjectRef held_;
     std::string heldKey_;
     bool visible_ = false;
+    // The highest group any target was drawn in last frame: a panel opening above raises it.
+    int topGroup_ = 0;
 };
 
 }  // namespace wk
