@@ -60,14 +60,17 @@ bool ReadsBefore(const FocusNavigator::Target& a, const FocusNavigator::Target& 
     const Vector2 pa = a.centre(), pb = b.centre();
     return pa.y != pb.y ? pa.y < pb.y : pa.x < pb.x;
 }
+// What the press router does for a finger: every active component of the object hears it.
+void Deliver(GameObject& object, bool down) {
+    const auto& components = object.components();
+    for (size_t i = 0; i < components.size() && object.activeInHierarchy(); ++i)
+        if (Component& c = *components[i]; c.isActiveAndEnabled()) c.OnPress(down);
+}
 }  // namespace
 
 void FocusNavigator::PressNow(GameObject& object) {
-    for (const bool down : {true, false}) {
-        const auto& components = object.components();
-        for (size_t i = 0; i < components.size() && object.activeInHierarchy(); ++i)
-            if (Component& c = *components[i]; c.isActiveAndEnabled()) c.OnPress(down);
-    }
+    Deliver(object, true);
+    Deliver(object, false);
 }
 
 std::vector<FocusNavigator::Target> FocusNavigator::Targets() {
@@ -155,21 +158,16 @@ void FocusNavigator::PressDown(const std::string& key) {
     const Target* current = visible_ ? Find(targets, focus_.get()) : nullptr;
     // The first press shows where the focus is rather than pressing something the player has not seen.
     if (!current) return Show(targets, nullptr);
-    GameObject& object = *current->object;
     UiRoot::HitTest(current->centre());  // tooltips read where the press went down
-    const auto& components = object.components();
-    for (size_t i = 0; i < components.size(); ++i)
-        if (Component& c = *components[i]; c.isActiveAndEnabled()) c.OnPress(true);
-    held_ = &object;
+    Deliver(*current->object, true);
+    held_ = current->object;
     heldKey_ = key;
 }
 
 void FocusNavigator::AfterUpdate() {
     if (GameObject* held = held_.get(); held && !Input::GetKey(heldKey_)) {
         held_ = nullptr;
-        if (held->activeInHierarchy())
-            for (size_t i = 0; i < held->components().size(); ++i)
-                if (Component& c = *held->components()[i]; c.isActiveAndEnabled()) c.OnPress(false);
+        Deliver(*held, false);
     }
     for (const Touch& touch : Input::touches())
         if (touch.phase == TouchPhase::Began) visible_ = false;
