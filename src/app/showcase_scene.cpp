@@ -231,7 +231,8 @@ void Header(Scene& scene, Transform& ui) {
 void Languages(Transform& ui) {
     constexpr float kTopRow = 404.f, kRowStep = 35.f;
     Sliced(ui, "LanguagePanel", {0, 182}, "panel_dark", {700, 500}, kPanelBorder, kPlateDepth);
-    const std::string previous = Localization::language();
+    // A copy: the language changes under the reference in the loop.
+    const std::string previous = Localization::language();  // NOLINT(performance-unnecessary-copy-initialization)
     for (size_t i = 0; i < Localization::kLanguages.size(); ++i) {
         const std::string language(Localization::kLanguages[i]);
         Localization::SetLanguage(language);

@@ -7,6 +7,7 @@
 #include "combat/combat_host.h"
 #include "field/achievement_seam.h"
 #include "field/chance.h"
+#include "field/comfort.h"
 #include "field/hit_flash.h"
 #include "field/sound_seam.h"
 #include "field/stride_bob.h"
@@ -427,7 +428,7 @@ void MonsterManager::DeactiveMonster() { ReturnToPool(0); }
 void MonsterManager::FeelHit(bool heavy) {
     HitFlash::Strike(gameObject());
     // Frames, not seconds: the same run holds the same frames, so a replayed run stays the same.
-    if (heavy) Time::HoldFrames(kHitPauseFrames);
+    if (heavy && !Comfort::Calm()) Time::HoldFrames(kHitPauseFrames);
 }
 
 void MonsterManager::PlayEffectExplosion() {

@@ -138,6 +138,8 @@ inline constexpr IntKey kOptionMove{"optionMove", 0, DefaultRule::Current};
 inline constexpr IntKey kOptionWeather{"optionWeather", 1, DefaultRule::Current};
 inline constexpr IntKey kOptionButton{"optionButton", 1, DefaultRule::Current};
 inline constexpr IntKey kOptionVibrate{"optionVibrate", 0, DefaultRule::Current};
+// 1: no hit flashes, camera shake or hit pauses (what happened still shows in numbers and effects).
+inline constexpr IntKey kOptionCalm{"optionCalm", 0, DefaultRule::Current};
 
 // Groups that code walks in order.
 inline constexpr std::array kAttributes{kStr, kDex, kInt, kEnd};
@@ -166,8 +168,8 @@ inline constexpr std::array kTutorialFlags{
     kTutorialStart,    kTutorialCharacter, kTutorialItem,     kTutorialTipAbility, kTutorialTipPotion,
     kTutorialTipAngel, kTutorialTipAir,    kTutorialTipChest, kTutorialTipTooltip, kTutorialTipShop,
     kTutorialTipDeco,  kTutorialViral1,    kTutorialViral2,   kTutorialViral3,     kTutorialViral4};
-inline constexpr std::array kOptions{kOptionBGM,     kOptionSFX,    kOptionMove,
-                                     kOptionWeather, kOptionButton, kOptionVibrate};
+inline constexpr std::array kOptions{kOptionBGM,     kOptionSFX,    kOptionMove,   kOptionWeather,
+                                     kOptionButton, kOptionVibrate, kOptionCalm};
 
 namespace detail {
 template <class Visitor, class T>

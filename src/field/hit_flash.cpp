@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "field/comfort.h"
 #include "platform/core/game_object.h"
 #include "platform/core/time.h"
 #include "platform/render/sprite_renderer.h"
@@ -9,6 +10,7 @@
 namespace wk {
 
 void HitFlash::Strike(GameObject& target) {
+    if (Comfort::Calm()) return;
     if (auto* flash = target.GetComponent<HitFlash>()) flash->Begin();
 }
 

@@ -11,7 +11,8 @@ class HitFlash final : public ComponentT<HitFlash> {
 public:
     static constexpr float kSeconds = 0.14f;
 
-    // Flashes the object's picture if it carries a flash; a flash already showing starts over.
+    // Flashes the object's picture if it carries a flash and the player has not chosen calm; a flash already
+    // showing starts over.
     static void Strike(GameObject& target);
     bool flashing() const { return until_ > 0; }
 

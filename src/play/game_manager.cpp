@@ -3,6 +3,7 @@
 
 #include "combat/character_manager.h"
 #include "data/saved_state_catalogue.h"
+#include "field/comfort.h"
 #include "field/land_manager.h"
 #include "field/sound_seam.h"
 #include "field/view_seam.h"
@@ -239,6 +240,7 @@ void GameManager::TimeSlow(float seconds) {
 }
 
 void GameManager::Shake(float intensity, float decay) {
+    if (Comfort::Calm()) return;
     shake_intensity = intensity;
     shake_decay = decay;
 }

@@ -232,7 +232,8 @@ void GameManager::PickupBonfire() {
         }
         o->SetActive(true);
     }
-    const auto level = static_cast<float>(MonsterLevel / kBossLevel);
+    const int tier = MonsterLevel / kBossLevel;  // whole tiers of thirty levels
+    const auto level = static_cast<float>(tier);
     bonfireUpdateCount = MonsterLevel >= kTopLevel ? Random::Range(kTopBonfireLow, kTopBonfireHigh)
                                                    : Random::Range(kBonfireLow, level * kBonfireStep + kBonfireBase);
     bonfireMaxCount = bonfireUpdateCount;

@@ -1,8 +1,8 @@
 // Draws the road's rewards and interruptions in the real play scene headless, for eyes: a chain of three
 // decorations broken by taps beside an opened chest, the break-time panel at a bonfire, and the hero's fall
-// into the game-over panel. The pictures go to a folder of the test's own, which the log names.
-#include <unistd.h>
-
+// into the game-over panel. The pictures go to a folder of the test's own, removed after it; set
+// WENDELKIN_ENDINGS_SHOTS=DIR to keep them in DIR.
+#include <cstdlib>
 #include <filesystem>
 
 #include "field/deco_manager.h"
@@ -10,6 +10,7 @@
 #include "platform/core/log.h"
 #include "platform/render/camera.h"
 #include "play/drawn_main_scene.h"
+#include "support/temp_folder.h"
 
 namespace wk::test {
 namespace {
@@ -17,12 +18,12 @@ namespace {
 class EndingsScreenshotTest : public DrawnMainSceneTest {
 protected:
     std::filesystem::path Shot(const char* name) {
-        // One folder per process, so parallel runs of the suite never share a picture.
-        const auto dir =
-            std::filesystem::temp_directory_path() / ("wendelkin_endings_shots_" + std::to_string(::getpid()));
+        const char* kept = std::getenv("WENDELKIN_ENDINGS_SHOTS");
+        const std::filesystem::path dir = kept ? std::filesystem::path(kept) : shots.Path();
         std::filesystem::create_directories(dir);
         return dir / name;
     }
+    TempFolder shots;
     void Tap(const GameObject& o) {
         input->Queue(
             InputEvent::At(InputEvent::Kind::Tap, Camera::main()->WorldToScreenPoint(o.transform().position())));

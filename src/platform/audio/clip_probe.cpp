@@ -42,7 +42,8 @@ std::optional<double> ProbeWav(std::span<const std::uint8_t> bytes) {
     SDL_FreeWAV(samples);
     const int frameBytes = SDL_AUDIO_BITSIZE(wav.format) / 8 * wav.channels;
     if (frameBytes <= 0 || wav.freq <= 0) return std::nullopt;
-    return static_cast<double>(length / static_cast<Uint32>(frameBytes)) / wav.freq;
+    const Uint32 wholeFrames = length / static_cast<Uint32>(frameBytes);
+    return static_cast<double>(wholeFrames) / wav.freq;
 }
 
 std::optional<double> ProbeOggVorbis(std::span<const std::uint8_t> bytes) {

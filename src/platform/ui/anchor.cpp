@@ -12,7 +12,8 @@ void Anchor::Apply() {
     appliedGeneration_ = UiRoot::screenGeneration();
     const int s = static_cast<int>(side);
     const float fx = static_cast<float>(s % 3) / 2.f;  // 0 left, 0.5 centre, 1 right
-    const float fy = static_cast<float>(s / 3) / 2.f;  // 0 top, 0.5 middle, 1 bottom
+    const int row = s / 3;
+    const float fy = static_cast<float>(row) / 2.f;  // 0 top, 0.5 middle, 1 bottom
     const Vector2 canvas{fx * Camera::kCanvasWidth + pixelOffset.x, fy * Camera::kCanvasHeight - pixelOffset.y};
     const Vector3 world = camera->ScreenToWorldPoint(canvas);
     transform().SetPosition({world.x, world.y, transform().position().z});
