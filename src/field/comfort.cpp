@@ -1,9 +1,23 @@
 #include "field/comfort.h"
 
 #include "data/saved_state_catalogue.h"
+#include "platform/store/preferences_store.h"
 
 namespace wk::Comfort {
 
-bool Calm() { return Saved::Get(Saved::kOptionCalm) == 1; }
+bool Calm() {
+    // The checked read (a digest of the value) runs again only when the store or the stored number changed.
+    static const PreferencesStore* checkedStore = nullptr;
+    static int32_t checkedRaw = 0;
+    static bool calm = false;
+    const PreferencesStore& store = PlayerPrefs::Get();
+    const int32_t raw = store.GetInt(Saved::kOptionCalm.name, 0);
+    if (&store != checkedStore || raw != checkedRaw) {
+        checkedStore = &store;
+        checkedRaw = raw;
+        calm = Saved::Get(Saved::kOptionCalm) == 1;
+    }
+    return calm;
+}
 
 }  // namespace wk::Comfort
