@@ -18,7 +18,7 @@ USAGE
 }
 
 # What every mode needs to build and test the desktop game.
-base_packages=(build-essential cmake pkg-config libgtest-dev libgmock-dev libbenchmark-dev
+base_packages=(build-essential cmake ninja-build clang-format pkg-config libgtest-dev libgmock-dev libbenchmark-dev
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev libfontconfig-dev
   libbox2d-dev libsqlite3-dev libssl-dev nlohmann-json3-dev libfmt-dev libspdlog-dev
   fonts-dejavu-core fonts-noto-cjk xdg-utils desktop-file-utils appstream)
@@ -46,6 +46,11 @@ install_missing() {
 }
 
 build() {
+  # The presets build with Ninja; a folder an older checkout configured with Make is configured afresh.
+  local cache="build/$1/CMakeCache.txt"
+  if [ -f "$cache" ] && ! grep -q '^CMAKE_GENERATOR:INTERNAL=Ninja$' "$cache"; then
+    rm -rf "$cache" "build/$1/CMakeFiles"
+  fi
   cmake --preset "$1" >/dev/null
   cmake --build --preset "$1" -j "$(nproc)"
 }
