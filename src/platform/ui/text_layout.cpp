@@ -41,13 +41,19 @@ bool IsOpeningPunctuation(char32_t c) {
     return kOpening.find(c) != std::u32string_view::npos;
 }
 
-// A line's width without its trailing spaces.
+// A line's width without its trailing spaces, as the font draws it (never less than its advances).
 int TrimmedWidth(const std::vector<ColoredChar>& chars, const Font& font, int size) {
     size_t end = chars.size();
     while (end > 0 && IsSpace(chars[end - 1].c)) --end;
     int w = 0;
-    for (size_t i = 0; i < end; ++i) w += font.Advance(chars[i].c, size);
-    return w;
+    // Kept between lines so that measuring needs no new memory.
+    static thread_local std::string drawn;
+    drawn.clear();
+    for (size_t i = 0; i < end; ++i) {
+        w += font.Advance(chars[i].c, size);
+        AppendUtf8(drawn, chars[i].c);
+    }
+    return std::max(w, font.Width(drawn, size));
 }
 
 }  // namespace
