@@ -56,20 +56,9 @@ constexpr float kRoundButton = 104;
 constexpr int kMenuDepth = 10, kPanelDepth = 50, kStoryDepth = 60, kOptionsDepth = 70, kDialogDepth = 80,
               kMessageDepth = 90, kFaderDepth = 100;
 
-// The press sound of the buttons whose handlers have none of their own (panels, dialogs, back).
-constexpr std::string_view kTapSound = "sfx_se_ui_shop_tab_touch_01";
-
 template <class F>
 std::function<void()> Call(F f) {
     return [f] {
-        if (MainMenuManager::instance) (MainMenuManager::instance->*f)();
-    };
-}
-
-template <class F>
-std::function<void()> Tapped(F f) {
-    return [f] {
-        Sound::PlayEffect(kTapSound);
         if (MainMenuManager::instance) (MainMenuManager::instance->*f)();
     };
 }
@@ -223,7 +212,7 @@ void ModePanel(Transform& ui, MainMenuManager& m) {
                  {"EndlessMode", "violet", "MenuEndless", "MenuEndlessInfo", -40, &MainMenuManager::EndlessNewGame}};
     for (const auto& mode : modes) {
         MenuKit::PillButton(p, mode.name, {0, mode.y}, mode.colour, Size::Large, {440, 112}, mode.key,
-                            Tapped(mode.handler));
+                            Call(mode.handler));
         Label& info = MenuKit::Text(p, std::string(mode.name) + "Info", {0, mode.y - 92}, mode.infoKey, 26,
                                     MenuKit::kParchmentInk);
         info.effect = Label::Effect::None;
@@ -231,7 +220,7 @@ void ModePanel(Transform& ui, MainMenuManager& m) {
         info.width = 520;
         info.height = 64;
     }
-    PanelButton(p, "CloseButton", {0, -270}, "red", "MenuBack", Tapped(&MainMenuManager::CloseMode));
+    PanelButton(p, "CloseButton", {0, -270}, "red", "MenuBack", Call(&MainMenuManager::CloseMode));
     m.objModePanel = &panel;
 }
 
@@ -262,7 +251,7 @@ void CharacterPanel(Transform& ui, MainMenuManager& m) {
         name.width = 240;
         name.height = 56;
     }
-    PanelButton(p, "CloseButton", {0, -320}, "red", "MenuBack", Tapped(&MainMenuManager::CloseSelectCharacter));
+    PanelButton(p, "CloseButton", {0, -320}, "red", "MenuBack", Call(&MainMenuManager::CloseSelectCharacter));
     m.objCharacterPanel = &panel;
 }
 
@@ -310,8 +299,8 @@ void ArtifactPanel(Transform& ui, MainMenuManager& m) {
         MenuKit::Plain(picture.transform(), "Label", {0, -44}, "", 20).depth = 4;
         picture.gameObject().SetActive(false);
     }
-    PanelButton(p, "Cancel", {-140, -450}, "red", "MenuCancel", Tapped(&MainMenuManager::EquipArtifactCancel));
-    PanelButton(p, "OK", {140, -450}, "green", "MenuStart", Tapped(&MainMenuManager::EquipArtifactOK));
+    PanelButton(p, "Cancel", {-140, -450}, "red", "MenuCancel", Call(&MainMenuManager::EquipArtifactCancel));
+    PanelButton(p, "OK", {140, -450}, "green", "MenuStart", Call(&MainMenuManager::EquipArtifactOK));
     m.objArtifactPanel = &panel;
 }
 
@@ -342,8 +331,7 @@ void OptionsPanel(Transform& ui, Scene& s, MainMenuManager& m) {
     auto& options = s.CreateObject("OptionManager").AddComponent<OptionManager>();
     options.objOptionPanel = &panel;
     BuildOptionRows(panel.transform(), options);
-    PanelButton(panel.transform(), "CloseButton", {0, -300}, "red", "OptionClose",
-                Tapped(&MainMenuManager::CloseOption));
+    PanelButton(panel.transform(), "CloseButton", {0, -300}, "red", "OptionClose", Call(&MainMenuManager::CloseOption));
     m.objOptionPanel = &panel;
 }
 
@@ -384,10 +372,10 @@ void BuildMenuScene(Scene& s) {
     m.objPrologue = &TapPage(ui, "Prologue", "MenuStory", "MenuPrologue");
     m.objCredit = &TapPage(ui, "Credits", "MenuCredit", "MenuCreditText");
     OptionsPanel(ui, s, m);
-    m.objDialogNew = &Dialog(ui, "newGame", "MenuNewGameConfirm", Tapped(&MainMenuManager::ActiveSelectMode),
-                             Tapped(&MainMenuManager::CancelNewGame));
-    m.objDialogExit = &Dialog(ui, "exitGame", "MenuExitConfirm", Tapped(&MainMenuManager::AcceptExit),
-                              Tapped(&MainMenuManager::CancelExit));
+    m.objDialogNew = &Dialog(ui, "newGame", "MenuNewGameConfirm", Call(&MainMenuManager::ActiveSelectMode),
+                             Call(&MainMenuManager::CancelNewGame));
+    m.objDialogExit = &Dialog(ui, "exitGame", "MenuExitConfirm", Call(&MainMenuManager::AcceptExit),
+                              Call(&MainMenuManager::CancelExit));
     Overlays(ui, m);
 }
 
