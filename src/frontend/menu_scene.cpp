@@ -21,6 +21,7 @@
 #include "platform/render/animation.h"
 #include "platform/render/camera.h"
 #include "platform/render/render_group.h"
+#include "platform/ui/anchor.h"
 #include "platform/ui/button.h"
 #include "platform/ui/fonts.h"
 #include "platform/ui/grid.h"
@@ -30,6 +31,7 @@
 #include "platform/ui/ui_builder.h"
 #include "platform/ui/ui_sprite.h"
 #include "platform/ui/ui_texture.h"
+#include "progression/tooltip_manager.h"
 
 namespace wk {
 namespace {
@@ -51,6 +53,9 @@ constexpr float kHeroFeetY = -150, kHeroX = 150, kHeroSize = 330;
 constexpr float kNewGameY = -238, kContinueY = -362, kRoundRowY = -486, kVersionY = -618;
 constexpr Vector2 kMainButton{420, 112};
 constexpr float kRoundButton = 104;
+
+// The message plate and where its centre stands from the canvas's top left corner (y up).
+constexpr Vector2 kMessagePlate{380, 84}, kMessageCentre{12 + 190, -(8 + 42)};
 
 // Draw order of the panels.
 constexpr int kMenuDepth = 10, kPanelDepth = 50, kStoryDepth = 60, kOptionsDepth = 70, kDialogDepth = 80,
@@ -139,6 +144,8 @@ void TitleScreen(Transform& ui, MainMenuManager& m) {
     UiTexture& icon = entry.AddComponent<UiTexture>();
     icon.width = icon.height = kStripCell - 4;
     icon.depth = 4;
+    // Holding an owned artifact explains it, as on the run's HUD.
+    TooltipManager::Attach(entry, TooltipManager::Kind::Artifact, nullptr);
     MenuKit::Plain(entry.transform(), "Label", {0, -kStripCell / 2 + 6}, "", 16).depth = 5;
     entry.SetActive(false);
     m.objArtifactEntry = &entry;
@@ -183,19 +190,6 @@ void MainButtons(Transform& ui, MainMenuManager& m) {
 Button& PanelButton(Transform& panel, const char* name, Vector2 at, const char* colour, const char* key,
                     std::function<void()> onClick, Vector2 extent = {240, 100}) {
     return MenuKit::PillButton(panel, name, at, colour, Size::Medium, extent, key, std::move(onClick));
-}
-
-GameObject& Dialog(Transform& ui, const char* name, const char* questionKey, std::function<void()> accept,
-                   std::function<void()> cancel) {
-    GameObject& dialog = MenuKit::Panel(ui, name, kDialogDepth, {580, 360}, "");
-    Label& question = MenuKit::Text(dialog.transform(), "Label", {0, 60}, questionKey, 34, MenuKit::kParchmentInk);
-    question.effect = Label::Effect::None;
-    question.overflow = Label::Overflow::ShrinkContent;
-    question.width = 500;
-    question.height = 150;
-    PanelButton(dialog.transform(), "Accept", {-130, -90}, "green", "MenuYes", std::move(accept));
-    PanelButton(dialog.transform(), "Cancel", {130, -90}, "red", "MenuNo", std::move(cancel));
-    return dialog;
 }
 
 void ModePanel(Transform& ui, MainMenuManager& m) {
@@ -261,15 +255,18 @@ void ArtifactPanel(Transform& ui, MainMenuManager& m) {
     constexpr float kSlotY = 400, kSlotGap = 170, kSlotSize = 136;
     for (int k = 0; k < MainMenuManager::kSlotCount; ++k) {
         const float x = kSlotGap * static_cast<float>(k - 1);
+        auto emptySlot = [k] {
+            if (MainMenuManager::instance) MainMenuManager::instance->ClickCharArtifact(k + 1);
+        };
         Button& slot = MenuKit::PillButton(p, fmt::format("Slot{}", k + 1), {x, kSlotY}, "white", Size::Small,
-                                           {kSlotSize, kSlotSize}, "", [k] {
-                                               if (MainMenuManager::instance)
-                                                   MainMenuManager::instance->ClickCharArtifact(k + 1);
-                                           });
+                                           {kSlotSize, kSlotSize}, "", emptySlot);
         slot.gameObject().GetComponent<UiSprite>()->color = {0.55f, 0.45f, 0.38f, 1};
         UiTexture& picture = Ui::CreateObject(slot.transform(), "Texture").AddComponent<UiTexture>();
         picture.width = picture.height = 108;
         picture.depth = 2;
+        // The worn artifact takes the press itself: holding it explains it, releasing empties the slot.
+        picture.gameObject().AddComponent<Button>().onClick = emptySlot;
+        TooltipManager::Attach(picture.gameObject(), TooltipManager::Kind::Artifact, nullptr);
         picture.gameObject().SetActive(false);
         m.textureArtifact[static_cast<size_t>(k)] = &picture;
         Label& level = MenuKit::Plain(slot.transform(), "Level", {0, -52}, "", 24);
@@ -296,6 +293,7 @@ void ArtifactPanel(Transform& ui, MainMenuManager& m) {
         picture.gameObject().AddComponent<Button>().onClick = [n] {
             if (MainMenuManager::instance) MainMenuManager::instance->Click_n(n);
         };
+        TooltipManager::Attach(picture.gameObject(), TooltipManager::Kind::Artifact, nullptr);
         MenuKit::Plain(picture.transform(), "Label", {0, -44}, "", 20).depth = 4;
         picture.gameObject().SetActive(false);
     }
@@ -336,9 +334,19 @@ void OptionsPanel(Transform& ui, Scene& s, MainMenuManager& m) {
 }
 
 void Overlays(Transform& ui, MainMenuManager& m) {
-    GameObject& message = Ui::CreateObject(ui, "Message", {0, 40});
+    // Messages stand in the top left corner, left of the service buttons and above the title, where they cover
+    // nothing the player looks at.
+    GameObject& message = Ui::CreateObject(
+        ui, "Message", {kMessageCentre.x - Camera::kCanvasWidth / 2, Camera::kCanvasHeight / 2 + kMessageCentre.y});
     message.AddComponent<RenderGroup>().depth = kMessageDepth;
-    Label& text = MenuKit::Plain(message.transform(), "labelMessage", {}, "", 34, MenuKit::kGoldText);
+    auto& anchor = message.AddComponent<Anchor>();
+    anchor.side = Anchor::Side::TopLeft;
+    anchor.pixelOffset = kMessageCentre;
+    Label& text = MenuKit::Plain(message.transform(), "labelMessage", {}, "", 30, MenuKit::kGoldText);
+    text.overflow = Label::Overflow::ShrinkContent;
+    text.width = kMessagePlate.x - 36;
+    text.height = kMessagePlate.y - 12;
+    MenuKit::Sliced(text.transform(), "Plate", {}, "panel_dark", kMessagePlate, 36, 0);
     text.gameObject().SetActive(false);
     m.labelMessage = &text;
 
@@ -365,18 +373,19 @@ void BuildMenuScene(Scene& s) {
     Background(ui, m);
     TitleScreen(ui, m);
     MainButtons(ui, m);
-    BuildMenuServices(ui, m, kPanelDepth);
+    BuildMenuServices(ui, m, kPanelDepth, kDialogDepth);
     ModePanel(ui, m);
     CharacterPanel(ui, m);
     ArtifactPanel(ui, m);
     m.objPrologue = &TapPage(ui, "Prologue", "MenuStory", "MenuPrologue");
     m.objCredit = &TapPage(ui, "Credits", "MenuCredit", "MenuCreditText");
     OptionsPanel(ui, s, m);
-    m.objDialogNew = &Dialog(ui, "newGame", "MenuNewGameConfirm", Call(&MainMenuManager::ActiveSelectMode),
-                             Call(&MainMenuManager::CancelNewGame));
-    m.objDialogExit = &Dialog(ui, "exitGame", "MenuExitConfirm", Call(&MainMenuManager::AcceptExit),
-                              Call(&MainMenuManager::CancelExit));
+    m.objDialogNew = &MenuKit::Dialog(ui, "newGame", kDialogDepth, "MenuNewGameConfirm",
+                                      Call(&MainMenuManager::ActiveSelectMode), Call(&MainMenuManager::CancelNewGame));
+    m.objDialogExit = &MenuKit::Dialog(ui, "exitGame", kDialogDepth, "MenuExitConfirm",
+                                       Call(&MainMenuManager::AcceptExit), Call(&MainMenuManager::CancelExit));
     Overlays(ui, m);
+    TooltipManager::MakeSceneTooltip(ui);
 }
 
 void RegisterMenuScene() { Scene::Register(std::string(kMenuSceneName), BuildMenuScene); }

@@ -30,7 +30,6 @@ namespace {
 // Nine-slice borders of the kit's sprites, in texture pixels.
 constexpr float kPanelBorder = 48, kTabBorder = 32, kSmallButtonBorder = 36, kMediumButtonBorder = 40, kSlotBorder = 40,
                 kTooltipBorder = 40;
-constexpr float kTooltipWidth = 460;
 constexpr Color kInk{0.165f, 0.106f, 0.176f, 1.f};
 constexpr Color kGoldText{1.f, 0.85f, 0.45f, 1.f};
 constexpr Color kEmptyPip{0.36f, 0.33f, 0.38f, 1.f};
@@ -305,7 +304,7 @@ void BuildShop(Scene& scene, GameManager& game) {
 
     Transform& shop = game.objShop->transform();
     // The scene's one tooltip, for the long presses on the shop's pictures and the artifact strip.
-    if (Transform* ui = shop.parent()) Ui::MakeTooltip(*ui, "tooltip", kTooltipBorder, kTooltipWidth);
+    if (Transform* ui = shop.parent()) TooltipManager::MakeSceneTooltip(*ui);
     // The shell's title and close button read in the player's language.
     for (auto [path, key] : {std::pair{"Label", "Shop"}, {"CloseButton/Label", "Close"}})
         if (Transform* label = shop.Find(path)) label->gameObject().AddComponent<Localize>(std::string(key));

@@ -79,12 +79,17 @@ GameObject& Fill(Scene& scene, GamesService& service, const SavedGamePicker& pic
                 ServiceUi::Close(*self);
                 pending->Finish(ServiceStatus::Selected, entry);
             },
+            // A deleted copy is gone for good: the picker asks first.
             [&scene, &service, picker, pending, name = entry.name] {
-                service.Delete(name, {});
-                std::vector<SavedGameEntry> left = service.SavedGames();
-                if (picker.maxEntries >= 0 && left.size() > static_cast<size_t>(picker.maxEntries))
-                    left.resize(static_cast<size_t>(picker.maxEntries));
-                Fill(scene, service, picker, std::move(left), pending);
+                ServiceUi::OpenQuestion(
+                    scene, "DeleteSavedGameQuestion", ServiceUi::Localized("ServiceDeleteAsk"), "ServiceDelete",
+                    [&scene, &service, picker, pending, name] {
+                        service.Delete(name, {});
+                        std::vector<SavedGameEntry> left = service.SavedGames();
+                        if (picker.maxEntries >= 0 && left.size() > static_cast<size_t>(picker.maxEntries))
+                            left.resize(static_cast<size_t>(picker.maxEntries));
+                        Fill(scene, service, picker, std::move(left), pending);
+                    });
             });
         top -= kCardStep;
     }

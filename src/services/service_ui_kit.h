@@ -33,6 +33,10 @@ Transform& RootOf(Scene& scene);
 // "Close" button at the bottom that closes it (and runs `onClose`, when given). Returns the panel.
 GameObject& OpenPanel(Scene& scene, std::string name, Vector2 frameSize, std::string_view title, std::string_view icon,
                       std::function<void()> onClose = {});
+// Opens a question over the open panels (replacing one open under that name): `question` over a red button
+// with the text of `acceptKey`, which closes it and runs `onAccept`, and "Cancel", which only closes it.
+GameObject& OpenQuestion(Scene& scene, std::string name, std::string_view question, std::string_view acceptKey,
+                         std::function<void()> onAccept);
 // Closes (destroys) a panel or any object at the end of the frame; twice is harmless.
 void Close(GameObject& object);
 

@@ -10,8 +10,13 @@
 
 #include "frontend/menu_fixture.h"
 #include "platform/core/engine.h"
+#include "platform/core/resources.h"
+#include "platform/services/local_games_service.h"
+#include "platform/ui/button.h"
 #include "platform/ui/label.h"
 #include "platform/ui/ui_texture.h"
+#include "services/cloud_manager.h"
+#include "services/local_service_setup.h"
 
 namespace wk::test {
 namespace {
@@ -218,6 +223,52 @@ TEST(MainMenuNames, BackgroundAndVersionTexts) {
     EXPECT_EQ(MainMenuManager::BackgroundPath(10), "texture/map_nocolor/menu_background_010");
     EXPECT_EQ(MainMenuManager::VersionText("1.2", 5, true), "Ver 1.2 (5)");
     EXPECT_EQ(MainMenuManager::VersionText("1.2", 5, false), "Ver 1.2 (5)!");
+}
+
+// A cloud save asks first; a load reloads the menu, and the menu it reloads into says the load is done.
+TEST_F(MenuTest, ACloudSaveAsksFirstAndALoadIsToldAfterTheReload) {
+    auto previous = Games::Release();
+    Games::Install(MakeLocalGamesService(""));
+    Games::Get().Authenticate({});
+    Saved::Set(Saved::kPlayTime, 90.5f);
+    // A load checks the blob against the shipped tables.
+    Resources::SetRoot(WENDELKIN_ASSET_DIR);
+    OpenMenu();
+    auto click = [&](std::string_view path) {
+        Transform* object = scene().Find("UI Root")->transform().Find(path);
+        ASSERT_NE(object, nullptr) << path;
+        object->gameObject().GetComponent<Button>()->Click();
+        Step(2);
+    };
+    auto showing = [&](std::string_view path) {
+        Transform* object = scene().Find("UI Root")->transform().Find(path);
+        return object && object->gameObject().activeInHierarchy();
+    };
+    click("ServiceButtons/Cloud");
+    click("CloudPanel/SaveCloud");
+    EXPECT_TRUE(showing("saveCloud")) << "the question comes first";
+    EXPECT_FALSE(showing("SavedGamesPanel"));
+    click("saveCloud/Cancel");
+    EXPECT_FALSE(showing("saveCloud"));
+    EXPECT_FALSE(showing("SavedGamesPanel")) << "a refused save does nothing";
+    click("ServiceButtons/Cloud");
+    click("CloudPanel/SaveCloud");
+    click("saveCloud/Accept");
+    click("SavedGamesPanel/NewButton");
+    ASSERT_EQ(Games::Get().SavedGames().size(), 1u);
+    EXPECT_EQ(Games::Get().SavedGames().front().playedTimeMs, 90500);
+
+    click("ServiceButtons/Cloud");
+    click("CloudPanel/LoadCloud");
+    click("SavedGamesPanel/Entry/SelectButton");
+    Step(2);
+    ASSERT_NE(MainMenuManager::instance, nullptr);
+    ASSERT_NE(MainMenuManager::instance->labelMessage, nullptr);
+    EXPECT_TRUE(MainMenuManager::instance->labelMessage->gameObject().activeInHierarchy());
+    EXPECT_EQ(MainMenuManager::instance->labelMessage->text, CloudManager::LoadStateText(true));
+    scene().Clear();
+    Games::Install(std::move(previous));
+    Resources::SetRoot(".");
 }
 
 }  // namespace
