@@ -84,7 +84,7 @@ GameObject& OpenPanel(Scene& scene, std::string name, Vector2 frameSize, std::st
     GameObject& panel = FramedPanel(scene, std::move(name), frameSize, kPanelDepth);
     Transform& p = panel.transform();
     const float titleY = frameSize.y / 2 - 4;
-    const float plateWidth = std::min(frameSize.x - 90, 460.f);
+    const float plateWidth = frameSize.x - 90;
     Slice(Picture(p, "TitlePlate", {0, titleY}, "panel_dark", {plateWidth, kTitlePlateHeight}, 0), kPanelBorder,
           kPanelBorder);
     // The icon and the title stand together in the middle of the plate, clear of its rim on both sides.
@@ -166,6 +166,15 @@ Button& PillButton(Transform& parent, std::string name, Vector2 position, std::s
         if (small) caption.fontSize = 28;
     }
     return button;
+}
+
+void Widen(Button& button, float width) {
+    auto* sprite = button.gameObject().GetComponent<UiSprite>();
+    if (!sprite) return;
+    const float grown = width - sprite->width;
+    sprite->width = width;
+    if (Transform* caption = button.transform().Find("Label"))
+        if (auto* label = caption->gameObject().GetComponent<Label>()) label->width += grown;
 }
 
 Button& RoundButton(Transform& parent, std::string name, Vector2 position, std::string_view colour, float diameter,

@@ -51,6 +51,8 @@ Label& Text(Transform& parent, std::string name, Vector2 position, std::string_v
 // A pill button of the kit ("button_<colour>_medium" or "_small") with the text of a localisation key.
 Button& PillButton(Transform& parent, std::string name, Vector2 position, std::string_view colour, bool small,
                    std::string_view labelKey, std::function<void()> onClick);
+// Makes a kit button `width` wide, its text with it.
+void Widen(Button& button, float width);
 // A round kit button with an icon.
 Button& RoundButton(Transform& parent, std::string name, Vector2 position, std::string_view colour, float diameter,
                     std::string_view icon, std::function<void()> onClick, bool flipIcon = false);

@@ -56,6 +56,19 @@ int TrimmedWidth(const std::vector<ColoredChar>& chars, const Font& font, int si
     return std::max(w, font.Width(drawn, size));
 }
 
+// Whether a line grows past `maxWidth` with `next`: by its advances, and near the edge by the font's own drawn
+// width, which can be a few pixels more.
+bool Overflows(const std::vector<ColoredChar>& chars, const ColoredChar& next, int advances, const Font& font, int size,
+               int maxWidth) {
+    if (advances > maxWidth) return true;
+    if (advances <= maxWidth - size / 2) return false;
+    static thread_local std::string drawn;
+    drawn.clear();
+    for (const ColoredChar& c : chars) AppendUtf8(drawn, c.c);
+    AppendUtf8(drawn, next.c);
+    return font.Width(drawn, size) > maxWidth;
+}
+
 }  // namespace
 
 bool IsCjk(char32_t c) {
@@ -143,7 +156,8 @@ void LayoutText(const std::vector<ColoredChar>& text, const Font& font, int size
         if (ch.c == '\r') continue;
         const int advance = font.Advance(ch.c, size);
         const std::vector<ColoredChar>& chars = layout.lines[current].chars;
-        if (maxWidth > 0 && !chars.empty() && width + advance > maxWidth && !IsSpace(ch.c)) {
+        if (maxWidth > 0 && !chars.empty() && !IsSpace(ch.c) &&
+            Overflows(chars, ch, width + advance, font, size, maxWidth)) {
             // Break at the last opportunity on the line; with none, cut the word here.
             size_t at = 0;
             for (size_t i = chars.size(); i > 0; --i)
