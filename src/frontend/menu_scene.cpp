@@ -173,7 +173,7 @@ void MainButtons(Transform& ui, MainMenuManager& m) {
     };
     const Round row[] = {{"Option", "blue", "options", "MenuOptions", &MainMenuManager::OpenOption},
                          {"Credit", "violet", "book", "MenuCredit", &MainMenuManager::ClickCredit},
-                         {"Daziz", "blue", "medal", "MenuForum", &MainMenuManager::OpenDaziz},
+                         {"Daziz", "blue", "forum", "MenuForum", &MainMenuManager::OpenDaziz},
                          {"Share", "green", "share", "MenuShare", &MainMenuManager::ClickShare}};
     const float step = 150;
     for (size_t i = 0; i < std::size(row); ++i)
