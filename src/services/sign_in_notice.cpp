@@ -13,22 +13,28 @@
 namespace wk {
 namespace {
 constexpr float kShownSeconds = 3.f, kFadeSeconds = 0.4f;
+// Gone this fast after a touch, so it is not seen under what the touch opens.
+constexpr float kTouchedFadeSeconds = 0.1f;
 // The top left corner, left of the menu's round service buttons (the first stands 410 px from the left edge)
 // and above the title, so the notice covers none of them.
 constexpr Vector2 kPlate{380, 84};
 constexpr float kEdgeGap = 12.f, kTopGap = 8.f, kIcon = 52.f, kTextGap = 12.f;
 
 // Fades its panel out at the end and removes it, on the real clock so a paused game still loses it. The first
-// touch starts the fade at once: the notice steps aside as soon as the player does something.
+// touch ends it at once: the notice steps aside as soon as the player does something.
 class NoticeTimeout final : public ComponentT<NoticeTimeout> {
 public:
     float secondsLeft = kShownSeconds;
+    float fadeSeconds = kFadeSeconds;
     void Update() override {
         for (const Touch& touch : Input::touches())
-            if (touch.phase == TouchPhase::Began) secondsLeft = std::min(secondsLeft, kFadeSeconds);
+            if (touch.phase == TouchPhase::Began) {
+                fadeSeconds = std::min(fadeSeconds, kTouchedFadeSeconds);
+                secondsLeft = std::min(secondsLeft, fadeSeconds);
+            }
         secondsLeft -= Time::unscaledDeltaTime();
         if (auto* group = gameObject().GetComponent<RenderGroup>())
-            group->alpha = std::clamp(secondsLeft / kFadeSeconds, 0.f, 1.f);
+            group->alpha = std::clamp(secondsLeft / fadeSeconds, 0.f, 1.f);
         if (secondsLeft <= 0) ServiceUi::Close(gameObject());
     }
 };
