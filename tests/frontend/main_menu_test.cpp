@@ -14,7 +14,9 @@
 #include "platform/services/local_games_service.h"
 #include "platform/ui/button.h"
 #include "platform/ui/label.h"
+#include "platform/ui/tooltip.h"
 #include "platform/ui/ui_texture.h"
+#include "progression/tooltip_texts.h"
 #include "services/cloud_manager.h"
 #include "services/local_service_setup.h"
 
@@ -268,6 +270,50 @@ TEST_F(MenuTest, ACloudSaveAsksFirstAndALoadIsToldAfterTheReload) {
     EXPECT_EQ(MainMenuManager::instance->labelMessage->text, CloudManager::LoadStateText(true));
     scene().Clear();
     Games::Install(std::move(previous));
+    Resources::SetRoot(".");
+}
+
+// Holding an owned artifact in the collection strip, on the equip screen or in a worn slot explains it as the
+// run's HUD does, with its level's numbers; letting go hides the text.
+TEST_F(MenuTest, HoldingAnArtifactShowsItsTooltipWhereverItIsShown) {
+    Saved::Set(Saved::kArtifact, kSome);
+    Saved::Set(Saved::kArtifactLevels[0], 5);
+    // A picture names its artifact by the texture it shows.
+    Resources::SetRoot(WENDELKIN_ASSET_DIR);
+    MainMenuManager& menu = OpenMenu();
+    auto hold = [&](GameObject* picture) {
+        ASSERT_NE(picture, nullptr);
+        for (const auto& c : picture->components())
+            if (c->WantsPress()) c->OnPress(true);
+    };
+    auto release = [&](GameObject* picture) {
+        for (const auto& c : picture->components())
+            if (c->WantsPress()) c->OnPress(false);
+    };
+    const std::string necklace = TooltipText::Artifact(11, 5);
+    ASSERT_NE(Tooltip::instance(), nullptr) << "the menu has the scene's tooltip";
+    GameObject* inStrip = Below(&menu.gridArtifact->gameObject(), "11");
+    hold(inStrip);
+    EXPECT_TRUE(Tooltip::instance()->showing());
+    EXPECT_EQ(Tooltip::instance()->label->text, necklace);
+    release(inStrip);
+    EXPECT_FALSE(Tooltip::instance()->showing());
+
+    menu.ClickNewGame();
+    menu.StoryNewGame();
+    menu.SelectKnight();
+    GameObject* cell = Below(menu.objArtifactPanel, "3/Texture");
+    hold(cell);
+    EXPECT_EQ(Tooltip::instance()->label->text, TooltipText::Artifact(3, 0));
+    release(cell);
+    EXPECT_EQ(menu.charArtifact[0], 3) << "letting go of a cell still wears it";
+    GameObject* slot = &menu.textureArtifact[0]->gameObject();
+    hold(slot);
+    EXPECT_TRUE(Tooltip::instance()->showing());
+    EXPECT_EQ(Tooltip::instance()->label->text, TooltipText::Artifact(3, 0));
+    release(slot);
+    EXPECT_FALSE(Tooltip::instance()->showing());
+    EXPECT_EQ(menu.charArtifact[0], 0) << "letting go of a worn artifact takes it off";
     Resources::SetRoot(".");
 }
 
