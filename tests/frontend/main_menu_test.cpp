@@ -11,14 +11,18 @@
 #include "frontend/menu_fixture.h"
 #include "platform/core/engine.h"
 #include "platform/core/resources.h"
+#include "platform/render/camera.h"
+#include "platform/render/render_context.h"
 #include "platform/services/local_games_service.h"
 #include "platform/ui/button.h"
 #include "platform/ui/label.h"
 #include "platform/ui/tooltip.h"
 #include "platform/ui/ui_texture.h"
+#include "platform/ui/widget.h"
 #include "progression/tooltip_texts.h"
 #include "services/cloud_manager.h"
 #include "services/local_service_setup.h"
+#include "services/sign_in_notice.h"
 
 namespace wk::test {
 namespace {
@@ -315,6 +319,36 @@ TEST_F(MenuTest, HoldingAnArtifactShowsItsTooltipWhereverItIsShown) {
     EXPECT_FALSE(Tooltip::instance()->showing());
     EXPECT_EQ(menu.charArtifact[0], 0) << "letting go of a worn artifact takes it off";
     Resources::SetRoot(".");
+}
+
+// The sign-in notice and the menu's messages stand clear of the service buttons and the title: nothing they
+// cover is hidden while they show.
+TEST_F(MenuTest, TheNoticesCoverNoneOfTheButtonsOrTheTitle) {
+    MainMenuManager& menu = OpenMenu();
+    OpenSignInNotice(scene().Find("UI Root")->transform());
+    menu.DisplayMessage("Copied to the clipboard: paste it to share.");
+    Step(2);
+    auto canvasRect = [](const Widget& w) {
+        const Affine2 toCanvas = WorldToCanvas(*Camera::ForLayer(w.gameObject().layer)) * w.transform().localToWorld();
+        // A text covers what it prints, not its whole box.
+        auto* label = dynamic_cast<Label*>(const_cast<Widget*>(&w));
+        const Rect r = label ? label->printedRect() : w.localRect();
+        const Vector3 a = toCanvas.Apply({r.x0, r.y0, 0}), b = toCanvas.Apply({r.x1, r.y1, 0});
+        return Rect{std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
+    };
+    auto overlap = [](Rect a, Rect b) { return a.x0 < b.x1 && b.x0 < a.x1 && a.y0 < b.y1 && b.y0 < a.y1; };
+    const Transform& ui = scene().Find("UI Root")->transform();
+    const Widget* notices[] = {ui.Find("SignInNotice/Plate")->gameObject().GetComponent<Widget>(),
+                               ui.Find("Message/labelMessage/Plate")->gameObject().GetComponent<Widget>()};
+    std::vector<const Widget*> covered{menu.labelTitle};
+    for (const char* button : {"ServiceButtons/Ranking", "ServiceButtons/Achievement", "ServiceButtons/Cloud"})
+        covered.push_back(ui.Find(button)->gameObject().GetComponent<Widget>());
+    for (const Widget* notice : notices) {
+        ASSERT_NE(notice, nullptr);
+        for (const Widget* other : covered)
+            EXPECT_FALSE(overlap(canvasRect(*notice), canvasRect(*other)))
+                << notice->gameObject().name << " over " << other->gameObject().name;
+    }
 }
 
 }  // namespace
