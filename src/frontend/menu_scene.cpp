@@ -5,7 +5,6 @@
 #include <string>
 
 #include "field/map_manager.h"
-#include "field/sound_seam.h"
 #include "frontend/main_menu_manager.h"
 #include "frontend/menu_kit.h"
 #include "frontend/menu_services.h"
