@@ -5,17 +5,34 @@
 #include <algorithm>
 
 #include "platform/core/log.h"
+#include "platform/ui/button.h"
 
 namespace wk {
 
 namespace {
+// The press sound of every button whose handler plays none.
+constexpr std::string_view kPressSound = "sfx_se_ui_shop_tab_touch_01";
+
 SoundPlayer* player = nullptr;
+uint64_t effectsStarted = 0;
+
+class PlayerClickSound final : public ClickSound {
+public:
+    uint64_t EffectsStarted() const override { return effectsStarted; }
+    void PlayPress(std::string_view clip) override { Sound::PlayEffect(clip.empty() ? kPressSound : clip); }
+};
+PlayerClickSound clickSound;
 }  // namespace
 
-void Sound::SetPlayer(SoundPlayer* p) { player = p; }
+// Buttons sound through the player, once there is one.
+void Sound::SetPlayer(SoundPlayer* p) {
+    player = p;
+    Button::SetClickSound(p ? &clickSound : nullptr);
+}
 SoundPlayer* Sound::Player() { return player; }
 
 void Sound::PlayEffect(std::string_view clip) {
+    ++effectsStarted;
     if (player) return player->PlayEffect(clip);
     Log::Debug("sound effect {}", clip);
 }

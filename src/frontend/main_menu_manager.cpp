@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "data/encrypted_player_prefs.h"
 #include "data/saved_state_catalogue.h"
@@ -50,6 +51,7 @@ std::string LevelText(int32_t level) { return fmt::format("Lv.{}", level); }
 }  // namespace
 
 MainMenuManager* MainMenuManager::instance = nullptr;
+std::string MainMenuManager::messageAfterReload;
 
 void MainMenuManager::Awake() {
     instance = this;
@@ -84,6 +86,7 @@ void MainMenuManager::Start() {
     sound.ApplySFXOption();
     sound.LoadSounds();
     sound.PlayBGM(kTitleMusic, 1.f);
+    if (!messageAfterReload.empty()) DisplayMessage(std::exchange(messageAfterReload, std::string()));
 }
 
 // --- Start-up steps ---
@@ -414,7 +417,10 @@ void MainMenuManager::OpenDaziz() {
     if (!CanUseMenu()) return;
     Sound::PlayEffect(kSelectSound);
     const std::string forum = Settings::String("links.forum");
-    if (forum.empty() || !Device::OpenURL(forum)) Log::Warning("menu: the forum page did not open");
+    if (forum.empty()) return Log::Warning("menu: the settings hold no forum page");
+    // Without a program to open it the player is told, with the address to type in elsewhere.
+    if (!Device::OpenURL(forum))
+        DisplayMessage(Localization::Get("NoWebOpener") + "\n" + forum, kAddressMessageSeconds);
 }
 
 void MainMenuManager::ClickShare() {
@@ -422,15 +428,16 @@ void MainMenuManager::ClickShare() {
     Sound::PlayEffect(kSelectSound);
     const std::string title = Localization::Get("Wendelkin");
     const std::string text = Localization::Get("ShareMent") + " " + Settings::String("links.store");
-    if (Device::Share(title, title, text)) DisplayMessage(Localization::Get("MenuShareReady"));
+    if (Device::Share(title, title, text))
+        DisplayMessage(Localization::Get(Device::SharesByClipboard() ? "MenuShareCopied" : "MenuShareReady"));
 }
 
-void MainMenuManager::DisplayMessage(std::string_view text) {
+void MainMenuManager::DisplayMessage(std::string_view text, float seconds) {
     if (!labelMessage) return;
     labelMessage->text = std::string(text);
     labelMessage->gameObject().SetActive(true);
     CancelInvoke("HideMessage");
-    Invoke("HideMessage", kMessageSeconds, [this] {
+    Invoke("HideMessage", seconds, [this] {
         if (labelMessage) labelMessage->gameObject().SetActive(false);
     });
 }

@@ -19,11 +19,15 @@ class UiTexture;
 class MainMenuManager final : public ComponentT<MainMenuManager> {
 public:
     static MainMenuManager* instance;
+    // A message for the next menu to show once it has started (what a load that reloads the menu did).
+    static std::string messageAfterReload;
     static constexpr int kArtifactCount = 20;
     static constexpr int kSlotCount = 3;
     static constexpr int kBackgroundCount = 12;
     // Seconds a menu message or error label stays.
     static constexpr float kMessageSeconds = 1.5f;
+    // A message with an address to read and type in elsewhere stays longer.
+    static constexpr float kAddressMessageSeconds = 5.f;
     // The screen goes dark and the music fades over this much real time before the play scene loads.
     static constexpr float kTransitionSeconds = 0.45f;
     static constexpr float kTitleColourStep = 0.01f;
@@ -100,8 +104,8 @@ public:
     void EquipArtifactOK();
     void EquipArtifactCancel();
 
-    // Shows `text` on the message label, hidden kMessageSeconds after the last call.
-    void DisplayMessage(std::string_view text);
+    // Shows `text` on the message label, hidden `seconds` after the last call.
+    void DisplayMessage(std::string_view text, float seconds = kMessageSeconds);
 
     // --- Queries ---
     int32_t GetCountArtifact() const;

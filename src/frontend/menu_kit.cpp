@@ -137,4 +137,18 @@ GameObject& Panel(Transform& parent, std::string name, int depth, Vector2 frame,
     return panel;
 }
 
+GameObject& Dialog(Transform& parent, std::string name, int depth, std::string_view questionKey,
+                   std::function<void()> accept, std::function<void()> cancel) {
+    GameObject& dialog = Panel(parent, std::move(name), depth, {580, 360}, "");
+    Label& question = Text(dialog.transform(), "Label", {0, 60}, questionKey, 34, kParchmentInk);
+    question.effect = Label::Effect::None;
+    question.overflow = Label::Overflow::ShrinkContent;
+    question.width = 500;
+    question.height = 150;
+    constexpr Vector2 kButton{240, 100};
+    PillButton(dialog.transform(), "Accept", {-130, -90}, "green", Size::Medium, kButton, "MenuYes", std::move(accept));
+    PillButton(dialog.transform(), "Cancel", {130, -90}, "red", Size::Medium, kButton, "MenuNo", std::move(cancel));
+    return dialog;
+}
+
 }  // namespace wk::MenuKit

@@ -45,6 +45,9 @@ UiSprite& Sliced(Transform& parent, std::string name, Vector2 position, std::str
 // A hidden panel drawn at `depth`: a dimmed full-screen backdrop, a parchment frame and a title plate with the
 // text of `titleKey` (none when empty).
 GameObject& Panel(Transform& parent, std::string name, int depth, Vector2 frame, std::string_view titleKey);
+// A hidden yes-or-no question drawn at `depth`: the text of `questionKey` over "Yes" and "No".
+GameObject& Dialog(Transform& parent, std::string name, int depth, std::string_view questionKey,
+                   std::function<void()> accept, std::function<void()> cancel);
 }  // namespace MenuKit
 
 }  // namespace wk

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "field/map_manager.h"
-#include "field/sound_seam.h"
 #include "frontend/credits_page.h"
 #include "frontend/main_menu_manager.h"
 #include "frontend/menu_kit.h"
@@ -22,6 +21,7 @@
 #include "platform/render/animation.h"
 #include "platform/render/camera.h"
 #include "platform/render/render_group.h"
+#include "platform/ui/anchor.h"
 #include "platform/ui/button.h"
 #include "platform/ui/fonts.h"
 #include "platform/ui/grid.h"
@@ -31,6 +31,7 @@
 #include "platform/ui/ui_builder.h"
 #include "platform/ui/ui_sprite.h"
 #include "platform/ui/ui_texture.h"
+#include "progression/tooltip_manager.h"
 
 namespace wk {
 namespace {
@@ -53,24 +54,16 @@ constexpr float kNewGameY = -238, kContinueY = -362, kRoundRowY = -486, kVersion
 constexpr Vector2 kMainButton{420, 112};
 constexpr float kRoundButton = 104;
 
+// The message plate and where its centre stands from the canvas's top left corner (y up).
+constexpr Vector2 kMessagePlate{380, 84}, kMessageCentre{12 + 190, -(8 + 42)};
+
 // Draw order of the panels.
 constexpr int kMenuDepth = 10, kPanelDepth = 50, kStoryDepth = 60, kOptionsDepth = 70, kDialogDepth = 80,
               kMessageDepth = 90, kFaderDepth = 100;
 
-// The press sound of the buttons whose handlers have none of their own (panels, dialogs, back).
-constexpr std::string_view kTapSound = "sfx_se_ui_shop_tab_touch_01";
-
 template <class F>
 std::function<void()> Call(F f) {
     return [f] {
-        if (MainMenuManager::instance) (MainMenuManager::instance->*f)();
-    };
-}
-
-template <class F>
-std::function<void()> Tapped(F f) {
-    return [f] {
-        Sound::PlayEffect(kTapSound);
         if (MainMenuManager::instance) (MainMenuManager::instance->*f)();
     };
 }
@@ -151,6 +144,8 @@ void TitleScreen(Transform& ui, MainMenuManager& m) {
     UiTexture& icon = entry.AddComponent<UiTexture>();
     icon.width = icon.height = kStripCell - 4;
     icon.depth = 4;
+    // Holding an owned artifact explains it, as on the run's HUD.
+    TooltipManager::Attach(entry, TooltipManager::Kind::Artifact, nullptr);
     MenuKit::Plain(entry.transform(), "Label", {0, -kStripCell / 2 + 6}, "", 16).depth = 5;
     entry.SetActive(false);
     m.objArtifactEntry = &entry;
@@ -178,7 +173,7 @@ void MainButtons(Transform& ui, MainMenuManager& m) {
     };
     const Round row[] = {{"Option", "blue", "options", "MenuOptions", &MainMenuManager::OpenOption},
                          {"Credit", "violet", "book", "MenuCredit", &MainMenuManager::ClickCredit},
-                         {"Daziz", "blue", "medal", "MenuForum", &MainMenuManager::OpenDaziz},
+                         {"Daziz", "blue", "forum", "MenuForum", &MainMenuManager::OpenDaziz},
                          {"Share", "green", "share", "MenuShare", &MainMenuManager::ClickShare}};
     const float step = 150;
     for (size_t i = 0; i < std::size(row); ++i)
@@ -197,19 +192,6 @@ Button& PanelButton(Transform& panel, const char* name, Vector2 at, const char* 
     return MenuKit::PillButton(panel, name, at, colour, Size::Medium, extent, key, std::move(onClick));
 }
 
-GameObject& Dialog(Transform& ui, const char* name, const char* questionKey, std::function<void()> accept,
-                   std::function<void()> cancel) {
-    GameObject& dialog = MenuKit::Panel(ui, name, kDialogDepth, {580, 360}, "");
-    Label& question = MenuKit::Text(dialog.transform(), "Label", {0, 60}, questionKey, 34, MenuKit::kParchmentInk);
-    question.effect = Label::Effect::None;
-    question.overflow = Label::Overflow::ShrinkContent;
-    question.width = 500;
-    question.height = 150;
-    PanelButton(dialog.transform(), "Accept", {-130, -90}, "green", "MenuYes", std::move(accept));
-    PanelButton(dialog.transform(), "Cancel", {130, -90}, "red", "MenuNo", std::move(cancel));
-    return dialog;
-}
-
 void ModePanel(Transform& ui, MainMenuManager& m) {
     GameObject& panel = MenuKit::Panel(ui, "ModePanel", kPanelDepth, {620, 700}, "MenuSelectMode");
     Transform& p = panel.transform();
@@ -224,7 +206,7 @@ void ModePanel(Transform& ui, MainMenuManager& m) {
                  {"EndlessMode", "violet", "MenuEndless", "MenuEndlessInfo", -40, &MainMenuManager::EndlessNewGame}};
     for (const auto& mode : modes) {
         MenuKit::PillButton(p, mode.name, {0, mode.y}, mode.colour, Size::Large, {440, 112}, mode.key,
-                            Tapped(mode.handler));
+                            Call(mode.handler));
         Label& info = MenuKit::Text(p, std::string(mode.name) + "Info", {0, mode.y - 92}, mode.infoKey, 26,
                                     MenuKit::kParchmentInk);
         info.effect = Label::Effect::None;
@@ -232,7 +214,7 @@ void ModePanel(Transform& ui, MainMenuManager& m) {
         info.width = 520;
         info.height = 64;
     }
-    PanelButton(p, "CloseButton", {0, -270}, "red", "MenuBack", Tapped(&MainMenuManager::CloseMode));
+    PanelButton(p, "CloseButton", {0, -270}, "red", "MenuBack", Call(&MainMenuManager::CloseMode));
     m.objModePanel = &panel;
 }
 
@@ -263,7 +245,7 @@ void CharacterPanel(Transform& ui, MainMenuManager& m) {
         name.width = 240;
         name.height = 56;
     }
-    PanelButton(p, "CloseButton", {0, -320}, "red", "MenuBack", Tapped(&MainMenuManager::CloseSelectCharacter));
+    PanelButton(p, "CloseButton", {0, -320}, "red", "MenuBack", Call(&MainMenuManager::CloseSelectCharacter));
     m.objCharacterPanel = &panel;
 }
 
@@ -273,15 +255,18 @@ void ArtifactPanel(Transform& ui, MainMenuManager& m) {
     constexpr float kSlotY = 400, kSlotGap = 170, kSlotSize = 136;
     for (int k = 0; k < MainMenuManager::kSlotCount; ++k) {
         const float x = kSlotGap * static_cast<float>(k - 1);
+        auto emptySlot = [k] {
+            if (MainMenuManager::instance) MainMenuManager::instance->ClickCharArtifact(k + 1);
+        };
         Button& slot = MenuKit::PillButton(p, fmt::format("Slot{}", k + 1), {x, kSlotY}, "white", Size::Small,
-                                           {kSlotSize, kSlotSize}, "", [k] {
-                                               if (MainMenuManager::instance)
-                                                   MainMenuManager::instance->ClickCharArtifact(k + 1);
-                                           });
+                                           {kSlotSize, kSlotSize}, "", emptySlot);
         slot.gameObject().GetComponent<UiSprite>()->color = {0.55f, 0.45f, 0.38f, 1};
         UiTexture& picture = Ui::CreateObject(slot.transform(), "Texture").AddComponent<UiTexture>();
         picture.width = picture.height = 108;
         picture.depth = 2;
+        // The worn artifact takes the press itself: holding it explains it, releasing empties the slot.
+        picture.gameObject().AddComponent<Button>().onClick = emptySlot;
+        TooltipManager::Attach(picture.gameObject(), TooltipManager::Kind::Artifact, nullptr);
         picture.gameObject().SetActive(false);
         m.textureArtifact[static_cast<size_t>(k)] = &picture;
         Label& level = MenuKit::Plain(slot.transform(), "Level", {0, -52}, "", 24);
@@ -308,11 +293,12 @@ void ArtifactPanel(Transform& ui, MainMenuManager& m) {
         picture.gameObject().AddComponent<Button>().onClick = [n] {
             if (MainMenuManager::instance) MainMenuManager::instance->Click_n(n);
         };
+        TooltipManager::Attach(picture.gameObject(), TooltipManager::Kind::Artifact, nullptr);
         MenuKit::Plain(picture.transform(), "Label", {0, -44}, "", 20).depth = 4;
         picture.gameObject().SetActive(false);
     }
-    PanelButton(p, "Cancel", {-140, -450}, "red", "MenuCancel", Tapped(&MainMenuManager::EquipArtifactCancel));
-    PanelButton(p, "OK", {140, -450}, "green", "MenuStart", Tapped(&MainMenuManager::EquipArtifactOK));
+    PanelButton(p, "Cancel", {-140, -450}, "red", "MenuCancel", Call(&MainMenuManager::EquipArtifactCancel));
+    PanelButton(p, "OK", {140, -450}, "green", "MenuStart", Call(&MainMenuManager::EquipArtifactOK));
     m.objArtifactPanel = &panel;
 }
 
@@ -343,15 +329,24 @@ void OptionsPanel(Transform& ui, Scene& s, MainMenuManager& m) {
     auto& options = s.CreateObject("OptionManager").AddComponent<OptionManager>();
     options.objOptionPanel = &panel;
     BuildOptionRows(panel.transform(), options);
-    PanelButton(panel.transform(), "CloseButton", {0, -300}, "red", "OptionClose",
-                Tapped(&MainMenuManager::CloseOption));
+    PanelButton(panel.transform(), "CloseButton", {0, -300}, "red", "OptionClose", Call(&MainMenuManager::CloseOption));
     m.objOptionPanel = &panel;
 }
 
 void Overlays(Transform& ui, MainMenuManager& m) {
-    GameObject& message = Ui::CreateObject(ui, "Message", {0, 40});
+    // Messages stand in the top left corner, left of the service buttons and above the title, where they cover
+    // nothing the player looks at.
+    GameObject& message = Ui::CreateObject(
+        ui, "Message", {kMessageCentre.x - Camera::kCanvasWidth / 2, Camera::kCanvasHeight / 2 + kMessageCentre.y});
     message.AddComponent<RenderGroup>().depth = kMessageDepth;
-    Label& text = MenuKit::Plain(message.transform(), "labelMessage", {}, "", 34, MenuKit::kGoldText);
+    auto& anchor = message.AddComponent<Anchor>();
+    anchor.side = Anchor::Side::TopLeft;
+    anchor.pixelOffset = kMessageCentre;
+    Label& text = MenuKit::Plain(message.transform(), "labelMessage", {}, "", 30, MenuKit::kGoldText);
+    text.overflow = Label::Overflow::ShrinkContent;
+    text.width = kMessagePlate.x - 36;
+    text.height = kMessagePlate.y - 12;
+    MenuKit::Sliced(text.transform(), "Plate", {}, "panel_dark", kMessagePlate, 36, 0);
     text.gameObject().SetActive(false);
     m.labelMessage = &text;
 
@@ -378,18 +373,19 @@ void BuildMenuScene(Scene& s) {
     Background(ui, m);
     TitleScreen(ui, m);
     MainButtons(ui, m);
-    BuildMenuServices(ui, m, kPanelDepth);
+    BuildMenuServices(ui, m, kPanelDepth, kDialogDepth);
     ModePanel(ui, m);
     CharacterPanel(ui, m);
     ArtifactPanel(ui, m);
     m.objPrologue = &TapPage(ui, "Prologue", "MenuStory", "MenuPrologue");
     m.objCredit = &BuildCreditsPage(ui, kStoryDepth, Call(&MainMenuManager::OnClick));
     OptionsPanel(ui, s, m);
-    m.objDialogNew = &Dialog(ui, "newGame", "MenuNewGameConfirm", Tapped(&MainMenuManager::ActiveSelectMode),
-                             Tapped(&MainMenuManager::CancelNewGame));
-    m.objDialogExit = &Dialog(ui, "exitGame", "MenuExitConfirm", Tapped(&MainMenuManager::AcceptExit),
-                              Tapped(&MainMenuManager::CancelExit));
+    m.objDialogNew = &MenuKit::Dialog(ui, "newGame", kDialogDepth, "MenuNewGameConfirm",
+                                      Call(&MainMenuManager::ActiveSelectMode), Call(&MainMenuManager::CancelNewGame));
+    m.objDialogExit = &MenuKit::Dialog(ui, "exitGame", kDialogDepth, "MenuExitConfirm",
+                                       Call(&MainMenuManager::AcceptExit), Call(&MainMenuManager::CancelExit));
     Overlays(ui, m);
+    TooltipManager::MakeSceneTooltip(ui);
 }
 
 void RegisterMenuScene() { Scene::Register(std::string(kMenuSceneName), BuildMenuScene); }

@@ -21,7 +21,7 @@ void ShowPanel(GameObject* panel, bool shown) {
 }
 }  // namespace
 
-void BuildMenuServices(Transform& ui, MainMenuManager& m, int panelDepth) {
+void BuildMenuServices(Transform& ui, MainMenuManager& m, int panelDepth, int dialogDepth) {
     GameObject& row = Ui::CreateObject(ui, "ServiceButtons");
     Transform& r = row.transform();
     MenuKit::RoundButton(r, "Ranking", {kRowRightX - 2 * kRowStep, kRowY}, "gold", kButton, "trophy", "",
@@ -33,9 +33,10 @@ void BuildMenuServices(Transform& ui, MainMenuManager& m, int panelDepth) {
 
     GameObject& panel = MenuKit::Panel(ui, "CloudPanel", panelDepth, kPanelFrame, "Cloud");
     Transform& p = panel.transform();
+    // A save replaces the copy in the cloud: it asks first.
     MenuKit::PillButton(p, "SaveCloud", {0, 80}, "green", MenuKit::Size::Medium, kPanelButton, "SaveCloud", [&m] {
         ShowPanel(m.objCloudPanel, false);
-        CloudManager::Instance().SaveToCloud();
+        ShowPanel(m.objDialogSaveCloud, true);
     });
     MenuKit::PillButton(p, "LoadCloud", {0, -40}, "gold", MenuKit::Size::Medium, kPanelButton, "LoadCloud", [&m] {
         ShowPanel(m.objCloudPanel, false);
@@ -45,9 +46,16 @@ void BuildMenuServices(Transform& ui, MainMenuManager& m, int panelDepth) {
                         [&m] { ShowPanel(m.objCloudPanel, false); });
     panel.SetActive(false);
     m.objCloudPanel = &panel;
+    m.objDialogSaveCloud = &MenuKit::Dialog(
+        ui, "saveCloud", dialogDepth, "SaveCloudAsk",
+        [&m] {
+            ShowPanel(m.objDialogSaveCloud, false);
+            CloudManager::Instance().SaveToCloud();
+        },
+        [&m] { ShowPanel(m.objDialogSaveCloud, false); });
 
     // What the cloud did is told on the menu's message line (the menu of the moment: the cloud outlives
-    // scenes); a load starts the menu again from the loaded save.
+    // scenes); a load starts the menu again from the loaded save, and the menu it starts tells of it.
     CloudManager& cloud = CloudManager::Instance();
     cloud.onCloudSaveState = [](bool ok) {
         if (MainMenuManager* menu = MainMenuManager::instance) menu->DisplayMessage(CloudManager::SaveStateText(ok));
@@ -55,8 +63,9 @@ void BuildMenuServices(Transform& ui, MainMenuManager& m, int panelDepth) {
     cloud.onCloudLoadState = [](bool ok) {
         MainMenuManager* menu = MainMenuManager::instance;
         if (!menu) return;
-        menu->DisplayMessage(CloudManager::LoadStateText(ok));
-        if (ok) menu->gameObject().scene().LoadScene("MenuScene");
+        if (!ok) return menu->DisplayMessage(CloudManager::LoadStateText(false));
+        MainMenuManager::messageAfterReload = CloudManager::LoadStateText(true);
+        menu->gameObject().scene().LoadScene("MenuScene");
     };
 }
 

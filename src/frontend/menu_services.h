@@ -5,7 +5,8 @@ namespace wk {
 class MainMenuManager;
 class Transform;
 
-// A row of three round buttons above the title, and the cloud panel with its save and load.
-void BuildMenuServices(Transform& ui, MainMenuManager& menu, int panelDepth);
+// A row of three round buttons above the title, the cloud panel with its save and load, and the question
+// that a save asks first.
+void BuildMenuServices(Transform& ui, MainMenuManager& menu, int panelDepth, int dialogDepth);
 
 }  // namespace wk

@@ -6,6 +6,7 @@
 
 #include "combat/character_manager.h"
 #include "data/saved_state_catalogue.h"
+#include "field/view_seam.h"
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
 #include "platform/core/resources.h"
@@ -70,6 +71,7 @@ constexpr std::array<std::pair<int32_t GameManager::*, const IntKey*>, 14> kFlag
 
 constexpr int32_t kViral1Level = 5, kViral2Level = 7, kViral3Level = 10;
 constexpr int32_t kViral1Gems = 1, kViral23Gems = 3;
+constexpr float kNoOpenerNoticeSeconds = 3.f;
 constexpr int32_t kPotionOfferGems = 2;
 // Where level rewards and the bought potion are thrown: the middle of the road.
 constexpr Vector3 kThrowCentre{0, 0, 0};
@@ -182,8 +184,10 @@ void GameManager::DeactiveTutorialViral2() {
     DropGem(kViral23Gems, kThrowCentre);
 }
 void GameManager::DeactiveTutorialViral3() {
-    if (const std::string page = StorePage(); page.empty() || !Device::OpenURL(page))
+    if (const std::string page = StorePage(); page.empty() || !Device::OpenURL(page)) {
         Log::Warning("the store page could not be opened");
+        PickupMessage(kThrowCentre, Text::Get("NoWebOpener"), 0, kNoOpenerNoticeSeconds);
+    }
     ClosePanel(*this, kViral3);
     DropGem(kViral23Gems, kThrowCentre);
 }

@@ -30,7 +30,6 @@ namespace {
 // Nine-slice borders of the kit's sprites, in texture pixels.
 constexpr float kPanelBorder = 48, kTabBorder = 32, kSmallButtonBorder = 36, kMediumButtonBorder = 40, kSlotBorder = 40,
                 kTooltipBorder = 40;
-constexpr float kTooltipWidth = 460;
 constexpr Color kInk{0.165f, 0.106f, 0.176f, 1.f};
 constexpr Color kGoldText{1.f, 0.85f, 0.45f, 1.f};
 constexpr Color kEmptyPip{0.36f, 0.33f, 0.38f, 1.f};
@@ -192,6 +191,8 @@ GameObject& ItemPanel(Transform& shop, ItemTabManager& tab) {
 
 // --- The potion panel: one row per potion ---
 GameObject& PotionPanel(Transform& shop, ShopManager& manager) {
+    // A row: the texts from their left edge, then the price with its gem centred at kPotionPriceX, then the button.
+    constexpr float kPotionTextX = -160, kPotionPriceX = 116, kPriceGemHalf = 20, kTextGap = 12;
     GameObject& panel = Ui::CreateObject(shop, "PotionPanel");
     const struct {
         const char* row;
@@ -208,15 +209,16 @@ GameObject& PotionPanel(Transform& shop, ShopManager& manager) {
         Transform& r = row.transform();
         Sprite(r, "Plate", {}, "panel_dark", {kContentWidth, 210}, kPlateDepth, kPanelBorder);
         Sprite(r, "Icon", {-240, 0}, fmt::format("icon_{}", rows[i].icon), {120, 120}, kPictureDepth);
-        Text(r, "Name", {-160, 56}, 32, kGoldText, rows[i].key, 0.f);
-        Label& info = Text(r, "Info", {-160, 8}, 24, Color::white(), rows[i].info, 0.f);
+        Text(r, "Name", {kPotionTextX, 56}, 32, kGoldText, rows[i].key, 0.f);
+        Label& info = Text(r, "Info", {kPotionTextX, 8}, 24, Color::white(), rows[i].info, 0.f);
+        // The text ends short of the price's gem, wrapping onto a second line before it shrinks.
         info.overflow = Label::Overflow::ShrinkContent;
-        info.width = 300;
+        info.width = kPotionPriceX - kPriceGemHalf - kTextGap - kPotionTextX;
         info.height = 60;
         GameObject& held = Ui::CreateObject(r, rows[i].held, {-160, -52});
         Text(held.transform(), "Caption", {0, 0}, 26, Color::white(), "ShopHeldCaption", 0.f);
         Text(held.transform(), "Label", {150, 0}, 30, kGoldText, {}, 0.f);
-        Price(r, "Money", {116, 0}, "icon_gem", 34, kTextDepth);
+        Price(r, "Money", {kPotionPriceX, 0}, "icon_gem", 34, kTextDepth);
         KitButton(r, "Button", {244, 0}, "button_green_small", {132, kButtonHeight}, kSmallButtonBorder, "plus", {},
                   [&manager, health = rows[i].health] { manager.BuyPotion(health); });
     }
@@ -305,7 +307,7 @@ void BuildShop(Scene& scene, GameManager& game) {
 
     Transform& shop = game.objShop->transform();
     // The scene's one tooltip, for the long presses on the shop's pictures and the artifact strip.
-    if (Transform* ui = shop.parent()) Ui::MakeTooltip(*ui, "tooltip", kTooltipBorder, kTooltipWidth);
+    if (Transform* ui = shop.parent()) TooltipManager::MakeSceneTooltip(*ui);
     // The shell's title and close button read in the player's language.
     for (auto [path, key] : {std::pair{"Label", "Shop"}, {"CloseButton/Label", "Close"}})
         if (Transform* label = shop.Find(path)) label->gameObject().AddComponent<Localize>(std::string(key));

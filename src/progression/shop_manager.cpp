@@ -198,6 +198,8 @@ void ShopManager::ShowNotice(std::string_view text, float seconds) {
     if (!labelNotice) return;
     W::SetText(labelNotice, "Label", text);
     labelNotice->SetActive(true);
+    // Each notice gets its whole time: the hide of the one it replaces must not cut it short.
+    CancelInvoke("HideNotice");
     Invoke("HideNotice", seconds, [this] { labelNotice->SetActive(false); });
 }
 

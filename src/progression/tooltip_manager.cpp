@@ -5,6 +5,7 @@
 #include "platform/core/game_object.h"
 #include "platform/core/transform.h"
 #include "platform/ui/tooltip.h"
+#include "platform/ui/ui_builder.h"
 #include "play/game_manager.h"
 #include "progression/item_catalogue.h"
 #include "progression/tooltip_texts.h"
@@ -14,6 +15,8 @@ namespace wk {
 
 namespace {
 constexpr std::string_view kUpgradePicture = "UpgradeItem";
+// The kit's tooltip plate: its nine-slice border in texture pixels, and the widest text line.
+constexpr float kTooltipBorder = 40, kTooltipWidth = 460;
 
 const GameObject* Parent(const GameObject& o) {
     const Transform* parent = o.transform().parent();
@@ -26,6 +29,10 @@ TooltipManager& TooltipManager::Attach(GameObject& object, Kind kind, GameManage
     tip.kind = kind;
     tip.game = game;
     return tip;
+}
+
+Tooltip& TooltipManager::MakeSceneTooltip(Transform& ui) {
+    return Ui::MakeTooltip(ui, "tooltip", kTooltipBorder, kTooltipWidth);
 }
 
 void TooltipManager::SetDescription() {

@@ -9,6 +9,8 @@ namespace wk {
 
 class GameManager;
 class GameObject;
+class Tooltip;
+class Transform;
 
 class TooltipManager final : public ComponentT<TooltipManager> {
 public:
@@ -26,6 +28,8 @@ public:
 
     // Puts a tooltip of this kind on the object.
     static TooltipManager& Attach(GameObject& object, Kind kind, GameManager* game);
+    // The scene's one tooltip under a UI root, looking the same in every scene.
+    static Tooltip& MakeSceneTooltip(Transform& ui);
     // Composes `description` for what the object shows now.
     void SetDescription();
     // Down: composes and shows the text; up: hides it.

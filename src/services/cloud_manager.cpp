@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "data/saved_state_catalogue.h"
 #include "data/table_loaders.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
@@ -98,7 +99,8 @@ void CloudManager::WriteProgress(const SavedGameEntry& entry) {
     Log::Info("Saving to {}", SavedGameText(entry));
     std::vector<uint8_t> blob = ToBytes();
     SavedGameUpdate update;
-    update.playedTimeMs = 0;
+    // The played time lets the service tell which of two copies holds more of the game.
+    update.playedTimeMs = static_cast<int64_t>(Saved::Get(Saved::kPlayTime, 0.f) * 1000.0);
     update.description = ServiceUi::Localized("CloudSavedGameAt", {ServiceUi::DateText(NowMs())});
     if (!mScreenImage.empty()) {
         Log::Info("Save image of len {}", mScreenImage.size());

@@ -7,6 +7,10 @@
 
 namespace wk::GPGSIds {
 
+ScoreOrder OrderOf(std::string_view board) {
+    return board == leaderboard_storymode_cleartime ? ScoreOrder::Smaller : ScoreOrder::Larger;
+}
+
 std::string Id(std::string_view constantName) {
     std::string id = Settings::String(std::string("gamesService.ids.") + std::string(constantName));
     if (!id.empty()) return id;

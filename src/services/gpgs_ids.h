@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/services/games_service.h"
+
 namespace wk::GPGSIds {
 
 inline constexpr std::string_view leaderboard_storymode_highscore = "leaderboard_storymode_highscore";
@@ -16,6 +18,9 @@ inline constexpr std::string_view leaderboard_storymode_savekingdom = "leaderboa
 inline constexpr std::array<std::string_view, 4> kLeaderboards{
     leaderboard_storymode_highscore, leaderboard_endlessmode_highscore, leaderboard_storymode_cleartime,
     leaderboard_storymode_savekingdom};
+
+// Which scores a board keeps: the clear-time board the shortest time, every other board the most.
+ScoreOrder OrderOf(std::string_view board);
 
 // The identifier the service knows for a constant name; the name itself (and one warning) when the settings
 // lack it, which the local service accepts.

@@ -33,8 +33,9 @@ std::unique_ptr<LocalGamesService> MakeLocalGamesService(const std::string& save
                                  ? std::string()
                                  : (std::filesystem::path(saveFolder) / LocalGamesService::kFileName).string();
     auto service = std::make_unique<LocalGamesService>(path);
-    std::vector<std::string> boards;
-    for (std::string_view board : GPGSIds::kLeaderboards) boards.push_back(GPGSIds::Id(board));
+    std::vector<BoardDefinition> boards;
+    for (std::string_view board : GPGSIds::kLeaderboards)
+        boards.push_back({GPGSIds::Id(board), GPGSIds::OrderOf(board)});
     std::map<std::string, int32_t, std::less<>> achievements;
     for (std::string_view name : Achievements::Slots)
         achievements.emplace(GPGSIds::Id(name), Achievements::PresentationOf(name).steps);

@@ -8,6 +8,7 @@
 #include "platform/core/game_object.h"
 #include "platform/core/resources.h"
 #include "platform/device/device.h"
+#include "platform/ui/button.h"
 #include "platform/ui/label.h"
 #include "platform/ui/ui_builder.h"
 #include "platform/ui/ui_sprite.h"
@@ -18,6 +19,8 @@ namespace wk {
 namespace {
 constexpr float kFrameWidth = 660, kMinFrameHeight = 560, kHeaderHeight = 110, kFooterHeight = 150;
 constexpr float kEmptyNoteHeight = 110, kNewButtonHeight = 120;
+// "New saved game" is a phrase in most languages: its button is as wide as a card allows.
+constexpr float kNewButtonWidth = 440;
 constexpr Vector2 kCard{580, 310};
 constexpr Vector2 kCover{144, 256};
 constexpr float kCardStep = 330, kTextX = -110;
@@ -79,12 +82,17 @@ GameObject& Fill(Scene& scene, GamesService& service, const SavedGamePicker& pic
                 ServiceUi::Close(*self);
                 pending->Finish(ServiceStatus::Selected, entry);
             },
+            // A deleted copy is gone for good: the picker asks first.
             [&scene, &service, picker, pending, name = entry.name] {
-                service.Delete(name, {});
-                std::vector<SavedGameEntry> left = service.SavedGames();
-                if (picker.maxEntries >= 0 && left.size() > static_cast<size_t>(picker.maxEntries))
-                    left.resize(static_cast<size_t>(picker.maxEntries));
-                Fill(scene, service, picker, std::move(left), pending);
+                ServiceUi::OpenQuestion(
+                    scene, "DeleteSavedGameQuestion", ServiceUi::Localized("ServiceDeleteAsk"), "ServiceDelete",
+                    [&scene, &service, picker, pending, name] {
+                        service.Delete(name, {});
+                        std::vector<SavedGameEntry> left = service.SavedGames();
+                        if (picker.maxEntries >= 0 && left.size() > static_cast<size_t>(picker.maxEntries))
+                            left.resize(static_cast<size_t>(picker.maxEntries));
+                        Fill(scene, service, picker, std::move(left), pending);
+                    });
             });
         top -= kCardStep;
     }
@@ -94,12 +102,14 @@ GameObject& Fill(Scene& scene, GamesService& service, const SavedGamePicker& pic
             .effect = Label::Effect::None;
         top -= kEmptyNoteHeight;
     }
-    if (picker.allowCreate)
-        ServiceUi::PillButton(p, "NewButton", {0, top - kNewButtonHeight / 2}, "gold", false, "ServiceNewSave",
-                              [pending, self] {
-                                  ServiceUi::Close(*self);
-                                  pending->Finish(ServiceStatus::Selected, FreshEntry());
-                              });
+    if (picker.allowCreate) {
+        Button& create = ServiceUi::PillButton(p, "NewButton", {0, top - kNewButtonHeight / 2}, "gold", false,
+                                               "ServiceNewSave", [pending, self] {
+                                                   ServiceUi::Close(*self);
+                                                   pending->Finish(ServiceStatus::Selected, FreshEntry());
+                                               });
+        ServiceUi::Widen(create, kNewButtonWidth);
+    }
     return panel;
 }
 }  // namespace

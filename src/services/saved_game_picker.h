@@ -12,7 +12,7 @@ class Scene;
 
 // Opens the picker on the scene over `entries`. `done` is called once: Selected with the entry chosen (a fresh
 // entry with a new name for "New saved game"), or UserCanceled when the picker is closed. Deleting asks the
-// service and shows the picker again.
+// player first, then the service, and shows the picker again.
 GameObject& OpenSavedGamePicker(Scene& scene, GamesService& service, const SavedGamePicker& picker,
                                 std::vector<SavedGameEntry> entries, GamesService::Picked done);
 

@@ -23,6 +23,9 @@ constexpr float kBarFrameBorder = 28, kBarFillBorder = 20, kBarHeight = 28, kBar
 constexpr Vector2 kMediumButton{220, 92}, kSmallButton{150, 76};
 constexpr float kIconShare = 0.62f;
 constexpr float kTitlePlateHeight = 92;
+// Inside the title plate: the room kept clear at each end, the icon and the gap between icon and text.
+constexpr float kTitleRim = 36, kTitleIcon = 52, kTitleIconGap = 14;
+constexpr Vector2 kQuestionFrame{580, 380};
 
 void Slice(UiSprite& sprite, float horizontal, float vertical) {
     sprite.type = UiSprite::Type::Sliced;
@@ -54,12 +57,14 @@ void Close(GameObject& object) {
     object.scene().Destroy(object);
 }
 
-GameObject& OpenPanel(Scene& scene, std::string name, Vector2 frameSize, std::string_view title, std::string_view icon,
-                      std::function<void()> onClose) {
+namespace {
+// A panel named `name` at `depth` (replacing one open under that name): a dimmed backdrop that stops presses
+// and a parchment frame.
+GameObject& FramedPanel(Scene& scene, std::string name, Vector2 frameSize, int depth) {
     Transform& root = RootOf(scene);
     if (Transform* open = root.Find(name)) Close(open->gameObject());
     GameObject& panel = Ui::CreateObject(root, std::move(name));
-    panel.AddComponent<RenderGroup>().depth = kPanelDepth;
+    panel.AddComponent<RenderGroup>().depth = depth;
     Transform& p = panel.transform();
 
     UiSprite& dim = Ui::CreateObject(p, "Backdrop").AddComponent<UiSprite>();
@@ -70,14 +75,25 @@ GameObject& OpenPanel(Scene& scene, std::string name, Vector2 frameSize, std::st
     dim.color = {0.08f, 0.05f, 0.10f, 0.72f};
     dim.blocksPresses = true;
     Slice(Picture(p, "Frame", {}, "panel", frameSize, -1), kPanelBorder, kPanelBorder);
+    return panel;
+}
+}  // namespace
 
+GameObject& OpenPanel(Scene& scene, std::string name, Vector2 frameSize, std::string_view title, std::string_view icon,
+                      std::function<void()> onClose) {
+    GameObject& panel = FramedPanel(scene, std::move(name), frameSize, kPanelDepth);
+    Transform& p = panel.transform();
     const float titleY = frameSize.y / 2 - 4;
-    Slice(
-        Picture(p, "TitlePlate", {0, titleY}, "panel_dark", {std::min(frameSize.x - 90, 460.f), kTitlePlateHeight}, 0),
-        kPanelBorder, kPanelBorder);
-    Label& caption = Text(p, "Title", {22, titleY}, title, 42, kGoldText, false, 340);
-    const float iconX = 22 - std::min(caption.printedWidth(), 340.f) / 2 - 34;
-    Picture(p, "TitleIcon", {iconX, titleY}, icon, {52, 52}, 2);
+    const float plateWidth = frameSize.x - 90;
+    Slice(Picture(p, "TitlePlate", {0, titleY}, "panel_dark", {plateWidth, kTitlePlateHeight}, 0), kPanelBorder,
+          kPanelBorder);
+    // The icon and the title stand together in the middle of the plate, clear of its rim on both sides.
+    const float textRoom = plateWidth - 2 * kTitleRim - kTitleIcon - kTitleIconGap;
+    Label& caption = Text(p, "Title", {}, title, 42, kGoldText, true, textRoom);
+    const float groupWidth = kTitleIcon + kTitleIconGap + std::min(caption.printedWidth(), textRoom);
+    const float left = -groupWidth / 2;
+    Picture(p, "TitleIcon", {left + kTitleIcon / 2, titleY}, icon, {kTitleIcon, kTitleIcon}, 2);
+    caption.transform().SetLocalPosition({left + kTitleIcon + kTitleIconGap, titleY, 0});
 
     GameObject* self = &panel;
     PillButton(p, "CloseButton", {0, -frameSize.y / 2 + 70}, "red", false, "ServiceClose",
@@ -85,6 +101,24 @@ GameObject& OpenPanel(Scene& scene, std::string name, Vector2 frameSize, std::st
                    if (onClose) onClose();
                    Close(*self);
                });
+    return panel;
+}
+
+GameObject& OpenQuestion(Scene& scene, std::string name, std::string_view question, std::string_view acceptKey,
+                         std::function<void()> onAccept) {
+    GameObject& panel = FramedPanel(scene, std::move(name), kQuestionFrame, kPanelDepth + 1);
+    Transform& p = panel.transform();
+    Label& text = Text(p, "Question", {0, 60}, question, 34, kParchmentInk);
+    text.effect = Label::Effect::None;
+    text.overflow = Label::Overflow::ShrinkContent;
+    text.width = kQuestionFrame.x - 100;
+    text.height = 150;
+    GameObject* self = &panel;
+    PillButton(p, "AcceptButton", {-125, -100}, "red", false, acceptKey, [self, onAccept = std::move(onAccept)] {
+        Close(*self);
+        if (onAccept) onAccept();
+    });
+    PillButton(p, "CancelButton", {125, -100}, "green", false, "MenuCancel", [self] { Close(*self); });
     return panel;
 }
 
@@ -132,6 +166,15 @@ Button& PillButton(Transform& parent, std::string name, Vector2 position, std::s
         if (small) caption.fontSize = 28;
     }
     return button;
+}
+
+void Widen(Button& button, float width) {
+    auto* sprite = button.gameObject().GetComponent<UiSprite>();
+    if (!sprite) return;
+    const float grown = width - sprite->width;
+    sprite->width = width;
+    if (Transform* caption = button.transform().Find("Label"))
+        if (auto* label = caption->gameObject().GetComponent<Label>()) label->width += grown;
 }
 
 Button& RoundButton(Transform& parent, std::string name, Vector2 position, std::string_view colour, float diameter,

@@ -33,6 +33,10 @@ Transform& RootOf(Scene& scene);
 // "Close" button at the bottom that closes it (and runs `onClose`, when given). Returns the panel.
 GameObject& OpenPanel(Scene& scene, std::string name, Vector2 frameSize, std::string_view title, std::string_view icon,
                       std::function<void()> onClose = {});
+// Opens a question over the open panels (replacing one open under that name): `question` over a red button
+// with the text of `acceptKey`, which closes it and runs `onAccept`, and "Cancel", which only closes it.
+GameObject& OpenQuestion(Scene& scene, std::string name, std::string_view question, std::string_view acceptKey,
+                         std::function<void()> onAccept);
 // Closes (destroys) a panel or any object at the end of the frame; twice is harmless.
 void Close(GameObject& object);
 
@@ -47,6 +51,8 @@ Label& Text(Transform& parent, std::string name, Vector2 position, std::string_v
 // A pill button of the kit ("button_<colour>_medium" or "_small") with the text of a localisation key.
 Button& PillButton(Transform& parent, std::string name, Vector2 position, std::string_view colour, bool small,
                    std::string_view labelKey, std::function<void()> onClick);
+// Makes a kit button `width` wide, its text with it.
+void Widen(Button& button, float width);
 // A round kit button with an icon.
 Button& RoundButton(Transform& parent, std::string name, Vector2 position, std::string_view colour, float diameter,
                     std::string_view icon, std::function<void()> onClick, bool flipIcon = false);

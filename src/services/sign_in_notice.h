@@ -4,8 +4,8 @@ namespace wk {
 
 class Transform;
 
-// Shows "Signed in: <player>" at the top of the screen under `parent` (a UI root, or an object that survives
-// scene changes) for a few seconds of real time, then removes it.
+// Shows "Signed in: <player>" in the top left corner of the screen under `parent` (a UI root, or an object that
+// survives scene changes) for a few seconds of real time, then removes it.
 void OpenSignInNotice(Transform& parent);
 
 }  // namespace wk

@@ -10,8 +10,19 @@
 
 #include "frontend/menu_fixture.h"
 #include "platform/core/engine.h"
+#include "platform/core/resources.h"
+#include "platform/render/camera.h"
+#include "platform/render/render_context.h"
+#include "platform/services/local_games_service.h"
+#include "platform/ui/button.h"
 #include "platform/ui/label.h"
+#include "platform/ui/tooltip.h"
 #include "platform/ui/ui_texture.h"
+#include "platform/ui/widget.h"
+#include "progression/tooltip_texts.h"
+#include "services/cloud_manager.h"
+#include "services/local_service_setup.h"
+#include "services/sign_in_notice.h"
 
 namespace wk::test {
 namespace {
@@ -218,6 +229,126 @@ TEST(MainMenuNames, BackgroundAndVersionTexts) {
     EXPECT_EQ(MainMenuManager::BackgroundPath(10), "texture/map_nocolor/menu_background_010");
     EXPECT_EQ(MainMenuManager::VersionText("1.2", 5, true), "Ver 1.2 (5)");
     EXPECT_EQ(MainMenuManager::VersionText("1.2", 5, false), "Ver 1.2 (5)!");
+}
+
+// A cloud save asks first; a load reloads the menu, and the menu it reloads into says the load is done.
+TEST_F(MenuTest, ACloudSaveAsksFirstAndALoadIsToldAfterTheReload) {
+    auto previous = Games::Release();
+    Games::Install(MakeLocalGamesService(""));
+    Games::Get().Authenticate({});
+    Saved::Set(Saved::kPlayTime, 90.5f);
+    // A load checks the blob against the shipped tables.
+    Resources::SetRoot(WENDELKIN_ASSET_DIR);
+    OpenMenu();
+    auto click = [&](std::string_view path) {
+        Transform* object = scene().Find("UI Root")->transform().Find(path);
+        ASSERT_NE(object, nullptr) << path;
+        object->gameObject().GetComponent<Button>()->Click();
+        Step(2);
+    };
+    auto showing = [&](std::string_view path) {
+        Transform* object = scene().Find("UI Root")->transform().Find(path);
+        return object && object->gameObject().activeInHierarchy();
+    };
+    click("ServiceButtons/Cloud");
+    click("CloudPanel/SaveCloud");
+    EXPECT_TRUE(showing("saveCloud")) << "the question comes first";
+    EXPECT_FALSE(showing("SavedGamesPanel"));
+    click("saveCloud/Cancel");
+    EXPECT_FALSE(showing("saveCloud"));
+    EXPECT_FALSE(showing("SavedGamesPanel")) << "a refused save does nothing";
+    click("ServiceButtons/Cloud");
+    click("CloudPanel/SaveCloud");
+    click("saveCloud/Accept");
+    click("SavedGamesPanel/NewButton");
+    ASSERT_EQ(Games::Get().SavedGames().size(), 1u);
+    EXPECT_EQ(Games::Get().SavedGames().front().playedTimeMs, 90500);
+
+    click("ServiceButtons/Cloud");
+    click("CloudPanel/LoadCloud");
+    click("SavedGamesPanel/Entry/SelectButton");
+    Step(2);
+    ASSERT_NE(MainMenuManager::instance, nullptr);
+    ASSERT_NE(MainMenuManager::instance->labelMessage, nullptr);
+    EXPECT_TRUE(MainMenuManager::instance->labelMessage->gameObject().activeInHierarchy());
+    EXPECT_EQ(MainMenuManager::instance->labelMessage->text, CloudManager::LoadStateText(true));
+    scene().Clear();
+    Games::Install(std::move(previous));
+    Resources::SetRoot(".");
+}
+
+// Holding an owned artifact in the collection strip, on the equip screen or in a worn slot explains it as the
+// run's HUD does, with its level's numbers; letting go hides the text.
+TEST_F(MenuTest, HoldingAnArtifactShowsItsTooltipWhereverItIsShown) {
+    Saved::Set(Saved::kArtifact, kSome);
+    Saved::Set(Saved::kArtifactLevels[0], 5);
+    // A picture names its artifact by the texture it shows.
+    Resources::SetRoot(WENDELKIN_ASSET_DIR);
+    MainMenuManager& menu = OpenMenu();
+    auto hold = [&](GameObject* picture) {
+        ASSERT_NE(picture, nullptr);
+        for (const auto& c : picture->components())
+            if (c->WantsPress()) c->OnPress(true);
+    };
+    auto release = [&](GameObject* picture) {
+        for (const auto& c : picture->components())
+            if (c->WantsPress()) c->OnPress(false);
+    };
+    const std::string necklace = TooltipText::Artifact(11, 5);
+    ASSERT_NE(Tooltip::instance(), nullptr) << "the menu has the scene's tooltip";
+    GameObject* inStrip = Below(&menu.gridArtifact->gameObject(), "11");
+    hold(inStrip);
+    EXPECT_TRUE(Tooltip::instance()->showing());
+    EXPECT_EQ(Tooltip::instance()->label->text, necklace);
+    release(inStrip);
+    EXPECT_FALSE(Tooltip::instance()->showing());
+
+    menu.ClickNewGame();
+    menu.StoryNewGame();
+    menu.SelectKnight();
+    GameObject* cell = Below(menu.objArtifactPanel, "3/Texture");
+    hold(cell);
+    EXPECT_EQ(Tooltip::instance()->label->text, TooltipText::Artifact(3, 0));
+    release(cell);
+    EXPECT_EQ(menu.charArtifact[0], 3) << "letting go of a cell still wears it";
+    GameObject* slot = &menu.textureArtifact[0]->gameObject();
+    hold(slot);
+    EXPECT_TRUE(Tooltip::instance()->showing());
+    EXPECT_EQ(Tooltip::instance()->label->text, TooltipText::Artifact(3, 0));
+    release(slot);
+    EXPECT_FALSE(Tooltip::instance()->showing());
+    EXPECT_EQ(menu.charArtifact[0], 0) << "letting go of a worn artifact takes it off";
+    Resources::SetRoot(".");
+}
+
+// The sign-in notice and the menu's messages stand clear of the service buttons and the title: nothing they
+// cover is hidden while they show.
+TEST_F(MenuTest, TheNoticesCoverNoneOfTheButtonsOrTheTitle) {
+    MainMenuManager& menu = OpenMenu();
+    OpenSignInNotice(scene().Find("UI Root")->transform());
+    menu.DisplayMessage("Copied to the clipboard: paste it to share.");
+    Step(2);
+    auto canvasRect = [](const Widget& w) {
+        const Affine2 toCanvas = WorldToCanvas(*Camera::ForLayer(w.gameObject().layer)) * w.transform().localToWorld();
+        // A text covers what it prints, not its whole box.
+        auto* label = dynamic_cast<Label*>(const_cast<Widget*>(&w));
+        const Rect r = label ? label->printedRect() : w.localRect();
+        const Vector3 a = toCanvas.Apply({r.x0, r.y0, 0}), b = toCanvas.Apply({r.x1, r.y1, 0});
+        return Rect{std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
+    };
+    auto overlap = [](Rect a, Rect b) { return a.x0 < b.x1 && b.x0 < a.x1 && a.y0 < b.y1 && b.y0 < a.y1; };
+    const Transform& ui = scene().Find("UI Root")->transform();
+    const Widget* notices[] = {ui.Find("SignInNotice/Plate")->gameObject().GetComponent<Widget>(),
+                               ui.Find("Message/labelMessage/Plate")->gameObject().GetComponent<Widget>()};
+    std::vector<const Widget*> covered{menu.labelTitle};
+    for (const char* button : {"ServiceButtons/Ranking", "ServiceButtons/Achievement", "ServiceButtons/Cloud"})
+        covered.push_back(ui.Find(button)->gameObject().GetComponent<Widget>());
+    for (const Widget* notice : notices) {
+        ASSERT_NE(notice, nullptr);
+        for (const Widget* other : covered)
+            EXPECT_FALSE(overlap(canvasRect(*notice), canvasRect(*other)))
+                << notice->gameObject().name << " over " << other->gameObject().name;
+    }
 }
 
 }  // namespace

@@ -30,9 +30,13 @@ std::string PathOf(const GameObject& object) {
 }
 
 // A text that starts with a key of the table whose translation is not that same word: the lookup was skipped.
+// A text that is itself the translation of a key ("Locked" beside the key "Locked", "Locked!") was looked up.
 bool ShowsRawKey(const std::string& text) {
     const std::string first = text.substr(0, text.find(' '));
-    return Localization::Has(first) && Localization::Get(first) != first;
+    if (!Localization::Has(first) || Localization::Get(first) == first) return false;
+    const auto& keys = Localization::keys();
+    return std::none_of(keys.begin(), keys.end(),
+                        [&](const std::string& key) { return Localization::Find(key) == text; });
 }
 
 std::string MissingCharacters(const Font& font, const std::string& text) {

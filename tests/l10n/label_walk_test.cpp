@@ -24,6 +24,11 @@
 #include "progression/equipment_slots.h"
 #include "progression/shop_manager.h"
 #include "progression/tooltip_texts.h"
+#include "services/achievements_screen.h"
+#include "services/leaderboards_screen.h"
+#include "services/saved_game_picker.h"
+#include "services/service_ui_kit.h"
+#include "services/sign_in_notice.h"
 
 namespace wk::test {
 namespace {
@@ -101,6 +106,44 @@ const std::vector<Stop>& Stops() {
         {"menu-credits", kMenuSceneName, {}, [](const std::string&) { Show(Menu().objCredit); }},
         {"menu-options", kMenuSceneName, {}, [](const std::string&) { Menu().OpenOption(); }},
         {"menu-exit", kMenuSceneName, {}, [](const std::string&) { Show(Menu().objDialogExit); }},
+        {"menu-cloud", kMenuSceneName, {}, [](const std::string&) { Show(Menu().objCloudPanel); }},
+        {"menu-save-cloud", kMenuSceneName, {}, [](const std::string&) { Show(Menu().objDialogSaveCloud); }},
+        {"menu-messages",
+         kMenuSceneName,
+         {"MenuShareCopied", "MenuShareReady", "CloudSaveCompleted", "CloudSaveFailed", "CloudLoadCompleted",
+          "CloudLoadFailed"},
+         [](const std::string& key) { Menu().DisplayMessage(Localization::Get(key)); }},
+        {"menu-no-opener",
+         kMenuSceneName,
+         {},
+         [](const std::string&) {
+             Menu().DisplayMessage(Localization::Get("NoWebOpener") + "\nhttps://forum.wendelkin.game");
+         }},
+        {"menu-artifact-tooltips", kMenuSceneName, Numbered("", 20),
+         [](const std::string& n) { Tooltip::Show(TooltipText::Artifact(std::stoi(n), 10)); }},
+        {"sign-in",
+         kMenuSceneName,
+         {},
+         [](const std::string&) { OpenSignInNotice(ServiceUi::RootOf(Menu().gameObject().scene())); }},
+        {"leaderboards", kMenuSceneName, {}, [](const std::string&) { OpenLeaderboards(Menu().gameObject().scene()); }},
+        {"achievements", kMenuSceneName, {}, [](const std::string&) { OpenAchievements(Menu().gameObject().scene()); }},
+        {"saved-games",
+         kMenuSceneName,
+         {},
+         [](const std::string&) {
+             SavedGameEntry entry;
+             entry.name = "walk";
+             entry.description = ServiceUi::Localized("CloudSavedGameAt", {"2027-01-03 17:40"});
+             OpenSavedGamePicker(Menu().gameObject().scene(), Games::Get(),
+                                 {Localization::Get("CloudSelectToLoad"), 1, true, true}, {entry}, {});
+         }},
+        {"delete-saved-game",
+         kMenuSceneName,
+         {},
+         [](const std::string&) {
+             ServiceUi::OpenQuestion(Menu().gameObject().scene(), "DeleteSavedGameQuestion",
+                                     ServiceUi::Localized("ServiceDeleteAsk"), "ServiceDelete", {});
+         }},
         {"play", kMainSceneName, {}, nullptr},
         {"endless", kMainSceneName, {}, nullptr, GameManager::kEndlessMode},
         {"boss-warning", kMainSceneName, {}, [](const std::string&) { Show(Game().objWarning); }},
@@ -144,7 +187,8 @@ const std::vector<Stop>& Stops() {
         {"messages",
          kMainSceneName,
          {"NoGold", "NoGem", "NoKey", "FullHP", "FullMP", "NoEnemy", "Locked", "CompleteAdd", "NoMoreItem",
-          "LunarEventReward", "End1", "End2", "GetArtifact", "UpgradeArtifactMsg", "NoMoreUpgradeArtifact"},
+          "LunarEventReward", "End1", "End2", "GetArtifact", "UpgradeArtifactMsg", "NoMoreUpgradeArtifact",
+          "NoWebOpener"},
          [](const std::string& key) { Game().DisplayError(Localization::Get(key), 1.f); }},
         {"tutorials",
          kMainSceneName,

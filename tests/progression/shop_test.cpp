@@ -64,6 +64,21 @@ TEST_F(ShopTest, AnAttributeRaiseSpendsItsRowsGemsUpToTheLevelLimit) {
     EXPECT_EQ(hero->dex, 0);
 }
 
+// A notice shown while another is up stays its own whole time.
+TEST_F(ShopTest, ANoticeShownOverAnotherStaysItsWholeTime) {
+    game->OpenShop();
+    GameObject* notice = Find("Shop/Notice");
+    ASSERT_NE(notice, nullptr);
+    Shop().ShowNotice("first", 1.f);
+    Step(48);  // 0.8 s
+    Shop().ShowNotice("second", 1.f);
+    Step(24);  // 1.2 s: past the first notice's end
+    EXPECT_TRUE(notice->activeSelf()) << "the second notice was hidden with the first";
+    EXPECT_EQ(TextOf("Shop/Notice/Label"), "second");
+    Step(42);  // 1.9 s: past the second one's end
+    EXPECT_FALSE(notice->activeSelf());
+}
+
 TEST_F(ShopTest, PotionsCostByWhatIsHeld) {
     game->OpenShop();
     Press("Shop/PotionTab");

@@ -96,7 +96,9 @@ TEST_F(CloudManagerTest, ASavedGameLoadsIntoAFreshStoreWithEveryValueChecked) {
     ASSERT_EQ(service->SavedGames().size(), 1u);
     const SavedGameEntry written = service->SavedGames().front();
     EXPECT_EQ(written.description.rfind("Saved Game at ", 0), 0u) << written.description;
-    EXPECT_EQ(written.playedTimeMs, 0);
+    EXPECT_EQ(written.playedTimeMs, static_cast<int64_t>(Saved::Get(Saved::kPlayTime, 0.f) * 1000.0))
+        << "the copy tells how much was played, so the service can weigh two copies";
+    EXPECT_GT(written.playedTimeMs, 0);
 
     PlayerPrefs::Install(PreferencesStore::OpenInMemory());
     Saved::Set(Saved::kOptionBGM, 0);

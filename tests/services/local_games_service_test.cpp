@@ -14,7 +14,7 @@ namespace {
 
 std::unique_ptr<LocalGamesService> SignedIn(const std::string& path) {
     auto service = std::make_unique<LocalGamesService>(path);
-    service->Define({"board"}, {{"single", 1}, {"tiered", 10}});
+    service->Define({{"board", ScoreOrder::Larger}}, {{"single", 1}, {"tiered", 10}});
     service->Authenticate({});
     return service;
 }
@@ -62,7 +62,7 @@ TEST(LocalGamesServiceTest, BoardsKeepTheBestScoreAndWhenItWasSet) {
     EXPECT_EQ(Report(*service, "elsewhere", 1), ServiceStatus::NotFound);
 
     LocalGamesService signedOut("");
-    signedOut.Define({"board"}, {});
+    signedOut.Define({{"board", ScoreOrder::Larger}}, {});
     EXPECT_EQ(Report(signedOut, "board", 1), ServiceStatus::NotSignedIn);
 }
 

@@ -76,7 +76,13 @@ TEST_F(ServiceScreensTest, ThePickerEndsOnceWhicheverWayItCloses) {
     outcomes.clear();
     OpenSavedGamePicker(scene(), *service, picker, service->SavedGames(), record);
     Step(1);
+    // A delete asks first: cancelled, the copy stays; accepted, it goes.
     Click("SavedGamesPanel/Entry/DeleteButton");
+    Click("DeleteSavedGameQuestion/CancelButton");
+    EXPECT_EQ(service->SavedGames().size(), 1u);
+    EXPECT_EQ(scene().Find("UI Root/DeleteSavedGameQuestion"), nullptr);
+    Click("SavedGamesPanel/Entry/DeleteButton");
+    Click("DeleteSavedGameQuestion/AcceptButton");
     EXPECT_TRUE(service->SavedGames().empty());
     EXPECT_TRUE(outcomes.empty()) << "deleting keeps the picker open";
     EXPECT_NE(scene().Find("UI Root/SavedGamesPanel/Empty"), nullptr);

@@ -128,6 +128,20 @@ TEST_F(SocialManagerTest, TheRankingButtonPostsStoredScoresToTheSelectedModesBoa
     }
 }
 
+// A board of times keeps the fastest run; a board of points or counts keeps the most.
+TEST_F(SocialManagerTest, EachBoardKeepsItsOwnBest) {
+    SocialManager& social = StartSocial();
+    const int32_t posted[] = {90000, 70000, 80000};
+    for (int32_t value : posted) {
+        social.PostToLeaderboardCleartime(value);
+        social.PostToLeaderboardHighscore(value, 1);
+        social.PostToLeaderboardSavetime(value / 10000);
+    }
+    EXPECT_EQ(Best(GPGSIds::leaderboard_storymode_cleartime), 70000);
+    EXPECT_EQ(Best(GPGSIds::leaderboard_endlessmode_highscore), 90000);
+    EXPECT_EQ(Best(GPGSIds::leaderboard_storymode_savekingdom), 9);
+}
+
 TEST_F(SocialManagerTest, PlayReportsReachTheCountersAndTheBoards) {
     StartSocial();
     Achievement::RunCleared(654321);

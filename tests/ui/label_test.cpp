@@ -158,6 +158,64 @@ TEST_F(LabelPictureTest, APictureRedrawnInPlaceMatchesAFreshOne) {
     EXPECT_EQ(redrawn, headless_->CaptureScreenPng());
 }
 
+// Every wrapped line is drawn to the end of its last glyph: the ink a line's rightmost glyph puts past the
+// advances must not be cut off at the label's own width.
+TEST_F(LabelPictureTest, TheLastGlyphOfEveryWrappedLineIsDrawnWhole) {
+    struct Case {
+        const char* language;
+        const char* text;
+        float width;
+    };
+    const Case cases[] = {
+        {"English", "Walk to the Red Dragon and save the princess.", 520},
+        {"English", "Elite monsters and bonfires: how far can you go?", 520},
+        {"English", "Elite monsters and bonfires: how far can you go?", 230},
+        {"German", "Elite-Monster und Lagerfeuer: Wie weit kommst du?", 300},
+        {"French", "Monstres d'élite et feux de camp : jusqu'où iras-tu ?", 260},
+        {"Russian", "Новое сохранение и снова новое сохранение", 250},
+        {"Vietnamese", "Quái tinh nhuệ và lửa trại: bạn đi được bao xa?", 280},
+        {"Japanese", "精鋭モンスターとたき火。どこまで行ける?", 240},
+        {"Korean", "정예 몬스터와 모닥불: 얼마나 멀리 갈 수 있을까?", 260},
+        {"ChineseTraditional", "精英怪物與營火:你能走多遠?精英怪物與營火", 200},
+    };
+    constexpr float kLeft = -300, kTop = 300;
+    constexpr uint32_t kInk = 0x40;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.language) + " at " + std::to_string(static_cast<int>(c.width)));
+        Label& label =
+            Ui::MakeLabel(*ui, "Text", {kLeft, kTop}, c.text, 26, Color::white(), Fonts::ForLanguage(c.language));
+        label.pivot = {0, 1};
+        label.overflow = Label::Overflow::ResizeHeight;
+        label.width = c.width;
+        Step(1);
+        Font& font = *label.printedFont();
+        const int size = label.printedFontSize();
+        TextLayout layout;
+        LayoutText(ParseColorMarks(c.text, Color::white()), font, size, static_cast<int>(c.width), 0, layout);
+        ASSERT_GE(layout.lines.size(), 2u) << "the case wraps";
+        const int top = static_cast<int>(Camera::kCanvasHeight / 2 - kTop - label.printedRect().y1);
+        const int left = static_cast<int>(Camera::kCanvasWidth / 2 + kLeft);
+        for (size_t li = 0; li < layout.lines.size(); ++li) {
+            // Where the font itself puts the line's last ink when it draws the line alone.
+            std::string line;
+            for (const ColoredChar& ch : layout.lines[li].chars) AppendUtf8(line, ch.c);
+            Font::Coverage alone;
+            font.Rasterize(line, size, alone);
+            int inkRight = -1;
+            for (int y = 0; y < alone.height; ++y)
+                for (int x = 0; x < alone.width; ++x)
+                    if (alone.alpha[static_cast<size_t>(y) * alone.width + x] >= kInk) inkRight = std::max(inkRight, x);
+            int drawnRight = -1;
+            const int rowTop = top + static_cast<int>(li) * font.LineHeight(size);
+            for (int y = rowTop; y < rowTop + font.Height(size); ++y)
+                for (int x = left; x < left + alone.width + 8; ++x)
+                    if ((headless_->PixelAt(x, y) & 0xFF) >= kInk) drawnRight = std::max(drawnRight, x - left);
+            EXPECT_GE(drawnRight, inkRight) << "line " << li << " \"" << line << "\" is cut";
+        }
+        label.gameObject().SetActive(false);
+    }
+}
+
 TEST(ColorMarks, ParseMarksAndKeepOtherBrackets) {
     const Color base{0.5f, 0.5f, 0.5f, 1};
     const auto chars = ParseColorMarks("[FFFF00]Y[-]b[ff000080]r[00ff00]g[-][-]b[x]", base);

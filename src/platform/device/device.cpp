@@ -6,7 +6,12 @@
 #include <cctype>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
+
+#if defined(__linux__)
+#include <unistd.h>
+#endif
 
 #include <fmt/format.h>
 
@@ -178,10 +183,32 @@ std::string& Folder() {
 const std::string& SaveFolder() { return Folder(); }
 void SetSaveFolder(std::string folder) { Folder() = folder.empty() ? "." : std::move(folder); }
 
+bool HasUrlOpener() {
+#if defined(__linux__) && !defined(__ANDROID__)
+    // SDL hands the address to xdg-open in a process it does not wait for, so a missing opener would pass for
+    // success: look for it first, as the exec will, along the PATH.
+    const char* path = std::getenv("PATH");
+    std::string_view dirs = path ? path : "";
+    while (!dirs.empty()) {
+        const size_t end = std::min(dirs.find(':'), dirs.size());
+        const std::string_view dir = dirs.substr(0, end);
+        if (!dir.empty() && access((std::string(dir) + "/xdg-open").c_str(), X_OK) == 0) return true;
+        dirs.remove_prefix(std::min(end + 1, dirs.size()));
+    }
+    return false;
+#else
+    return true;
+#endif
+}
+
 bool OpenURL(std::string_view url) {
     const bool web = url.starts_with("https://") || url.starts_with("http://");
     if (!web) {
         Log::Warning("refused to open a non-web address");
+        return false;
+    }
+    if (!HasUrlOpener()) {
+        Log::Warning("no program to open {} (xdg-open is not installed)", url);
         return false;
     }
     if (!urlsAllowed) {
@@ -194,6 +221,14 @@ bool OpenURL(std::string_view url) {
         return false;
     }
     return true;
+}
+
+bool SharesByClipboard() {
+#if defined(__ANDROID__)
+    return false;
+#else
+    return true;
+#endif
 }
 
 bool Share(std::string_view title, std::string_view /*subject*/, std::string_view text) {

@@ -42,13 +42,19 @@ int vibrationCount();
 // What Vibrate() drives: true when something moved. nullptr: nothing to drive.
 void SetVibrator(std::function<bool()> vibrator);
 
-// Opens a web address in the system browser (never through a shell); false when it could not.
+// Whether the desktop has a program that opens web addresses (on Linux the desktop's opener, xdg-open, found
+// on the PATH); other systems always have one.
+bool HasUrlOpener();
+// Opens a web address in the system browser (never through a shell); false when it could not, among others when
+// there is no opener.
 bool OpenURL(std::string_view url);
 // Off in headless runs, so tests never start a browser.
 void SetUrlOpeningAllowed(bool allowed);
 
 // Hands a text to the platform's share sheet (desktop: the clipboard, to paste where the player likes); false,
 // with a log line, when the platform refused. Off with URL opening in headless runs, where it only logs.
+// Whether sharing puts the text on the clipboard (the desktop) rather than opening a share sheet.
+bool SharesByClipboard();
 bool Share(std::string_view title, std::string_view subject, std::string_view text);
 
 void KeepScreenAwake(bool awake);

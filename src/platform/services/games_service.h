@@ -25,6 +25,15 @@ enum class ServiceStatus {
 // The status as the log shows it ("selected", "user canceled" …).
 std::string_view ServiceStatusName(ServiceStatus status);
 
+// Which end of a board is the best: the most points, or the shortest time.
+enum class ScoreOrder { Larger, Smaller };
+
+// One board the game has and which scores it keeps.
+struct BoardDefinition {
+    std::string id;
+    ScoreOrder order = ScoreOrder::Larger;
+};
+
 // The player's standing on one board.
 struct PlayerScore {
     int64_t score = 0;

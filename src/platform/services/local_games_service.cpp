@@ -24,7 +24,7 @@ LocalGamesService::LocalGamesService(const std::string& path) : database_(LocalS
 
 LocalGamesService::~LocalGamesService() = default;
 
-void LocalGamesService::Define(std::vector<std::string> boards,
+void LocalGamesService::Define(std::vector<BoardDefinition> boards,
                                std::map<std::string, int32_t, std::less<>> achievementSteps) {
     boards_ = std::move(boards);
     achievementSteps_ = std::move(achievementSteps);
@@ -48,11 +48,13 @@ void LocalGamesService::Authenticate(std::function<void(bool success)> done) {
 
 void LocalGamesService::ReportScore(std::string_view board, int64_t score, Done done) {
     ServiceStatus status = ServiceStatus::Success;
+    const auto defined =
+        std::find_if(boards_.begin(), boards_.end(), [&](const BoardDefinition& b) { return b.id == board; });
     if (!signedIn_)
         status = ServiceStatus::NotSignedIn;
-    else if (std::find(boards_.begin(), boards_.end(), board) == boards_.end())
+    else if (defined == boards_.end())
         status = ServiceStatus::NotFound;
-    else if (!database_->KeepBestScore(board, score, NowMs()))
+    else if (!database_->KeepBestScore(board, score, defined->order, NowMs()))
         status = ServiceStatus::StorageError;
     Trace("report score", status);
     Call(done, status);

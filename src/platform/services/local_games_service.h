@@ -22,8 +22,9 @@ public:
     explicit LocalGamesService(const std::string& path);
     ~LocalGamesService() override;
 
-    // The boards and achievements this game has, with each achievement's total steps; others are NotFound.
-    void Define(std::vector<std::string> boards, std::map<std::string, int32_t, std::less<>> achievementSteps);
+    // The boards this game has with the order each keeps, and its achievements with each one's total steps;
+    // others are NotFound.
+    void Define(std::vector<BoardDefinition> boards, std::map<std::string, int32_t, std::less<>> achievementSteps);
     // The screens that show the boards, the achievements and the picker; nullptr hides them.
     void SetScreens(ServiceScreens* screens) { screens_ = screens; }
     // Where the file lives; empty when in memory.
@@ -52,7 +53,7 @@ private:
     void Trace(std::string_view call, ServiceStatus status) const;
 
     std::unique_ptr<LocalServiceDatabase> database_;
-    std::vector<std::string> boards_;
+    std::vector<BoardDefinition> boards_;
     std::map<std::string, int32_t, std::less<>> achievementSteps_;
     ServiceScreens* screens_ = nullptr;
     bool signedIn_ = false;

@@ -138,13 +138,15 @@ LocalServiceDatabase::LocalServiceDatabase(sqlite3* connection, std::string path
 
 LocalServiceDatabase::~LocalServiceDatabase() { sqlite3_close(connection_); }
 
-bool LocalServiceDatabase::KeepBestScore(std::string_view board, int64_t score, int64_t nowMs) {
+bool LocalServiceDatabase::KeepBestScore(std::string_view board, int64_t score, ScoreOrder order, int64_t nowMs) {
     return Statement(connection_,
                      "INSERT INTO scores(board, best, set_at) VALUES(?1, ?2, ?3) ON CONFLICT(board) DO UPDATE SET "
-                     "best = excluded.best, set_at = excluded.set_at WHERE excluded.best > scores.best")
+                     "best = excluded.best, set_at = excluded.set_at WHERE CASE ?4 WHEN 0 THEN excluded.best > "
+                     "scores.best ELSE excluded.best < scores.best END")
         .Bind(1, board)
         .Bind(2, score)
         .Bind(3, nowMs)
+        .Bind(4, int64_t{order == ScoreOrder::Larger ? 0 : 1})
         .Done();
 }
 

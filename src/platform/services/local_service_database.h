@@ -42,8 +42,9 @@ public:
     LocalServiceDatabase(const LocalServiceDatabase&) = delete;
     LocalServiceDatabase& operator=(const LocalServiceDatabase&) = delete;
 
-    // Keeps the better of the stored and the given score, with the moment it was set; false when SQLite refused.
-    bool KeepBestScore(std::string_view board, int64_t score, int64_t nowMs);
+    // Keeps the better of the stored and the given score by the board's order, with the moment it was set; false
+    // when SQLite refused.
+    bool KeepBestScore(std::string_view board, int64_t score, ScoreOrder order, int64_t nowMs);
     std::optional<Score> FindScore(std::string_view board) const;
     // Raises the steps to at least `steps`, and unlocks (once, keeping the first moment) when asked to.
     bool RaiseAchievement(std::string_view id, int32_t steps, bool unlock, int64_t nowMs);

@@ -6,7 +6,10 @@
 namespace wk {
 namespace {
 Color Times(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+ClickSound* clickSound = nullptr;
 }  // namespace
+
+void Button::SetClickSound(ClickSound* sound) { clickSound = sound; }
 
 Widget* Button::Target() const { return tintTarget ? tintTarget : gameObject().GetComponent<Widget>(); }
 
@@ -25,7 +28,13 @@ void Button::SetInteractable(bool on) {
 }
 
 void Button::Click() {
-    if (interactable_ && onClick) onClick();
+    if (!interactable_ || !onClick) return;
+    // The handler may close the panel the button is on: what the click sounds like is taken first.
+    ClickSound* sound = clickSound;
+    const std::string press = pressSound;
+    const uint64_t before = sound ? sound->EffectsStarted() : 0;
+    onClick();
+    if (sound && sound->EffectsStarted() == before) sound->PlayPress(press);
 }
 
 void Button::OnPress(bool isDown) {

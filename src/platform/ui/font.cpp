@@ -89,6 +89,13 @@ int Font::Advance(char32_t c, int size) const {
     return advance;
 }
 
+int Font::Width(const std::string& utf8, int size) const {
+    TTF_Font* face = faces_->At(*this, size);
+    int w = 0, h = 0;
+    if (!face || utf8.empty() || TTF_SizeUTF8(face, utf8.c_str(), &w, &h) != 0) return 0;
+    return w;
+}
+
 void Font::Rasterize(const std::string& utf8, int size, Coverage& out) const {
     out.width = out.height = 0;
     TTF_Font* face = faces_->At(*this, size);

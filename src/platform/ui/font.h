@@ -34,6 +34,9 @@ public:
     int Height(int size) const;
     // Horizontal advance of one character at a size, in pixels.
     int Advance(char32_t c, int size) const;
+    // Width of UTF-8 text drawn on one line at a size, as Rasterize draws it: the renderer places glyphs at
+    // fractional positions and keeps each glyph's whole ink, so this can exceed the sum of the advances.
+    int Width(const std::string& utf8, int size) const;
 
     // Coverage (0..255, row-major) of UTF-8 text drawn on one line at a size; `width` x `height` pixels.
     struct Coverage {

@@ -218,6 +218,7 @@ void Label::Rasterize() {
     pictureStale_ = false;
     ++renderCount_;
     margin_ = effect == Effect::None ? 0 : static_cast<int>(std::ceil(effectDistance));
+    overhang_ = 0;
     if (layout_.width <= 0 || layout_.height <= 0 || !printedFont_) {
         picture_.reset();
         return;
@@ -228,30 +229,39 @@ void Label::Rasterize() {
         return;
     }
     TextCanvas& canvas = TextCanvas::Shared();
-    canvas.Reset(w, h);
     const Font& f = *printedFont_;
     const int step = f.LineHeight(printedSize_) + spacingY;
     const Alignment align = ResolvedAlignment();
-    for (size_t li = 0; li < layout_.lines.size(); ++li) {
-        const TextLine& line = layout_.lines[li];
-        const int slack = layout_.width - line.width;
-        int x = margin_ + (align == Alignment::Center ? slack / 2 : align == Alignment::Right ? slack : 0);
-        const int y = margin_ + static_cast<int>(li) * step;
-        // One run per colour: the font draws a run in one go.
-        for (size_t i = 0; i < line.chars.size();) {
-            canvas.run.clear();
-            int advance = 0;
-            size_t j = i;
-            for (; j < line.chars.size() && line.chars[j].color == line.chars[i].color; ++j) {
-                AppendUtf8(canvas.run, line.chars[j].c);
-                advance += f.Advance(line.chars[j].c, printedSize_);
+    // Each colour run is drawn where the advances before it end, and a run is drawn a little wider than its
+    // advances: the picture reaches the last ink of every line, or the last glyph would be cut.
+    auto eachRun = [&](auto&& drawRun) {
+        for (size_t li = 0; li < layout_.lines.size(); ++li) {
+            const TextLine& line = layout_.lines[li];
+            const int slack = layout_.width - line.width;
+            int x = margin_ + (align == Alignment::Center ? slack / 2 : align == Alignment::Right ? slack : 0);
+            const int y = margin_ + static_cast<int>(li) * step;
+            for (size_t i = 0; i < line.chars.size();) {
+                canvas.run.clear();
+                int advance = 0;
+                size_t j = i;
+                for (; j < line.chars.size() && line.chars[j].color == line.chars[i].color; ++j) {
+                    AppendUtf8(canvas.run, line.chars[j].c);
+                    advance += f.Advance(line.chars[j].c, printedSize_);
+                }
+                drawRun(x, y, line.chars[i].color);
+                x += advance;
+                i = j;
             }
-            f.Rasterize(canvas.run, printedSize_, canvas.glyphs);
-            canvas.Stamp(x, y, line.chars[i].color);
-            x += advance;
-            i = j;
         }
-    }
+    };
+    int inkRight = 0;
+    eachRun([&](int x, int, Color) { inkRight = std::max(inkRight, x + f.Width(canvas.run, printedSize_)); });
+    overhang_ = std::max(0, inkRight - (margin_ + layout_.width));
+    canvas.Reset(w + overhang_, h);
+    eachRun([&](int x, int y, Color color) {
+        f.Rasterize(canvas.run, printedSize_, canvas.glyphs);
+        canvas.Stamp(x, y, color);
+    });
     if (effect == Effect::Outline)
         canvas.Spread(effectDistance);
     else if (effect == Effect::Shadow)
@@ -259,7 +269,7 @@ void Label::Rasterize() {
     else
         canvas.NoEffect();
     canvas.Compose(effectColor);
-    ShowPicture(w, h, canvas.rgba.data());
+    ShowPicture(w + overhang_, h, canvas.rgba.data());
     canvas.ForgetLarge();
 }
 
@@ -287,7 +297,8 @@ void Label::Draw(RenderContext& context) {
     if (pictureStale_) Rasterize();
     if (!picture_) return;
     const auto m = static_cast<float>(margin_);
-    context.DrawRect(context.LocalToCanvas(transform()), {at.x0 - m, at.y0 - m, at.x1 + m, at.y1 + m}, {0, 0, 1, 1},
+    context.DrawRect(context.LocalToCanvas(transform()),
+                     {at.x0 - m, at.y0 - m, at.x1 + m + static_cast<float>(overhang_), at.y1 + m}, {0, 0, 1, 1},
                      {1, 1, 1, color.a}, picture_.get(), true);
 }
 

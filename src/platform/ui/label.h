@@ -96,6 +96,8 @@ private:
     bool pictureStale_ = true;
     std::shared_ptr<Texture> picture_;
     int margin_ = 0;
+    // Pixels of ink a colour run puts past the laid-out width (the picture is that much wider on the right).
+    int overhang_ = 0;
     int renderCount_ = 0;
 };
 

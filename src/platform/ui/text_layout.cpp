@@ -41,13 +41,32 @@ bool IsOpeningPunctuation(char32_t c) {
     return kOpening.find(c) != std::u32string_view::npos;
 }
 
-// A line's width without its trailing spaces.
+// A line's width without its trailing spaces, as the font draws it (never less than its advances).
 int TrimmedWidth(const std::vector<ColoredChar>& chars, const Font& font, int size) {
     size_t end = chars.size();
     while (end > 0 && IsSpace(chars[end - 1].c)) --end;
     int w = 0;
-    for (size_t i = 0; i < end; ++i) w += font.Advance(chars[i].c, size);
-    return w;
+    // Kept between lines so that measuring needs no new memory.
+    static thread_local std::string drawn;
+    drawn.clear();
+    for (size_t i = 0; i < end; ++i) {
+        w += font.Advance(chars[i].c, size);
+        AppendUtf8(drawn, chars[i].c);
+    }
+    return std::max(w, font.Width(drawn, size));
+}
+
+// Whether a line grows past `maxWidth` with `next`: by its advances, and near the edge by the font's own drawn
+// width, which can be a few pixels more.
+bool Overflows(const std::vector<ColoredChar>& chars, const ColoredChar& next, int advances, const Font& font, int size,
+               int maxWidth) {
+    if (advances > maxWidth) return true;
+    if (advances <= maxWidth - size / 2) return false;
+    static thread_local std::string drawn;
+    drawn.clear();
+    for (const ColoredChar& c : chars) AppendUtf8(drawn, c.c);
+    AppendUtf8(drawn, next.c);
+    return font.Width(drawn, size) > maxWidth;
 }
 
 }  // namespace
@@ -137,7 +156,8 @@ void LayoutText(const std::vector<ColoredChar>& text, const Font& font, int size
         if (ch.c == '\r') continue;
         const int advance = font.Advance(ch.c, size);
         const std::vector<ColoredChar>& chars = layout.lines[current].chars;
-        if (maxWidth > 0 && !chars.empty() && width + advance > maxWidth && !IsSpace(ch.c)) {
+        if (maxWidth > 0 && !chars.empty() && !IsSpace(ch.c) &&
+            Overflows(chars, ch, width + advance, font, size, maxWidth)) {
             // Break at the last opportunity on the line; with none, cut the word here.
             size_t at = 0;
             for (size_t i = chars.size(); i > 0; --i)

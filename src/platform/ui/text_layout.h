@@ -28,7 +28,7 @@ std::string StripColorMarks(std::string_view utf8);
 
 struct TextLine {
     std::vector<ColoredChar> chars;
-    // Sum of the advances, trailing spaces left out, in pixels.
+    // The width the font draws the line at (at least the sum of the advances), trailing spaces left out, in pixels.
     int width = 0;
 };
 
