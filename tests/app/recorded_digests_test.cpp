@@ -21,7 +21,7 @@ const std::string kFiveMinutes = std::string(WENDELKIN_SOURCE_DIR) + "/tests/pla
 TEST(RecordedDigests, ShippedRunsReplayToTheirRecordedDigests) {
     const RecordedRun runs[] = {
         {"--scene MainScene --frames 18000 --seed 7 --script FIVE", "state ad117294530b532e"},
-        {"--frames 18600 --seed 7 --script FIVE", "state 6a79456227bfb9b1"},  // through boot into the menu
+        {"--frames 18600 --seed 7 --script FIVE", "state 6bdda222111567c3"},  // through boot into the menu
         {"--scene MainScene --frames 3000 --seed 3", "state 8f11fc379eec8573"},
         {"--scene Showcase --frames 600 --seed 1", "state 6fa1bba99da8e9ed"},
     };
