@@ -138,6 +138,9 @@ inline constexpr IntKey kOptionMove{"optionMove", 0, DefaultRule::Current};
 inline constexpr IntKey kOptionWeather{"optionWeather", 1, DefaultRule::Current};
 inline constexpr IntKey kOptionButton{"optionButton", 1, DefaultRule::Current};
 inline constexpr IntKey kOptionVibrate{"optionVibrate", 0, DefaultRule::Current};
+// Music and effects loudness in tenths, 0 (off) to 10; a save from before the levels has only the on/off keys.
+inline constexpr IntKey kOptionBGMVolume{"optionBGMVolume", 10, DefaultRule::Current};
+inline constexpr IntKey kOptionSFXVolume{"optionSFXVolume", 10, DefaultRule::Current};
 
 // Groups that code walks in order.
 inline constexpr std::array kAttributes{kStr, kDex, kInt, kEnd};
@@ -166,8 +169,8 @@ inline constexpr std::array kTutorialFlags{
     kTutorialStart,    kTutorialCharacter, kTutorialItem,     kTutorialTipAbility, kTutorialTipPotion,
     kTutorialTipAngel, kTutorialTipAir,    kTutorialTipChest, kTutorialTipTooltip, kTutorialTipShop,
     kTutorialTipDeco,  kTutorialViral1,    kTutorialViral2,   kTutorialViral3,     kTutorialViral4};
-inline constexpr std::array kOptions{kOptionBGM,     kOptionSFX,    kOptionMove,
-                                     kOptionWeather, kOptionButton, kOptionVibrate};
+inline constexpr std::array kOptions{kOptionBGM,     kOptionSFX,    kOptionMove,      kOptionWeather,
+                                     kOptionButton, kOptionVibrate, kOptionBGMVolume, kOptionSFXVolume};
 
 namespace detail {
 template <class Visitor, class T>

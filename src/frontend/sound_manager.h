@@ -48,7 +48,11 @@ public:
     void FadeOutBGM(float seconds);
     void OnSFX();
     void OffSFX();
-    // Mutes music / effects when an options manager exists and its setting is off.
+    // The player's loudness of music / effects, a share of full (0 to 1) heard on an audio taper (its square, so
+    // each step sounds about as big as the last). 0 mutes: the track runs on silently, as with OffBGM.
+    void SetMusicVolume(float share);
+    void SetEffectsVolume(float share);
+    // Music / effects take the options manager's levels, when one exists.
     void ApplyBGMOption();
     void ApplySFXOption();
 
@@ -69,14 +73,18 @@ public:
 private:
     const AudioClip* Find(std::string_view name) const;
     AudioSource* MusicSourceOfScene() const;
+    // Where the playing track's volume settles: its own scale at the music level and the player's loudness.
+    float MusicTarget() const;
 
     std::map<std::string, const AudioClip*, std::less<>> soundLocalRes;
     // When the copies of each one-shot now playing end, in real time.
     std::map<const AudioClip*, std::vector<float>> endsOfCopies_;
     AudioSource* effects_ = nullptr;
     AudioSource* bgmsrc_ = nullptr;
-    float bgmTarget_ = 1.f;
+    float bgmScale_ = 1.f;
     float bgmFadeRate_ = 0.f;
+    float musicShare_ = 1.f;
+    float effectsShare_ = 1.f;
 };
 
 }  // namespace wk
