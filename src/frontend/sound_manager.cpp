@@ -70,6 +70,9 @@ void SoundManager::Play_Effect_Sound(std::string_view name, bool bLoop) {
         return;
     }
     if (!bLoop) {
+        const bool musicPlays = bgmsrc_ && bgmsrc_->isPlaying();
+        if (!musicPlays && std::find(std::begin(kStingers), std::end(kStingers), name) != std::end(kStingers))
+            calmIn_ = clip->length() + kStingerRestSeconds;
         std::vector<float>& ends = endsOfCopies_[clip];
         const float now = Time::realtimeSinceStartup();
         std::erase_if(ends, [now](float end) { return end <= now; });
@@ -107,6 +110,7 @@ float SoundManager::MusicTarget() const { return bgmScale_ * kMusicLevel * Taper
 void SoundManager::PlayBGM(std::string_view name, float volumeScale) {
     const AudioClip* clip = Find(name);
     if (!clip) return;
+    calmIn_ = -1.f;
     bgmsrc_ = MusicSourceOfScene();
     if (!bgmsrc_) return;
     bgmsrc_->SetClip(clip);
@@ -119,6 +123,10 @@ void SoundManager::PlayBGM(std::string_view name, float volumeScale) {
 }
 
 void SoundManager::Update() {
+    if (calmIn_ >= 0) {
+        calmIn_ -= Time::unscaledDeltaTime();
+        if (calmIn_ < 0) PlayBGM(kCalmTrack, 1.f);
+    }
     if (!bgmsrc_ || bgmFadeRate_ == 0) return;
     // Real time: the fade goes on while the game is paused.
     const float step = bgmFadeRate_ * Time::unscaledDeltaTime();

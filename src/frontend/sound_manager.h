@@ -27,6 +27,12 @@ public:
     static constexpr float kEffectsLevel = 0.5f;
     // One effect heard this many times at once is a crowd already: a further copy adds only loudness.
     static constexpr int kMaxSameEffect = 3;
+    // The game-over and ending stingers are played with the music stopped. The screens after them (game over,
+    // shop, result, credits) would be silent for as long as the player stays, so once a stinger has rung out
+    // and a breath has passed, the calm track comes in unless another track has started meanwhile.
+    static constexpr std::string_view kStingers[] = {"sfx_bgm_game_over_01", "sfx_bgm_stage_clear_01"};
+    static constexpr std::string_view kCalmTrack = "sfx_bgm_breaktime";
+    static constexpr float kStingerRestSeconds = 2.f;
 
     // The one instance: the live one, else one found in the scene, else a new one that survives scene loads.
     static SoundManager& Instance();
@@ -38,7 +44,8 @@ public:
     void PlayAmbient(std::string_view name) override;
     // Stops the effects source's own clip (ambience or loop); one-shots play on.
     void StopAmbient() override;
-    // Starts a looping track on the current scene's music source, fading in to `volumeScale` (at the music level).
+    // Starts a looping track on the current scene's music source, fading in to `volumeScale` (at the music level);
+    // a calm track waiting behind a stinger is called off.
     void PlayBGM(std::string_view name, float volumeScale);
     // The music source in use, forgotten at a scene change; these do nothing without one.
     void StopBGM();
@@ -85,6 +92,8 @@ private:
     float bgmFadeRate_ = 0.f;
     float musicShare_ = 1.f;
     float effectsShare_ = 1.f;
+    // Real seconds until the calm track follows a stinger; below zero when none waits.
+    float calmIn_ = -1.f;
 };
 
 }  // namespace wk
