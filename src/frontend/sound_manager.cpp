@@ -62,7 +62,14 @@ const AudioClip* SoundManager::Find(std::string_view name) const {
     return it == soundLocalRes.end() ? nullptr : it->second;
 }
 
-void SoundManager::Play_Effect_Sound(std::string_view name, bool bLoop) {
+float SoundManager::PanOf(Vector3 where) {
+    const Camera* camera = Camera::main();
+    if (!camera) return 0.f;
+    const float x = camera->WorldToScreenPoint(where).x / Camera::kCanvasWidth;
+    return std::clamp(x * 2.f - 1.f, -1.f, 1.f) * kPanSpread;
+}
+
+void SoundManager::Play_Effect_Sound(std::string_view name, bool bLoop, float pan) {
     if (soundLocalRes.empty()) return;
     const AudioClip* clip = Find(name);
     if (!clip) {
@@ -78,7 +85,7 @@ void SoundManager::Play_Effect_Sound(std::string_view name, bool bLoop) {
         std::erase_if(ends, [now](float end) { return end <= now; });
         if (static_cast<int>(ends.size()) >= kMaxSameEffect) return;
         ends.push_back(now + clip->length());
-        return effects_->PlayOneShot(clip);
+        return effects_->PlayOneShot(clip, 1.f, pan);
     }
     effects_->SetClip(clip);
     effects_->SetLoop(true);

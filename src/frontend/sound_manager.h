@@ -33,6 +33,8 @@ public:
     static constexpr std::string_view kStingers[] = {"sfx_bgm_game_over_01", "sfx_bgm_stage_clear_01"};
     static constexpr std::string_view kCalmTrack = "sfx_bgm_breaktime";
     static constexpr float kStingerRestSeconds = 2.f;
+    // An effect at the screen's edge is heard this far towards that side (1 would be one ear only).
+    static constexpr float kPanSpread = 0.7f;
 
     // The one instance: the live one, else one found in the scene, else a new one that survives scene loads.
     static SoundManager& Instance();
@@ -40,7 +42,7 @@ public:
     // Fills the clip table from the "Sounds" folder once; a later call only logs.
     void LoadSounds();
     // One-shot over the effects source, or (bLoop) the source's own looping clip; a missing name logs.
-    void Play_Effect_Sound(std::string_view name, bool bLoop);
+    void Play_Effect_Sound(std::string_view name, bool bLoop, float pan = 0.f);
     void PlayAmbient(std::string_view name) override;
     // Stops the effects source's own clip (ambience or loop); one-shots play on.
     void StopAmbient() override;
@@ -64,6 +66,9 @@ public:
     void ApplySFXOption();
 
     void PlayEffect(std::string_view clip) override { Play_Effect_Sound(clip, false); }
+    void PlayEffectAt(std::string_view clip, Vector3 where) override { Play_Effect_Sound(clip, false, PanOf(where)); }
+    // Where a world point is heard, from -kPanSpread (left edge of the screen) to kPanSpread (right edge).
+    static float PanOf(Vector3 where);
     void PlayMusic(std::string_view clip) override { PlayBGM(clip, 1.f); }
     void StopMusic() override { StopBGM(); }
 

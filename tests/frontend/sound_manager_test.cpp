@@ -11,6 +11,7 @@
 #include "platform/audio/audio_source.h"
 #include "platform/audio/audio_system.h"
 #include "platform/core/log.h"
+#include "platform/render/camera.h"
 
 namespace wk::test {
 namespace {
@@ -110,6 +111,27 @@ TEST_F(SoundManagerTest, AStingerPlayedWithoutMusicIsFollowedByTheCalmTrackUnles
     EXPECT_EQ(waitForCalm(), "sfx_bgm_title_01") << "a track started after the stinger keeps the stage";
     Sound::PlayEffect(SoundManager::kStingers[0]);
     EXPECT_EQ(waitForCalm(), "sfx_bgm_title_01") << "over music a stinger calls for nothing";
+}
+
+TEST_F(SoundManagerTest, AnEffectIsHeardFromTheSideOfTheScreenWhereItHappens) {
+    Scene::Register("CameraScene", [](Scene& s) { s.CreateObject("Main Camera").AddComponent<Camera>(); });
+    scene().LoadScene("CameraScene");
+    Step();
+    Loaded();
+    const float edge = Camera::kCanvasWidth / 2;
+    const struct {
+        float x, pan;
+    } cases[] = {{-edge, -SoundManager::kPanSpread}, {0, 0}, {edge / 2, SoundManager::kPanSpread / 2},
+                 {edge * 3, SoundManager::kPanSpread}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.x);
+        Sound::PlayEffectAt("sfx_se_get_gold_01", {c.x, 0, 0});
+        int channel = 0;
+        while (channel < audio->mixer().channelCount() && !audio->mixer().busy(channel)) ++channel;
+        EXPECT_NEAR(audio->mixer().pan(channel), c.pan, 0.01f);
+        Step(130);
+        ASSERT_EQ(Busy(), 0) << "the tone has ended";
+    }
 }
 
 TEST_F(SoundManagerTest, TheOptionsMuteAndUnmuteMusicAndEffectsWithoutStoppingThem) {
