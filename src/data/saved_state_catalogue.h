@@ -169,7 +169,7 @@ inline constexpr std::array kTutorialFlags{
     kTutorialStart,    kTutorialCharacter, kTutorialItem,     kTutorialTipAbility, kTutorialTipPotion,
     kTutorialTipAngel, kTutorialTipAir,    kTutorialTipChest, kTutorialTipTooltip, kTutorialTipShop,
     kTutorialTipDeco,  kTutorialViral1,    kTutorialViral2,   kTutorialViral3,     kTutorialViral4};
-inline constexpr std::array kOptions{kOptionBGM,     kOptionSFX,    kOptionMove,      kOptionWeather,
+inline constexpr std::array kOptions{kOptionBGM,    kOptionSFX,     kOptionMove,      kOptionWeather,
                                      kOptionButton, kOptionVibrate, kOptionBGMVolume, kOptionSFXVolume};
 
 namespace detail {

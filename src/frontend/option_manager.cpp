@@ -43,10 +43,10 @@ void OptionManager::Start() {
 void OptionManager::LoadOption() {
     optionBGM = Saved::Get(Saved::kOptionBGM, optionBGM);
     optionSFX = Saved::Get(Saved::kOptionSFX, optionSFX);
-    optionBGMVolume = std::clamp(Saved::Get(Saved::kOptionBGMVolume, optionBGM == 0 ? 0 : optionBGMVolume), 0,
-                                 kVolumeSteps);
-    optionSFXVolume = std::clamp(Saved::Get(Saved::kOptionSFXVolume, optionSFX == 0 ? 0 : optionSFXVolume), 0,
-                                 kVolumeSteps);
+    optionBGMVolume =
+        std::clamp(Saved::Get(Saved::kOptionBGMVolume, optionBGM == 0 ? 0 : optionBGMVolume), 0, kVolumeSteps);
+    optionSFXVolume =
+        std::clamp(Saved::Get(Saved::kOptionSFXVolume, optionSFX == 0 ? 0 : optionSFXVolume), 0, kVolumeSteps);
     optionBGM = optionBGMVolume > 0 ? 1 : 0;
     optionSFX = optionSFXVolume > 0 ? 1 : 0;
     optionMove = Saved::Get(Saved::kOptionMove, optionMove);

@@ -19,9 +19,8 @@ public:
         const char* first;
         const char* second;
     };
-    static constexpr ButtonPair kPairs[] = {{"WeatherOnButton", "WeatherOffButton"},
-                                            {"LPRSButton", "LSRPButton"},
-                                            {"VibrateOnButton", "VibrateOffButton"}};
+    static constexpr ButtonPair kPairs[] = {
+        {"WeatherOnButton", "WeatherOffButton"}, {"LPRSButton", "LSRPButton"}, {"VibrateOnButton", "VibrateOffButton"}};
     // Volume steps in tenths: 0 is off, 10 full.
     static constexpr int32_t kVolumeSteps = 10;
     // The two volume rows: a quieter and a louder button around the label that shows the level.

@@ -98,11 +98,13 @@ void BuildOptionRows(Transform& panel, OptionManager& options) {
         const VolumeRow& row = kVolumeRows[i];
         const float y = RowY(i);
         RowTitle(panel, row.icon, row.labelKey, y, kQuieterX - kStepExtent.x / 2);
-        StepText(PairButton(panel, row.names.quieter, kQuieterX, y,
-                            [&options, handler = row.quieter] { (options.*handler)(); }, kStepExtent),
+        StepText(PairButton(
+                     panel, row.names.quieter, kQuieterX, y,
+                     [&options, handler = row.quieter] { (options.*handler)(); }, kStepExtent),
                  "\u2212");
-        StepText(PairButton(panel, row.names.louder, kLouderX, y,
-                            [&options, handler = row.louder] { (options.*handler)(); }, kStepExtent),
+        StepText(PairButton(
+                     panel, row.names.louder, kLouderX, y, [&options, handler = row.louder] { (options.*handler)(); },
+                     kStepExtent),
                  "+");
         Label& level = MenuKit::Plain(panel, row.names.level, {kLevelX, y}, "", 32);
         level.overflow = Label::Overflow::ShrinkContent;

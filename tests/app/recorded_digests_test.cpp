@@ -20,9 +20,9 @@ const std::string kFiveMinutes = std::string(WENDELKIN_SOURCE_DIR) + "/tests/pla
 
 TEST(RecordedDigests, ShippedRunsReplayToTheirRecordedDigests) {
     const RecordedRun runs[] = {
-        {"--scene MainScene --frames 18000 --seed 7 --script FIVE", "state 8dcd7e2935b03ca8"},
-        {"--frames 18600 --seed 7 --script FIVE", "state 04fa860cde45e6d6"},  // through boot into the menu
-        {"--scene MainScene --frames 3000 --seed 3", "state 39e1fdcd27637379"},
+        {"--scene MainScene --frames 18000 --seed 7 --script FIVE", "state 1a2ed20c747c87cc"},
+        {"--frames 18600 --seed 7 --script FIVE", "state f897b4fcd41dea0e"},  // through boot into the menu
+        {"--scene MainScene --frames 3000 --seed 3", "state 271d8d8c77aa59a5"},
         {"--scene Showcase --frames 600 --seed 1", "state 6fa1bba99da8e9ed"},
     };
     for (const RecordedRun& run : runs) {

@@ -2,13 +2,13 @@
 // the stored music level, and the second button layout holds through the anchors and a trip to the background.
 #include <gtest/gtest.h>
 
+#include "app/scenes.h"
 #include "data/saved_state_catalogue.h"
 #include "frontend/option_manager.h"
 #include "frontend/sound_manager.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/audio/audio_source.h"
 #include "platform/audio/audio_system.h"
-#include "app/scenes.h"
 #include "platform/core/engine.h"
 #include "platform/device/device.h"
 #include "platform/render/particle_emitter.h"

@@ -121,7 +121,9 @@ TEST_F(SoundManagerTest, AnEffectIsHeardFromTheSideOfTheScreenWhereItHappens) {
     const float edge = Camera::kCanvasWidth / 2;
     const struct {
         float x, pan;
-    } cases[] = {{-edge, -SoundManager::kPanSpread}, {0, 0}, {edge / 2, SoundManager::kPanSpread / 2},
+    } cases[] = {{-edge, -SoundManager::kPanSpread},
+                 {0, 0},
+                 {edge / 2, SoundManager::kPanSpread / 2},
                  {edge * 3, SoundManager::kPanSpread}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.x);
