@@ -3,6 +3,8 @@
 #include <string>
 
 #include "frontend/play_scene_fitting.h"
+#include "frontend/sound_manager.h"
+#include "platform/audio/audio_system.h"
 #include "platform/core/game_object.h"
 #include "platform/core/scene.h"
 #include "play/game_manager.h"
@@ -14,6 +16,9 @@
 namespace wk {
 
 void BuildFullMainScene(Scene& scene) {
+    // A run can be the process's first scene, with no boot or menu before it to fill the clip table; a later
+    // entry only logs that the clips are there.
+    if (AudioSystem::Current()) SoundManager::Instance().LoadSounds();
     BuildMainScene(scene);
     GameObject* controller = scene.Find("GameManager");
     auto* game = controller ? controller->GetComponent<GameManager>() : nullptr;

@@ -28,7 +28,7 @@ void FireballManager::OnTriggerEnter(Collider& other) {
     if (!monster) return;
     struck_ = true;
     road->PlayEffect("FX_Attack", other.gameObject(), kHitEffectSeconds);
-    Sound::PlayEffectTake("sfx_se_normal_hit_0", Random::Range(1, 4));
+    Sound::PlayEffectTakeAt("sfx_se_normal_hit_0", Random::Range(1, 4), other.transform().position());
     monster->Hitted(kAttackFireball);
     DeactiveFireball();
 }

@@ -359,7 +359,7 @@ void MonsterManager::Knockback(int type) {
         }
     }
     monState = MonState::AIR;
-    Sound::PlayEffect("sfx_se_midair_effect_01");
+    Sound::PlayEffectAt("sfx_se_midair_effect_01", transform().position());
 }
 
 void MonsterManager::DeathProcess(int /*foodType*/, int attackType) {
@@ -433,18 +433,18 @@ void MonsterManager::FeelHit(bool heavy) {
 
 void MonsterManager::PlayEffectExplosion() {
     host->Shake(kExplosionShakeIntensity, kExplosionShakeDecay);
-    Sound::PlayEffect("sfx_se_explosion_01");
+    Sound::PlayEffectAt("sfx_se_explosion_01", transform().position());
     host->PlayEffect("FX_Explosion", gameObject(), kHitEffectSeconds);
 }
 
 void MonsterManager::PlayEffectDeath() {
     const bool boss = mon_name == kBossName;
-    Sound::PlayEffect(boss ? "sfx_se_boss_dead_effect_01" : "sfx_se_monster_dead_effect_01");
+    Sound::PlayEffectAt(boss ? "sfx_se_boss_dead_effect_01" : "sfx_se_monster_dead_effect_01", transform().position());
     host->PlayEffect(boss ? "FX_BossDeath" : "FX_Ghost", gameObject(), kDeathEffectSeconds);
 }
 
 void MonsterManager::PlayEffectAirAttack() {
-    Sound::PlayEffectTake("sfx_se_midair_hit_effect_0", Random::Range(1, 3));
+    Sound::PlayEffectTakeAt("sfx_se_midair_hit_effect_0", Random::Range(1, 3), transform().position());
     host->PlayEffect("FX_Attack_Way", gameObject(), kHitEffectSeconds, Random::Range(0.f, 360.f));
 }
 

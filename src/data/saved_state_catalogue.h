@@ -138,6 +138,9 @@ inline constexpr IntKey kOptionMove{"optionMove", 0, DefaultRule::Current};
 inline constexpr IntKey kOptionWeather{"optionWeather", 1, DefaultRule::Current};
 inline constexpr IntKey kOptionButton{"optionButton", 1, DefaultRule::Current};
 inline constexpr IntKey kOptionVibrate{"optionVibrate", 0, DefaultRule::Current};
+// Music and effects loudness in tenths, 0 (off) to 10; a save from before the levels has only the on/off keys.
+inline constexpr IntKey kOptionBGMVolume{"optionBGMVolume", 10, DefaultRule::Current};
+inline constexpr IntKey kOptionSFXVolume{"optionSFXVolume", 10, DefaultRule::Current};
 // 1: no hit flashes, camera shake or hit pauses (what happened still shows in numbers and effects).
 inline constexpr IntKey kOptionCalm{"optionCalm", 0, DefaultRule::Current};
 
@@ -168,8 +171,8 @@ inline constexpr std::array kTutorialFlags{
     kTutorialStart,    kTutorialCharacter, kTutorialItem,     kTutorialTipAbility, kTutorialTipPotion,
     kTutorialTipAngel, kTutorialTipAir,    kTutorialTipChest, kTutorialTipTooltip, kTutorialTipShop,
     kTutorialTipDeco,  kTutorialViral1,    kTutorialViral2,   kTutorialViral3,     kTutorialViral4};
-inline constexpr std::array kOptions{kOptionBGM,     kOptionSFX,    kOptionMove,   kOptionWeather,
-                                     kOptionButton, kOptionVibrate, kOptionCalm};
+inline constexpr std::array kOptions{kOptionBGM,       kOptionSFX,       kOptionMove,    kOptionWeather, kOptionButton,
+                                     kOptionVibrate,   kOptionBGMVolume, kOptionSFXVolume, kOptionCalm};
 
 namespace detail {
 template <class Visitor, class T>

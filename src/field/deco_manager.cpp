@@ -72,7 +72,7 @@ void DecoManager::DisplayCombo(int32_t n) {
 }
 
 void DecoManager::PlayDestroyEffect(int type) {
-    Sound::PlayEffect("sfx_se_pot_break_01");
+    Sound::PlayEffectAt("sfx_se_pot_break_01", transform().position());
     // The shards fly at a new angle each time; a kind without its effect shows none.
     road->PlayEffect(DecoBreakEffect(decoType), gameObject(), kEffectSeconds, Random::Range(0.f, 360.f));
     // The decoration deed counts lanterns broken by hand in a row.

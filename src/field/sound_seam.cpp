@@ -37,10 +37,26 @@ void Sound::PlayEffect(std::string_view clip) {
     Log::Debug("sound effect {}", clip);
 }
 
-void Sound::PlayEffectTake(std::string_view stem, int take) {
+void Sound::PlayEffectAt(std::string_view clip, Vector3 where) {
+    if (player) return player->PlayEffectAt(clip, where);
+    Log::Debug("sound effect {}", clip);
+}
+
+namespace {
+template <class Play>
+void WithTakeName(std::string_view stem, int take, Play&& play) {
     char name[96];
     const auto written = fmt::format_to_n(name, sizeof name, "{}{}", stem, take);
-    PlayEffect({name, std::min(written.size, sizeof name)});
+    play(std::string_view{name, std::min(written.size, sizeof name)});
+}
+}  // namespace
+
+void Sound::PlayEffectTake(std::string_view stem, int take) {
+    WithTakeName(stem, take, [](std::string_view name) { PlayEffect(name); });
+}
+
+void Sound::PlayEffectTakeAt(std::string_view stem, int take, Vector3 where) {
+    WithTakeName(stem, take, [where](std::string_view name) { PlayEffectAt(name, where); });
 }
 
 void Sound::PlayAmbient(std::string_view clip) {

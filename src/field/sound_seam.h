@@ -3,12 +3,15 @@
 // one does (tests, tools), a name is only written to the debug log.
 #include <string_view>
 
+#include "platform/core/math.h"
+
 namespace wk {
 
 class SoundPlayer {
 public:
     virtual ~SoundPlayer() = default;
     virtual void PlayEffect(std::string_view clip) = 0;
+    virtual void PlayEffectAt(std::string_view clip, Vector3 where) = 0;
     virtual void PlayAmbient(std::string_view clip) = 0;
     virtual void StopAmbient() = 0;
     virtual void PlayMusic(std::string_view clip) = 0;
@@ -22,9 +25,12 @@ SoundPlayer* Player();
 
 // One-shot effect over whatever plays.
 void PlayEffect(std::string_view clip);
+// The same, heard from the side of the screen where `where` (a world point) is shown.
+void PlayEffectAt(std::string_view clip, Vector3 where);
 // One of a clip's numbered takes ("sfx_se_normal_hit_0" and 2 play "sfx_se_normal_hit_02"), named on the stack so
 // a blow allocates nothing.
 void PlayEffectTake(std::string_view stem, int take);
+void PlayEffectTakeAt(std::string_view stem, int take, Vector3 where);
 // A looping ambience (the rain); it replaces any other ambience or looping effect.
 void PlayAmbient(std::string_view clip);
 // Stops the ambience or looping effect; one-shots play on.

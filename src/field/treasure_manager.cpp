@@ -40,7 +40,7 @@ void TreasureManager::OpenChest() {
         road->PickupMessage({}, Text::Get("NoKey"), 0, kNoKeySeconds);
         return;
     }
-    Sound::PlayEffect("sfx_se_treasure_chest_01");
+    Sound::PlayEffectAt("sfx_se_treasure_chest_01", transform().position());
     bOpened = true;
     if (!openTexture.empty()) View::SetMainTexture(&gameObject(), openTexture);
     road->SpendKey();

@@ -1,6 +1,7 @@
 #pragma once
-// The rows of the options panel, the same in the menu and in play: music, effects, weather, button layout
-// and vibration, each a pair of buttons of which the chosen one is lit.
+// The rows of the options panel, the same in the menu and in play: music and effects volume, each a quieter and
+// a louder button around its level, then weather, button layout and vibration, each a pair of buttons of which
+// the chosen one is lit.
 namespace wk {
 
 class OptionManager;

@@ -62,7 +62,14 @@ const AudioClip* SoundManager::Find(std::string_view name) const {
     return it == soundLocalRes.end() ? nullptr : it->second;
 }
 
-void SoundManager::Play_Effect_Sound(std::string_view name, bool bLoop) {
+float SoundManager::PanOf(Vector3 where) {
+    const Camera* camera = Camera::main();
+    if (!camera) return 0.f;
+    const float x = camera->WorldToScreenPoint(where).x / Camera::kCanvasWidth;
+    return std::clamp(x * 2.f - 1.f, -1.f, 1.f) * kPanSpread;
+}
+
+void SoundManager::Play_Effect_Sound(std::string_view name, bool bLoop, float pan) {
     if (soundLocalRes.empty()) return;
     const AudioClip* clip = Find(name);
     if (!clip) {
@@ -70,12 +77,15 @@ void SoundManager::Play_Effect_Sound(std::string_view name, bool bLoop) {
         return;
     }
     if (!bLoop) {
+        const bool musicPlays = bgmsrc_ && bgmsrc_->isPlaying();
+        if (!musicPlays && std::find(std::begin(kStingers), std::end(kStingers), name) != std::end(kStingers))
+            calmIn_ = clip->length() + kStingerRestSeconds;
         std::vector<float>& ends = endsOfCopies_[clip];
         const float now = Time::realtimeSinceStartup();
         std::erase_if(ends, [now](float end) { return end <= now; });
         if (static_cast<int>(ends.size()) >= kMaxSameEffect) return;
         ends.push_back(now + clip->length());
-        return effects_->PlayOneShot(clip);
+        return effects_->PlayOneShot(clip, 1.f, pan);
     }
     effects_->SetClip(clip);
     effects_->SetLoop(true);
@@ -95,14 +105,24 @@ AudioSource* SoundManager::MusicSourceOfScene() const {
     return source ? source : &holder->AddComponent<AudioSource>();
 }
 
+namespace {
+float Taper(float share) {
+    const float s = std::clamp(share, 0.f, 1.f);
+    return s * s;
+}
+}  // namespace
+
+float SoundManager::MusicTarget() const { return bgmScale_ * kMusicLevel * Taper(musicShare_); }
+
 void SoundManager::PlayBGM(std::string_view name, float volumeScale) {
     const AudioClip* clip = Find(name);
     if (!clip) return;
+    calmIn_ = -1.f;
     bgmsrc_ = MusicSourceOfScene();
     if (!bgmsrc_) return;
     bgmsrc_->SetClip(clip);
-    bgmTarget_ = std::clamp(volumeScale, 0.f, 1.f) * kMusicLevel;
-    bgmFadeRate_ = bgmTarget_ / kMusicFadeSeconds;
+    bgmScale_ = std::clamp(volumeScale, 0.f, 1.f);
+    bgmFadeRate_ = std::max(MusicTarget(), 0.01f) / kMusicFadeSeconds;
     bgmsrc_->SetVolume(0);
     bgmsrc_->SetLoop(true);
     bgmsrc_->Play();
@@ -110,13 +130,18 @@ void SoundManager::PlayBGM(std::string_view name, float volumeScale) {
 }
 
 void SoundManager::Update() {
+    if (calmIn_ >= 0) {
+        calmIn_ -= Time::unscaledDeltaTime();
+        if (calmIn_ < 0) PlayBGM(kCalmTrack, 1.f);
+    }
     if (!bgmsrc_ || bgmFadeRate_ == 0) return;
     // Real time: the fade goes on while the game is paused.
     const float step = bgmFadeRate_ * Time::unscaledDeltaTime();
+    const float target = MusicTarget();
     const float volume =
-        bgmFadeRate_ > 0 ? std::min(bgmsrc_->volume() + step, bgmTarget_) : std::max(bgmsrc_->volume() + step, 0.f);
+        bgmFadeRate_ > 0 ? std::min(bgmsrc_->volume() + step, target) : std::max(bgmsrc_->volume() + step, 0.f);
     bgmsrc_->SetVolume(volume);
-    if (volume == (bgmFadeRate_ > 0 ? bgmTarget_ : 0.f)) bgmFadeRate_ = 0;
+    if (volume == (bgmFadeRate_ > 0 ? target : 0.f)) bgmFadeRate_ = 0;
 }
 
 void SoundManager::FadeOutBGM(float seconds) {
@@ -141,12 +166,26 @@ void SoundManager::OnSFX() { effects_->SetMute(false); }
 
 void SoundManager::OffSFX() { effects_->SetMute(true); }
 
+void SoundManager::SetMusicVolume(float share) {
+    musicShare_ = std::clamp(share, 0.f, 1.f);
+    if (!bgmsrc_) return;
+    bgmsrc_->SetMute(musicShare_ == 0);
+    // A fade in heads for the new level by itself; a fade out goes on to silence.
+    if (bgmFadeRate_ == 0) bgmsrc_->SetVolume(MusicTarget());
+}
+
+void SoundManager::SetEffectsVolume(float share) {
+    effectsShare_ = std::clamp(share, 0.f, 1.f);
+    effects_->SetVolume(kEffectsLevel * Taper(effectsShare_));
+    effects_->SetMute(effectsShare_ == 0);
+}
+
 void SoundManager::ApplyBGMOption() {
-    if (OptionManager::instance && OptionManager::instance->GetBGMOption() == 0) OffBGM();
+    if (OptionManager::instance) SetMusicVolume(OptionManager::instance->MusicVolume());
 }
 
 void SoundManager::ApplySFXOption() {
-    if (OptionManager::instance && OptionManager::instance->GetSFXOption() == 0) OffSFX();
+    if (OptionManager::instance) SetEffectsVolume(OptionManager::instance->EffectsVolume());
 }
 
 }  // namespace wk

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -18,16 +19,24 @@ struct Level {
     int peak = 0;
 };
 
-// Runs the menu for a few seconds and measures what the mixer wrote (signed 16-bit samples).
-Level MenuSound(const TempFolder& folder, const std::string& prefs) {
-    const std::string binary = std::string("'") + WENDELKIN_BINARY + "'";
-    const std::string data = " --data-dir '" + folder.File("data") + "'";
-    if (!prefs.empty()) {
-        EXPECT_EQ(std::system((binary + " prefs " + prefs + data + " >/dev/null 2>&1").c_str()), 0);
-    }
+const std::string kBinary = std::string("'") + WENDELKIN_BINARY + "'";
+
+std::string DataDir(const TempFolder& folder) { return " --data-dir '" + folder.File("data") + "'"; }
+
+// Stores each "KEY KIND VALUE" in the folder's save.
+void SetPrefs(const TempFolder& folder, std::initializer_list<const char*> settings) {
+    for (const char* setting : settings)
+        EXPECT_EQ(std::system((kBinary + " prefs set " + setting + DataDir(folder) + " >/dev/null 2>&1").c_str()), 0);
+}
+
+// Runs the menu (or what `arguments` asks for) for a few seconds and measures what the mixer wrote (signed
+// 16-bit samples).
+Level MenuSound(const TempFolder& folder, const std::string& arguments = "") {
+    const std::string& binary = kBinary;
+    const std::string data = DataDir(folder);
     const std::string output = folder.File("mix.raw");
     const std::string run = "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE='" + output + "' " + binary +
-                            " --frames 300" + data + " >/dev/null 2>&1";
+                            " --frames 300 " + arguments + data + " >/dev/null 2>&1";
     EXPECT_EQ(std::system(run.c_str()), 0);
     std::ifstream in(output, std::ios::binary);
     std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -47,13 +56,33 @@ Level MenuSound(const TempFolder& folder, const std::string& prefs) {
 
 TEST(MixedAudio, TheTitleMusicIsHeardUnclippedAndSilentWithMusicAndEffectsOff) {
     TempFolder on;
-    const Level heard = MenuSound(on, "");
+    const Level heard = MenuSound(on);
     EXPECT_GT(heard.rms, 300.0);
     EXPECT_LT(heard.peak, 32767) << "never clipped";
     TempFolder off;
-    MenuSound(off, "set optionBGM int 0");
-    const Level quiet = MenuSound(off, "set optionSFX int 0");
+    SetPrefs(off, {"optionBGM int 0", "optionSFX int 0"});
+    const Level quiet = MenuSound(off);
     EXPECT_EQ(quiet.peak, 0);
+}
+
+TEST(MixedAudio, TheMusicLevelReachesTheMix) {
+    TempFolder full, part, none;
+    SetPrefs(full, {"optionSFXVolume int 0", "optionBGMVolume int 10"});
+    SetPrefs(part, {"optionSFXVolume int 0", "optionBGMVolume int 3"});
+    SetPrefs(none, {"optionSFXVolume int 0", "optionBGMVolume int 0"});
+    const Level loud = MenuSound(full), quiet = MenuSound(part), silent = MenuSound(none);
+    EXPECT_GT(loud.rms, 300.0);
+    EXPECT_GT(quiet.rms, 0.0);
+    EXPECT_LT(quiet.rms, loud.rms * 0.5) << "30 % is well below full";
+    EXPECT_EQ(silent.peak, 0);
+}
+
+TEST(MixedAudio, ARunStartedFirstIsHeardAndSilentWithMusicAndEffectsOff) {
+    TempFolder on;
+    EXPECT_GT(MenuSound(on, "--scene MainScene").rms, 100.0) << "the run loaded its clips";
+    TempFolder off;
+    SetPrefs(off, {"optionBGM int 0", "optionSFX int 0", "optionWeather int 0"});
+    EXPECT_EQ(MenuSound(off, "--scene MainScene").peak, 0);
 }
 
 }  // namespace

@@ -1,10 +1,14 @@
-// The options in the play scene: each changes what it should, reaches the store only on close, and the second
-// button layout holds through the anchors and a trip to the background.
+// The options in the play scene: each changes what it should and is stored as it changes, a run starts with
+// the stored music level, and the second button layout holds through the anchors and a trip to the background.
 #include <gtest/gtest.h>
 
+#include "app/scenes.h"
 #include "data/saved_state_catalogue.h"
 #include "frontend/option_manager.h"
-#include "app/scenes.h"
+#include "frontend/sound_manager.h"
+#include "platform/audio/audio_clip.h"
+#include "platform/audio/audio_source.h"
+#include "platform/audio/audio_system.h"
 #include "platform/core/engine.h"
 #include "platform/device/device.h"
 #include "platform/render/particle_emitter.h"
@@ -28,6 +32,36 @@ protected:
     LayoutTwoTest() { storedLayout = 0; }
 };
 
+// A save from before the volume levels, with music off, and a process whose first scene is the run.
+class MusicOffTest : public PlayOptionsTest {
+protected:
+    void RegisterPlayScene() override {
+        audio = &engine.AddSystem(std::make_unique<AudioSystem>(AudioOutput::Silent));
+        audio->SetAssetRoot(WENDELKIN_ASSET_DIR);
+        Saved::Set(Saved::kOptionBGM, 0);
+        PlayOptionsTest::RegisterPlayScene();
+    }
+    AudioSystem* audio = nullptr;
+};
+
+TEST_F(MusicOffTest, TheRunsFirstTrackStartsSilentAndMusicOnMakesItHeard) {
+    ASSERT_NE(SoundManager::instance, nullptr);
+    SoundManager& sound = *SoundManager::instance;
+    EXPECT_GT(sound.clipCount(), 0u) << "the run's scene loaded the clips";
+    ASSERT_NE(sound.bgmsrc(), nullptr);
+    AudioSource& music = *sound.bgmsrc();
+    EXPECT_EQ(music.clip()->name(), "sfx_bgm_stage_01");
+    EXPECT_TRUE(music.isPlaying());
+    EXPECT_TRUE(music.mute()) << "music off: the run's track starts muted";
+    Step(60);
+    const float where = music.time();
+    EXPECT_GT(where, 0.5f) << "muted, it runs on";
+    OptionManager::instance->OnBGM();
+    EXPECT_FALSE(music.mute());
+    EXPECT_NEAR(music.time(), where, 0.01f) << "heard from where it had got to";
+    EXPECT_EQ(OptionManager::instance->optionBGMVolume, OptionManager::kVolumeSteps);
+}
+
 TEST_F(LayoutTwoTest, AStoredLayoutTwoSurvivesTheAnchorsAndABackgroundTrip) {
     Step(3);
     const float potion = X("HPPotionButton"), skill = X("WSkillButton");
@@ -41,7 +75,7 @@ TEST_F(LayoutTwoTest, AStoredLayoutTwoSurvivesTheAnchorsAndABackgroundTrip) {
     EXPECT_FLOAT_EQ(X("WSkillButton"), skill);
 }
 
-TEST_F(PlayOptionsTest, EachOptionActsAtOnceAndReachesTheStoreOnlyOnClose) {
+TEST_F(PlayOptionsTest, EachOptionActsAtOnceAndIsKeptWhenThePanelIsLeftWithoutClose) {
     ASSERT_NE(OptionManager::instance, nullptr);
     OptionManager& options = *OptionManager::instance;
     game->OpenOption();
@@ -56,16 +90,21 @@ TEST_F(PlayOptionsTest, EachOptionActsAtOnceAndReachesTheStoreOnlyOnClose) {
     EXPECT_EQ(Device::vibrationCount(), before + 1);
     options.OffWeather();
     options.OffBGM();
-    EXPECT_EQ(Saved::Get(Saved::kOptionButton, -1), 1) << "nothing stored before the panel closes";
-    EXPECT_EQ(Saved::Get(Saved::kOptionVibrate, -1), -1);
-    input->Queue(InputEvent::Named(InputEvent::Kind::Key, "Escape"));
+    options.QuieterSFX();
+    options.QuieterSFX();
+    // The run is left with the panel still open: the next run finds every change.
+    scene().LoadScene(kMainSceneName);
     Step(2);
-    EXPECT_FALSE(options.IsOpend());
-    EXPECT_EQ(Saved::Get(Saved::kOptionButton, -1), 0);
-    EXPECT_EQ(Saved::Get(Saved::kOptionVibrate, -1), 1);
-    EXPECT_EQ(Saved::Get(Saved::kOptionWeather, -1), 0);
-    EXPECT_EQ(Saved::Get(Saved::kOptionBGM, -1), 0);
-    EXPECT_EQ(Saved::Get(Saved::kOptionSFX, -1), 1);
+    ASSERT_NE(OptionManager::instance, nullptr);
+    const OptionManager& next = *OptionManager::instance;
+    EXPECT_EQ(next.GetButtonOption(), 0);
+    EXPECT_EQ(next.GetVibrateOption(), 1);
+    EXPECT_EQ(next.GetWeatherOption(), 0);
+    EXPECT_EQ(next.GetBGMOption(), 0);
+    EXPECT_EQ(next.optionBGMVolume, 0);
+    EXPECT_EQ(next.GetSFXOption(), 1);
+    EXPECT_EQ(next.optionSFXVolume, 8);
+    EXPECT_EQ(Saved::Get(Saved::kOptionBGM, -1), 0) << "the on/off key follows the level";
 }
 
 TEST_F(PlayOptionsTest, WeatherOffHidesTheRainAndOnShowsItAgain) {

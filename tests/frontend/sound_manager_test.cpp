@@ -11,6 +11,7 @@
 #include "platform/audio/audio_source.h"
 #include "platform/audio/audio_system.h"
 #include "platform/core/log.h"
+#include "platform/render/camera.h"
 
 namespace wk::test {
 namespace {
@@ -92,6 +93,49 @@ TEST_F(SoundManagerTest, MusicPlaysOnTheScenesCameraAndIsForgottenWhenTheSceneGo
     EXPECT_EQ(Busy(), 0);
 }
 
+TEST_F(SoundManagerTest, AStingerPlayedWithoutMusicIsFollowedByTheCalmTrackUnlessATrackStarts) {
+    for (const auto name : {SoundManager::kStingers[0], SoundManager::kCalmTrack}) sounds.WriteWav(name, 2.0);
+    scene().LoadScene("SoundOnlyScene");
+    Step();
+    SoundManager& sound = Loaded();
+    const auto waitForCalm = [&] {
+        Step(static_cast<int>((2.0f + SoundManager::kStingerRestSeconds) * 60) + 10);
+        return sound.bgmsrc() && sound.bgmsrc()->isPlaying() ? sound.bgmsrc()->clip()->name() : std::string();
+    };
+    Sound::PlayEffect(SoundManager::kStingers[0]);
+    EXPECT_EQ(sound.bgmsrc(), nullptr) << "the stinger rings out alone";
+    EXPECT_EQ(waitForCalm(), SoundManager::kCalmTrack);
+    sound.StopBGM();
+    Sound::PlayEffect(SoundManager::kStingers[0]);
+    Sound::PlayMusic("sfx_bgm_title_01");
+    EXPECT_EQ(waitForCalm(), "sfx_bgm_title_01") << "a track started after the stinger keeps the stage";
+    Sound::PlayEffect(SoundManager::kStingers[0]);
+    EXPECT_EQ(waitForCalm(), "sfx_bgm_title_01") << "over music a stinger calls for nothing";
+}
+
+TEST_F(SoundManagerTest, AnEffectIsHeardFromTheSideOfTheScreenWhereItHappens) {
+    Scene::Register("CameraScene", [](Scene& s) { s.CreateObject("Main Camera").AddComponent<Camera>(); });
+    scene().LoadScene("CameraScene");
+    Step();
+    Loaded();
+    const float edge = Camera::kCanvasWidth / 2;
+    const struct {
+        float x, pan;
+    } cases[] = {{-edge, -SoundManager::kPanSpread},
+                 {0, 0},
+                 {edge / 2, SoundManager::kPanSpread / 2},
+                 {edge * 3, SoundManager::kPanSpread}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.x);
+        Sound::PlayEffectAt("sfx_se_get_gold_01", {c.x, 0, 0});
+        int channel = 0;
+        while (channel < audio->mixer().channelCount() && !audio->mixer().busy(channel)) ++channel;
+        EXPECT_NEAR(audio->mixer().pan(channel), c.pan, 0.01f);
+        Step(130);
+        ASSERT_EQ(Busy(), 0) << "the tone has ended";
+    }
+}
+
 TEST_F(SoundManagerTest, TheOptionsMuteAndUnmuteMusicAndEffectsWithoutStoppingThem) {
     Saved::Set(Saved::kOptionBGM, 0);
     OpenMenu();
@@ -113,6 +157,37 @@ TEST_F(SoundManagerTest, TheOptionsMuteAndUnmuteMusicAndEffectsWithoutStoppingTh
     EXPECT_EQ(Audible(), 0) << "both off: everything runs silently";
     options.OnSFX();
     EXPECT_GE(Audible(), 1);
+}
+
+TEST_F(SoundManagerTest, VolumeLevelsScaleTheSourcesAndTheBottomStepMutes) {
+    OpenMenu();
+    SoundManager& sound = *SoundManager::instance;
+    OptionManager& options = *OptionManager::instance;
+    Step(60);
+    ASSERT_NE(sound.bgmsrc(), nullptr);
+    const float fullMusic = sound.bgmsrc()->volume(), fullEffects = sound.effectsSource()->volume();
+    for (int i = 0; i < 7; ++i) options.QuieterBGM(), options.QuieterSFX();
+    EXPECT_EQ(options.optionBGMVolume, 3);
+    EXPECT_LT(sound.bgmsrc()->volume(), fullMusic * 0.3f) << "30 % on an audio taper";
+    EXPECT_GT(sound.bgmsrc()->volume(), 0.f);
+    EXPECT_LT(sound.effectsSource()->volume(), fullEffects * 0.3f);
+    for (int i = 0; i < 5; ++i) options.QuieterBGM();
+    EXPECT_EQ(options.optionBGMVolume, 0) << "the scale stops at off";
+    EXPECT_TRUE(sound.bgmsrc()->mute());
+    EXPECT_TRUE(sound.bgmsrc()->isPlaying());
+    options.LouderBGM();
+    EXPECT_FALSE(sound.bgmsrc()->mute());
+    EXPECT_EQ(Saved::Get(Saved::kOptionBGMVolume, -1), 1);
+}
+
+TEST_F(SoundManagerTest, AnOldSaveKeepsItsOnOffChoiceAsTheEndsOfTheScale) {
+    Saved::Set(Saved::kOptionBGM, 0);
+    Saved::Set(Saved::kOptionSFX, 1);
+    OpenMenu();
+    const OptionManager& options = *OptionManager::instance;
+    EXPECT_EQ(options.optionBGMVolume, 0);
+    EXPECT_EQ(options.optionSFXVolume, OptionManager::kVolumeSteps);
+    EXPECT_TRUE(SoundManager::instance->bgmsrc()->mute());
 }
 
 }  // namespace

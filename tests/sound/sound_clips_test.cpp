@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <string>
@@ -78,16 +79,20 @@ std::filesystem::path ClipPath(const char* name) {
     return std::filesystem::path(WENDELKIN_ASSET_DIR) / "Sounds" / (std::string(name) + ".wav");
 }
 
-double Seconds(const synth::WavData& wav) { return static_cast<double>(wav.samples.size()) / wav.sample_rate; }
+double Seconds(const synth::WavData& wav) {
+    return static_cast<double>(wav.samples.size()) / std::max(wav.channels, 1) / wav.sample_rate;
+}
 
 bool Loops(ClipUse use) { return use == ClipUse::kMusic || use == ClipUse::kAmbience; }
+// Songs are stereo; effects and the ambience, placed by the game, are mono.
+int Channels(ClipUse use) { return use == ClipUse::kMusic || use == ClipUse::kStinger ? 2 : 1; }
 
-TEST(SoundClips, EveryClipIsAMono16BitWavAtAConsistentLevel) {
+TEST(SoundClips, EverySongIsAStereoAndEveryEffectAMono16BitWavAtAConsistentLevel) {
     for (const ClipName& clip : kClips) {
         const auto wav = synth::ReadWav(ClipPath(clip.name));
         ASSERT_TRUE(wav.has_value()) << clip.name << " is missing or not a 16-bit PCM WAV";
         EXPECT_EQ(wav->sample_rate, kClipRate) << clip.name;
-        EXPECT_EQ(wav->channels, 1) << clip.name;
+        EXPECT_EQ(wav->channels, Channels(clip.use)) << clip.name;
         const double peak = synth::PeakDbfs(wav->samples);
         EXPECT_LE(peak, kLoudestPeakDbfs) << clip.name;
         EXPECT_GE(peak, kQuietestPeakDbfs) << clip.name;
@@ -122,14 +127,18 @@ TEST(SoundClips, LoopsJoinWithoutAJump) {
         const auto wav = synth::ReadWav(ClipPath(clip.name));
         ASSERT_TRUE(wav.has_value()) << clip.name;
         const auto& s = wav->samples;
-        ASSERT_GT(s.size(), 2u) << clip.name;
-        double typical = 0.0;
-        for (std::size_t i = 1; i < s.size(); ++i) typical += std::abs(s[i] - s[i - 1]);
-        typical /= static_cast<double>(s.size() - 1);
-        const int seam = std::abs(s.back() - s.front());
-        EXPECT_LE(seam, 3.0 * typical) << clip.name << ": last " << s.back() << ", first " << s.front();
-        // A loop that starts from silence would mean the tail was not carried over the seam.
-        EXPECT_NE(s.front(), 0) << clip.name;
+        const auto sides = static_cast<std::size_t>(wav->channels);
+        ASSERT_GT(s.size(), 2 * sides) << clip.name;
+        for (std::size_t side = 0; side < sides; ++side) {
+            SCOPED_TRACE(side);
+            double typical = 0.0;
+            for (std::size_t i = side + sides; i < s.size(); i += sides) typical += std::abs(s[i] - s[i - sides]);
+            typical /= static_cast<double>(s.size() / sides - 1);
+            const int first = s[side], last = s[s.size() - sides + side];
+            EXPECT_LE(std::abs(last - first), 3.0 * typical) << clip.name << ": last " << last << ", first " << first;
+            // A loop that starts from silence would mean the tail was not carried over the seam.
+            EXPECT_NE(first, 0) << clip.name;
+        }
     }
 }
 

@@ -137,7 +137,7 @@ TEST(SynthMixdown, SetsThePeakAndCutsSilenceFromOneShots) {
     Buffer samples(1000, 0.0f);
     for (std::size_t i = 0; i < 200; ++i)
         samples[i] = static_cast<float>(std::sin(i * 0.3) * 4.0);  // far over full scale
-    const std::vector<std::int16_t> out = FinishClip(RenderedClip{samples, 0}, -6.0);
+    const std::vector<std::int16_t> out = FinishClip(RenderedClip{samples, 0, {}}, -6.0);
     EXPECT_NEAR(PeakDbfs(out), -6.0, 0.05);
     EXPECT_LT(out.size(), 700u);
     EXPECT_GT(out.size(), 200u);
@@ -166,13 +166,32 @@ TEST(SynthSequencer, PlacesNotesOnTheGridAndLoopsWithoutASeam) {
     EXPECT_EQ(first_sound - clip.samples.begin(), 22050 + 1);
     // The last note rings on past the end; in the finished loop it sounds over the start instead.
     EXPECT_GT(clip.samples.size(), clip.loop_length);
+    // Songs are stereo: the loop is 88200 frames of two samples, left first.
+    ASSERT_EQ(clip.channels(), 2);
     const std::vector<std::int16_t> loop = FinishClip(clip, -1.0);
-    ASSERT_EQ(loop.size(), 88200u);
-    double typical = 0.0;
-    for (std::size_t i = 1; i < loop.size(); ++i) typical += std::abs(loop[i] - loop[i - 1]);
-    typical /= static_cast<double>(loop.size() - 1);
-    EXPECT_GT(std::abs(loop.front()), 0) << "the tail should sound over the start";
-    EXPECT_LE(std::abs(loop.back() - loop.front()), 3.0 * typical + 2.0);
+    ASSERT_EQ(loop.size(), 2 * 88200u);
+    for (std::size_t side = 0; side < 2; ++side) {
+        SCOPED_TRACE(side);
+        double typical = 0.0;
+        for (std::size_t i = side + 2; i < loop.size(); i += 2) typical += std::abs(loop[i] - loop[i - 2]);
+        typical /= static_cast<double>(loop.size() / 2 - 1);
+        const int first = loop[side], last = loop[loop.size() - 2 + side];
+        EXPECT_GT(std::abs(first), 0) << "the tail should sound over the start";
+        EXPECT_LE(std::abs(last - first), 3.0 * typical + 2.0);
+    }
+}
+
+TEST(SynthSequencer, APannedPartIsHeardOnItsSideOnly) {
+    for (const double pan : {-1.0, 1.0}) {
+        SCOPED_TRACE(pan);
+        std::string text = kTinySong;
+        text.insert(text.find("pattern"), "  pan " + std::to_string(pan) + "\n");
+        const std::vector<std::int16_t> out = FinishClip(RenderSong(ParseSong(text, "tiny.song")), -1.0);
+        double left = 0, right = 0;
+        for (std::size_t i = 0; i + 1 < out.size(); i += 2) left += std::abs(out[i]), right += std::abs(out[i + 1]);
+        EXPECT_GT(pan < 0 ? left : right, 1000.0);
+        EXPECT_EQ(pan < 0 ? right : left, 0.0);
+    }
 }
 
 TEST(SynthSongParser, PointsAtTheLineOfEachMistake) {

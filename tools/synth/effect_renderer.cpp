@@ -43,7 +43,7 @@ RenderedClip RenderSoundEffect(const SoundEffect& effect) {
     if (mix.size() < loop_length) mix.resize(loop_length, 0.0f);
     if (effect.echo) ApplyEcho(mix, *effect.echo);
     AddRoom(mix, effect.reverb);
-    return RenderedClip{std::move(mix), loop_length};
+    return RenderedClip{std::move(mix), loop_length, {}};
 }
 
 }  // namespace wk::synth

@@ -44,13 +44,15 @@ int Render(const fs::path& source, const fs::path& wav_path, const fs::path& inf
         throw ParseError(source.string() + ": expected a .sfx or .song file");
     }
     const bool loop = clip.loop_length > 0;
+    const int channels = clip.channels();
     const std::vector<std::int16_t> samples = FinishClip(std::move(clip), peak);
     if (wav_path.has_parent_path()) fs::create_directories(wav_path.parent_path());
-    if (!WriteWav(wav_path, samples, kSampleRate)) throw ParseError(wav_path.string() + ": cannot be written");
+    if (!WriteWav(wav_path, samples, kSampleRate, channels))
+        throw ParseError(wav_path.string() + ": cannot be written");
     std::ofstream info(info_path);
     char line[160];
     std::snprintf(line, sizeof line, "%-36s %8.2f  %-4s %9.1f\n", source.stem().string().c_str(),
-                  static_cast<double>(samples.size()) / kSampleRate, loop ? "yes" : "no", PeakDbfs(samples));
+                  static_cast<double>(samples.size()) / channels / kSampleRate, loop ? "yes" : "no", PeakDbfs(samples));
     info << line;
     return info ? 0 : 1;
 }

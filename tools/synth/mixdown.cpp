@@ -42,11 +42,18 @@ float Peak(const Buffer& samples) {
     return peak;
 }
 
-void TrimSilentEnd(Buffer& samples) {
-    const float floor = Peak(samples) * static_cast<float>(DbToGain(kTrimBelowPeakDb));
-    std::size_t end = samples.size();
-    while (end > 0 && std::abs(samples[end - 1]) <= floor) --end;
-    samples.resize(std::min(samples.size(), end + SecondsToSamples(kEndFadeSeconds)));
+// Where the sound ends on every side, at least 60 dB below the loudest side's peak.
+std::size_t SoundingEnd(const std::vector<Buffer*>& sides) {
+    float peak = 0.0f;
+    for (const Buffer* side : sides) peak = std::max(peak, Peak(*side));
+    const float floor = peak * static_cast<float>(DbToGain(kTrimBelowPeakDb));
+    std::size_t last = 0;
+    for (const Buffer* side : sides) {
+        std::size_t end = side->size();
+        while (end > 0 && std::abs((*side)[end - 1]) <= floor) --end;
+        last = std::max(last, end);
+    }
+    return last;
 }
 }  // namespace
 
@@ -58,27 +65,41 @@ void WrapTail(Buffer& samples, std::size_t loop_length) {
 }
 
 std::vector<std::int16_t> FinishClip(RenderedClip clip, double peak_dbfs) {
-    Buffer& samples = clip.samples;
-    if (clip.loop_length > 0) {
-        RemoveOffset(samples);
-        if (samples.size() > clip.loop_length) {
-            const std::size_t tail = samples.size() - clip.loop_length;
-            FadeOutLast(samples, samples.size() - std::min(tail, SecondsToSamples(kTailFadeSeconds)), samples.size());
-        }
-        WrapTail(samples, clip.loop_length);
-    } else {
-        // Cut first: the offset filter's own slow settling would otherwise count as sound.
-        TrimSilentEnd(samples);
-        RemoveOffset(samples);
-        FadeOutLast(samples, samples.size() - std::min(samples.size(), SecondsToSamples(kEndFadeSeconds)),
-                    samples.size());
+    std::vector<Buffer*> sides{&clip.samples};
+    if (!clip.right.empty()) {
+        const std::size_t length = std::max(clip.samples.size(), clip.right.size());
+        clip.samples.resize(length, 0.0f);
+        clip.right.resize(length, 0.0f);
+        sides.push_back(&clip.right);
     }
-    const float peak = Peak(samples);
+    // Cut first: the offset filter's own slow settling would otherwise count as sound.
+    const std::size_t cut = clip.loop_length > 0 ? 0 : SoundingEnd(sides) + SecondsToSamples(kEndFadeSeconds);
+    float peak = 0.0f;
+    for (Buffer* side : sides) {
+        Buffer& samples = *side;
+        if (clip.loop_length > 0) {
+            RemoveOffset(samples);
+            if (samples.size() > clip.loop_length) {
+                const std::size_t tail = samples.size() - clip.loop_length;
+                FadeOutLast(samples, samples.size() - std::min(tail, SecondsToSamples(kTailFadeSeconds)),
+                            samples.size());
+            }
+            WrapTail(samples, clip.loop_length);
+        } else {
+            samples.resize(std::min(samples.size(), cut));
+            RemoveOffset(samples);
+            FadeOutLast(samples, samples.size() - std::min(samples.size(), SecondsToSamples(kEndFadeSeconds)),
+                        samples.size());
+        }
+        peak = std::max(peak, Peak(samples));
+    }
     const double gain = peak > 0.0f ? DbToGain(std::min(peak_dbfs, -0.1)) * kFullScale / peak : 0.0;
-    std::vector<std::int16_t> out(samples.size());
-    std::transform(samples.begin(), samples.end(), out.begin(), [gain](float sample) {
-        return static_cast<std::int16_t>(std::clamp(std::lround(sample * gain), -32767L, 32767L));
-    });
+    const std::size_t frames = clip.samples.size();
+    std::vector<std::int16_t> out(frames * sides.size());
+    for (std::size_t i = 0; i < frames; ++i)
+        for (std::size_t c = 0; c < sides.size(); ++c)
+            out[i * sides.size() + c] =
+                static_cast<std::int16_t>(std::clamp(std::lround((*sides[c])[i] * gain), -32767L, 32767L));
     return out;
 }
 

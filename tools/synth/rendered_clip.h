@@ -10,6 +10,9 @@ namespace wk::synth {
 struct RenderedClip {
     Buffer samples;
     std::size_t loop_length = 0;
+    // A stereo clip's right side (`samples` is then the left); empty for a mono clip.
+    Buffer right;
+    int channels() const { return right.empty() ? 1 : 2; }
 };
 
 }  // namespace wk::synth

@@ -15,17 +15,17 @@ constexpr float kOutputGain = 3.0f;
 constexpr float kAllPassFeedback = 0.5f;
 }  // namespace
 
-Reverb::Reverb(const ReverbParams& params)
+Reverb::Reverb(const ReverbParams& params, std::size_t spread)
     : feedback_(static_cast<float>(0.7 + 0.28 * std::clamp(params.size, 0.0, 1.0))),
       damping_(static_cast<float>(0.4 * std::clamp(params.damping, 0.0, 1.0))) {
-    for (std::size_t length : kCombLengths) combs_.push_back(Comb{std::vector<float>(length, 0.0f)});
-    for (std::size_t length : kAllPassLengths) allpasses_.push_back(AllPass{std::vector<float>(length, 0.0f)});
+    for (std::size_t length : kCombLengths) combs_.push_back(Comb{std::vector<float>(length + spread, 0.0f)});
+    for (std::size_t length : kAllPassLengths) allpasses_.push_back(AllPass{std::vector<float>(length + spread, 0.0f)});
 }
 
 double Reverb::TailSeconds() const {
     // Time for the longest comb to fall by 60 dB.
     const double trips = std::log(0.001) / std::log(static_cast<double>(feedback_));
-    return trips * static_cast<double>(kCombLengths.back()) / kSampleRate;
+    return trips * static_cast<double>(combs_.back().line.size()) / kSampleRate;
 }
 
 float Reverb::Step(float input) {

@@ -11,10 +11,14 @@ struct ReverbParams {
     double damping = 0.5;
 };
 
-// A mono room: eight damped comb filters in parallel, then four all-pass diffusers.
+// One ear's room: eight damped comb filters in parallel, then four all-pass diffusers.
 class Reverb final {
 public:
-    explicit Reverb(const ReverbParams& params);
+    // Extra delay (samples) on every line of the second ear's room, the classic way to make a stereo pair.
+    static constexpr std::size_t kStereoSpread = 23;
+
+    // `spread` lengthens every delay line, so two rooms with different spreads sound alike but do not match.
+    explicit Reverb(const ReverbParams& params, std::size_t spread = 0);
 
     // The room's response to `dry`, as long as `dry` plus the time the room takes to fall silent.
     Buffer Process(const Buffer& dry);

@@ -1,5 +1,7 @@
 #include "synth/sequencer.h"
 
+#include <algorithm>
+
 #include "synth/voice.h"
 
 namespace wk::synth {
@@ -48,7 +50,7 @@ RenderedClip RenderSong(const Song& song) {
         section_start += section.length;
     }
 
-    Buffer mix;
+    Buffer left, right;
     Buffer room_send;
     const double beat_seconds = 60.0 / song.tempo;
     for (std::size_t i = 0; i < tracks.size(); ++i) {
@@ -58,17 +60,22 @@ RenderedClip RenderSong(const Song& song) {
             echo.delay_seconds *= beat_seconds;
             ApplyEcho(tracks[i], echo);
         }
-        MixInto(mix, tracks[i], 0);
+        // Balance law: the middle is both sides at full, a part off centre turns the far side down.
+        MixInto(left, tracks[i], 0, static_cast<float>(std::min(1.0, 1.0 - instrument.pan)));
+        MixInto(right, tracks[i], 0, static_cast<float>(std::min(1.0, 1.0 + instrument.pan)));
         if (instrument.send > 0.0) MixInto(room_send, tracks[i], 0, static_cast<float>(instrument.send));
     }
     if (!room_send.empty()) {
-        Reverb room(song.room);
-        MixInto(mix, room.Process(room_send), 0);
+        // The room differs a little between the ears, as a real one does: it is what makes the song wide.
+        Reverb leftRoom(song.room, 0), rightRoom(song.room, Reverb::kStereoSpread);
+        MixInto(left, leftRoom.Process(room_send), 0);
+        MixInto(right, rightRoom.Process(room_send), 0);
     }
     const std::size_t loop_length =
         song.loop ? SecondsToSamples(static_cast<double>(section_start) * song.StepSeconds()) : 0;
-    if (mix.size() < loop_length) mix.resize(loop_length, 0.0f);
-    return RenderedClip{std::move(mix), loop_length};
+    if (left.size() < loop_length) left.resize(loop_length, 0.0f);
+    right.resize(left.size(), 0.0f);
+    return RenderedClip{std::move(left), loop_length, std::move(right)};
 }
 
 }  // namespace wk::synth

@@ -5,10 +5,10 @@
 
 namespace wk::synth {
 
-// Every clip is rendered and stored at this rate, mono.
+// Every clip is rendered and stored at this rate: effects mono, songs stereo.
 inline constexpr int kSampleRate = 44100;
 
-// Working audio: floating-point mono samples, nominally in [-1, 1] before the final level is set.
+// Working audio: floating-point samples of one channel, nominally in [-1, 1] before the final level is set.
 using Buffer = std::vector<float>;
 
 // Whole samples in `seconds` (rounded to nearest, never negative).

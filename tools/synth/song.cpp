@@ -117,6 +117,9 @@ void ReadInstrumentLine(const Line& line, Instrument& instrument) {
     } else if (key == "send") {
         line.ExpectArgs(1, 1);
         instrument.send = line.Number(0);
+    } else if (key == "pan") {
+        line.ExpectArgs(1, 1);
+        instrument.pan = std::clamp(line.Number(0), -1.0, 1.0);
     } else if (key == "echo") {
         line.ExpectArgs(3, 3);
         instrument.echo = EchoParams{line.Number(0), line.Number(1), line.Number(2)};

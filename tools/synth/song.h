@@ -17,6 +17,7 @@ struct Instrument {
     double volume = 1.0;
     double gate = 0.9;               // share of each written note the key is held
     double send = 0.0;               // how much goes into the song's room
+    double pan = 0.0;                // -1 left to 1 right
     std::optional<EchoParams> echo;  // delay in beats
 };
 

@@ -37,9 +37,10 @@ bool TagAt(const std::vector<char>& in, std::size_t at, std::string_view tag) {
 }
 }  // namespace
 
-bool WriteWav(const std::filesystem::path& path, const std::vector<std::int16_t>& samples, int sample_rate) {
+bool WriteWav(const std::filesystem::path& path, const std::vector<std::int16_t>& samples, int sample_rate,
+              int channel_count) {
     const auto data_bytes = static_cast<std::uint32_t>(samples.size() * sizeof(std::int16_t));
-    const std::uint16_t channels = 1;
+    const auto channels = static_cast<std::uint16_t>(channel_count);
     const std::uint16_t block_align = channels * kBitsPerSample / 8;
     std::vector<char> out;
     out.reserve(44 + data_bytes);

@@ -13,9 +13,10 @@ struct WavData {
     std::vector<std::int16_t> samples;  // interleaved when there is more than one channel
 };
 
-// Writes mono 16-bit PCM in the plain 44-byte-header layout every loader reads; false when the file cannot be
-// written.
-bool WriteWav(const std::filesystem::path& path, const std::vector<std::int16_t>& samples, int sample_rate);
+// Writes 16-bit PCM (`channels` interleaved) in the plain 44-byte-header layout every loader reads; false when the file
+// cannot be written.
+bool WriteWav(const std::filesystem::path& path, const std::vector<std::int16_t>& samples, int sample_rate,
+              int channels = 1);
 
 // Reads a 16-bit PCM WAV, skipping chunks it does not need; nullopt when the file is missing, cut short or
 // not 16-bit PCM.

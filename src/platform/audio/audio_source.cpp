@@ -45,10 +45,10 @@ void AudioSource::Play() {
     own_.emplace(*clip_, loop_, 1.f, mixer, heardVolume());
 }
 
-void AudioSource::PlayOneShot(const AudioClip* clip, float volumeScale) {
+void AudioSource::PlayOneShot(const AudioClip* clip, float volumeScale, float pan) {
     if (!clip || !isActiveAndEnabled()) return;
     Mixer* mixer = AttachedMixer();
-    oneShots_.emplace_back(*clip, false, std::max(volumeScale, 0.f), mixer, heardVolume());
+    oneShots_.emplace_back(*clip, false, std::max(volumeScale, 0.f), mixer, heardVolume(), pan);
 }
 
 void AudioSource::Stop() { own_.reset(); }

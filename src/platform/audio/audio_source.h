@@ -34,8 +34,9 @@ public:
 
     // Starts the own clip from its beginning, replacing what played as the own clip; refused (logged) while inactive.
     void Play();
-    // Plays `clip` once over the own clip at volume × volumeScale, following the source's volume and mute.
-    void PlayOneShot(const AudioClip* clip, float volumeScale = 1.f);
+    // Plays `clip` once over the own clip at volume × volumeScale, following the source's volume and mute, placed at
+    // `pan` (-1 left to 1 right).
+    void PlayOneShot(const AudioClip* clip, float volumeScale = 1.f, float pan = 0.f);
     // Stops the own clip; one-shots play on to their end.
     void Stop();
     // True while the own clip plays (muted or not).

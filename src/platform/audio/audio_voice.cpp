@@ -5,9 +5,9 @@
 
 namespace wk {
 
-AudioVoice::AudioVoice(const AudioClip& clip, bool loop, float volumeScale, Mixer* mixer, float volume)
+AudioVoice::AudioVoice(const AudioClip& clip, bool loop, float volumeScale, Mixer* mixer, float volume, float pan)
     : clip_(&clip), mixer_(mixer), volumeScale_(volumeScale), loop_(loop) {
-    if (mixer_) channel_ = mixer_->Start(clip.sound(), loop, volume * volumeScale_);
+    if (mixer_) channel_ = mixer_->Start(clip.sound(), loop, volume * volumeScale_, pan);
 }
 
 AudioVoice::~AudioVoice() { ReleaseChannel(); }

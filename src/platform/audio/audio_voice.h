@@ -8,8 +8,8 @@ namespace wk {
 
 class AudioVoice {
 public:
-    // Starts the clip on the mixer (none: it is only timed) at `volume` (0..1).
-    AudioVoice(const AudioClip& clip, bool loop, float volumeScale, Mixer* mixer, float volume);
+    // Starts the clip on the mixer (none: it is only timed) at `volume` (0..1), placed at `pan` (-1 left to 1 right).
+    AudioVoice(const AudioClip& clip, bool loop, float volumeScale, Mixer* mixer, float volume, float pan = 0.f);
     ~AudioVoice();
     AudioVoice(AudioVoice&& other) noexcept;
     AudioVoice& operator=(AudioVoice&& other) noexcept;

@@ -6,7 +6,7 @@ namespace wk {
 
 Mixer::Mixer(int channelCount) : channels_(static_cast<size_t>(std::max(channelCount, 0))) {}
 
-int Mixer::Start(const MixerSound& sound, bool loop, float volume) {
+int Mixer::Start(const MixerSound& sound, bool loop, float volume, float pan) {
     // Channels are handed out here rather than by the device, so a channel whose sound just ran out on the
     // device side can never be given to a new sound while its voice still owns it.
     const auto free = std::find_if(channels_.begin(), channels_.end(), [](const Channel& c) { return !c.busy; });
@@ -14,7 +14,8 @@ int Mixer::Start(const MixerSound& sound, bool loop, float volume) {
     const int channel = static_cast<int>(free - channels_.begin());
     free->busy = true;
     free->volume = std::clamp(volume, 0.f, 1.f);
-    OnStart(channel, sound, loop, free->volume);
+    free->pan = std::clamp(pan, -1.f, 1.f);
+    OnStart(channel, sound, loop, free->volume, free->pan);
     return channel;
 }
 
@@ -40,6 +41,7 @@ void Mixer::SetPaused(bool paused) {
 
 bool Mixer::busy(int channel) const { return Valid(channel) && channels_[channel].busy; }
 float Mixer::volume(int channel) const { return busy(channel) ? channels_[channel].volume : 0.f; }
+float Mixer::pan(int channel) const { return busy(channel) ? channels_[channel].pan : 0.f; }
 
 int Mixer::AudibleChannels() const {
     return static_cast<int>(

@@ -25,8 +25,9 @@ public:
     // True when what plays reaches a sound device.
     virtual bool reachesDevice() const = 0;
 
-    // Starts a sound on a free channel, looping or once, at a volume in 0..1; the channel, or -1 when all are busy.
-    int Start(const MixerSound& sound, bool loop, float volume);
+    // Starts a sound on a free channel, looping or once, at a volume in 0..1 and a place from -1 (left) to 1 (right);
+    // the channel, or -1 when all are busy.
+    int Start(const MixerSound& sound, bool loop, float volume, float pan = 0.f);
     // Changes a busy channel's volume (0..1) without disturbing where it has got to.
     void SetVolume(int channel, float volume);
     // Silences a channel and frees it; a channel stays busy until released, even after its sound ran out.
@@ -37,13 +38,14 @@ public:
     int channelCount() const { return static_cast<int>(channels_.size()); }
     bool busy(int channel) const;
     float volume(int channel) const;
+    float pan(int channel) const;
     // Busy channels at a volume above zero: what a listener hears.
     int AudibleChannels() const;
     int BusyChannels() const;
 
 protected:
     bool paused() const { return paused_; }
-    virtual void OnStart(int channel, const MixerSound& sound, bool loop, float volume) = 0;
+    virtual void OnStart(int channel, const MixerSound& sound, bool loop, float volume, float pan) = 0;
     virtual void OnVolume(int channel, float volume) = 0;
     virtual void OnRelease(int channel) = 0;
     virtual void OnPaused(bool paused) = 0;
@@ -52,6 +54,7 @@ private:
     struct Channel {
         bool busy = false;
         float volume = 0;
+        float pan = 0;
     };
     bool Valid(int channel) const { return channel >= 0 && channel < channelCount(); }
     std::vector<Channel> channels_;

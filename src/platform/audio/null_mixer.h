@@ -13,7 +13,7 @@ public:
     bool reachesDevice() const override { return false; }
 
 protected:
-    void OnStart(int, const MixerSound&, bool, float) override {}
+    void OnStart(int, const MixerSound&, bool, float, float) override {}
     void OnVolume(int, float) override {}
     void OnRelease(int) override {}
     void OnPaused(bool) override {}

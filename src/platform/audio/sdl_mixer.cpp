@@ -3,7 +3,9 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <vector>
 
 #include "platform/core/log.h"
@@ -53,6 +55,21 @@ constexpr size_t kStreamedFileBytes = 2 * 1024 * 1024;
 
 int MixVolume(float volume) { return static_cast<int>(std::lround(volume * MIX_MAX_VOLUME)); }
 
+// Every effect channel is turned down this far before the channels are summed: the sum is cut at full scale
+// before the limiter sees it, so the limiter only has to catch the rare crowd that still gets there.
+constexpr int kEffectsHeadroom = MIX_MAX_VOLUME * 3 / 4;
+
+// A balance law: the centre is both sides at full, and a sound moves by turning the far side down.
+void Place(int channel, float pan) {
+    const auto side = [](float share) { return static_cast<Uint8>(std::lround(std::clamp(share, 0.f, 1.f) * 255)); };
+    Mix_SetPanning(channel, side(1.f - pan), side(1.f + pan));
+}
+
+void LimitMix(void* limiter, Uint8* stream, int bytes) {
+    static_cast<MasterLimiter*>(limiter)->Process(
+        {reinterpret_cast<std::int16_t*>(stream), static_cast<size_t>(bytes) / sizeof(std::int16_t)});
+}
+
 }  // namespace
 
 std::unique_ptr<SdlMixer> SdlMixer::Open(int channelCount, std::string& whyNot) {
@@ -69,10 +86,16 @@ std::unique_ptr<SdlMixer> SdlMixer::Open(int channelCount, std::string& whyNot) 
         return nullptr;
     }
     Mix_AllocateChannels(channelCount);
+    Mix_MasterVolume(kEffectsHeadroom);
     return std::make_unique<SdlMixer>(channelCount, OpenedDevice{});
 }
 
+SdlMixer::SdlMixer(int channelCount, OpenedDevice) : Mixer(channelCount), limiter_(kFrequency, kOutputChannels) {
+    Mix_SetPostMix(LimitMix, &limiter_);
+}
+
 SdlMixer::~SdlMixer() {
+    Mix_SetPostMix(nullptr, nullptr);
     Mix_HaltChannel(-1);
     Mix_HaltMusic();
     Mix_CloseAudio();
@@ -92,7 +115,7 @@ std::unique_ptr<MixerSound> SdlMixer::Decode(std::span<const std::uint8_t> bytes
     return std::make_unique<SdlSound>(chunk);
 }
 
-void SdlMixer::OnStart(int channel, const MixerSound& sound, bool loop, float volume) {
+void SdlMixer::OnStart(int channel, const MixerSound& sound, bool loop, float volume, float pan) {
     if (const auto* streamed = dynamic_cast<const StreamedSound*>(&sound)) {
         // One music stream: a second long sound takes it over and the first falls silent.
         musicChannel_ = channel;
@@ -104,8 +127,9 @@ void SdlMixer::OnStart(int channel, const MixerSound& sound, bool loop, float vo
         if (paused()) Mix_PauseMusic();
         return;
     }
-    // Volume first, so the first samples already play at the right level.
+    // Volume and place first, so the first samples already play at the right level and side.
     Mix_Volume(channel, MixVolume(volume));
+    Place(channel, pan);
     if (Mix_PlayChannel(channel, static_cast<const SdlSound&>(sound).chunk(), loop ? -1 : 0) < 0) {
         Log::Warning("audio: channel {} did not start ({})", channel, Mix_GetError());
         return;

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/audio/master_limiter.h"
 #include "platform/audio/mixer.h"
 
 namespace wk {
@@ -18,7 +19,7 @@ public:
         friend class SdlMixer;
         OpenedDevice() = default;
     };
-    SdlMixer(int channelCount, OpenedDevice) : Mixer(channelCount) {}
+    SdlMixer(int channelCount, OpenedDevice);
     ~SdlMixer() override;
 
     // Decodes a WAV or OGG file's bytes into the device's format, or for a long file (music) keeps them to decode
@@ -27,7 +28,7 @@ public:
     bool reachesDevice() const override { return true; }
 
 protected:
-    void OnStart(int channel, const MixerSound& sound, bool loop, float volume) override;
+    void OnStart(int channel, const MixerSound& sound, bool loop, float volume, float pan) override;
     void OnVolume(int channel, float volume) override;
     void OnRelease(int channel) override;
     void OnPaused(bool paused) override;
@@ -35,6 +36,8 @@ protected:
 private:
     // The channel whose sound plays on the music stream; -1 when none.
     int musicChannel_ = -1;
+    // Runs on the device's thread, on the finished mix.
+    MasterLimiter limiter_;
 };
 
 }  // namespace wk
