@@ -17,6 +17,7 @@ class RecordingPlayer final : public SoundPlayer {
 public:
     std::vector<std::string> effects;
     void PlayEffect(std::string_view clip) override { effects.emplace_back(clip); }
+    void PlayEffectAt(std::string_view clip, Vector3) override { effects.emplace_back(clip); }
     void PlayAmbient(std::string_view) override {}
     void StopAmbient() override {}
     void PlayMusic(std::string_view) override {}
