@@ -19,9 +19,10 @@ namespace wk::test {
 
 class FaultyFolder {
 public:
-    FaultyFolder() {
+    explicit FaultyFolder(const std::string& size = "1m") {
         if (geteuid() == 0) {
-            mounted_ = mount("tmpfs", folder_.Path().c_str(), "tmpfs", 0, "size=1m,mode=0755") == 0;
+            const std::string options = "size=" + size + ",mode=0755";
+            mounted_ = mount("tmpfs", folder_.Path().c_str(), "tmpfs", 0, options.c_str()) == 0;
             if (!mounted_) why_ = std::string("cannot mount a small tmpfs: ") + std::strerror(errno);
         }
     }
@@ -62,6 +63,12 @@ public:
         filler.clear();
         while (filler.put('f') && filler.flush()) {}
         return {};
+    }
+
+    // Gives back the space Fill() took.
+    void Free() {
+        std::error_code ignored;
+        std::filesystem::remove(folder_.File("filler"), ignored);
     }
 
 private:

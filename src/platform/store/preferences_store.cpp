@@ -1,6 +1,8 @@
 #include "platform/store/preferences_store.h"
 
+#include <algorithm>
 #include <filesystem>
+#include <iterator>
 #include <system_error>
 
 #include "platform/core/log.h"
@@ -31,6 +33,29 @@ std::string MoveAside(const std::string& path, std::string_view tag, std::error_
     }
     return aside;
 }
+
+// The companions an attempt to open the file may make and leave behind when it fails (a full disk leaves an
+// empty log and a torn shared-memory file): removed again, so the next start finds the save as it was.
+class NewCompanions {
+public:
+    explicit NewCompanions(std::string path) : path_(std::move(path)) {
+        for (std::size_t n = 0; n < std::size(kCompanionSuffixes); ++n) {
+            std::error_code ignored;
+            existed_[n] = fs::exists(fs::symlink_status(path_ + kCompanionSuffixes[n], ignored));
+        }
+    }
+    void Remove() const {
+        for (std::size_t n = 0; n < std::size(kCompanionSuffixes); ++n) {
+            std::error_code ignored;
+            const std::string companion = path_ + kCompanionSuffixes[n];
+            if (!existed_[n] && fs::is_regular_file(companion, ignored)) fs::remove(companion, ignored);
+        }
+    }
+
+private:
+    std::string path_;
+    bool existed_[std::size(kCompanionSuffixes)] = {};
+};
 }  // namespace
 
 std::unique_ptr<PreferencesStore> PreferencesStore::Open(const std::string& path) {
@@ -42,6 +67,7 @@ std::unique_ptr<PreferencesStore> PreferencesStore::Open(const std::string& path
     const fs::path folder = fs::path(path).parent_path();
     if (!folder.empty()) fs::create_directories(folder, folderError);
 
+    const NewCompanions companions(path);
     auto opened = PreferencesDatabase::Open(path);
     if (opened.status == PreferencesDatabase::Status::Damaged) {
         const std::string damage = opened.problem;
@@ -67,6 +93,7 @@ std::unique_ptr<PreferencesStore> PreferencesStore::Open(const std::string& path
         }
     } else if (opened.status != PreferencesDatabase::Status::Ok) {
         // Disk full or a read-only medium: the player still sees their progress, even if this run cannot add to it.
+        companions.Remove();
         std::string readProblem;
         std::error_code existsError;
         auto readOnly = fs::exists(path, existsError) ? OpenReadOnly(path, readProblem) : nullptr;
@@ -99,7 +126,9 @@ std::unique_ptr<PreferencesStore> PreferencesStore::OpenReadOnly(const std::stri
                                                             : "not a regular file";
         return nullptr;
     }
+    const NewCompanions companions(path);
     auto opened = PreferencesDatabase::Open(path, PreferencesDatabase::Access::ReadOnly);
+    companions.Remove();
     if (opened.status != PreferencesDatabase::Status::Ok) {
         problem = opened.status == PreferencesDatabase::Status::Damaged ? "damaged: " + opened.problem
                                                                         : "unreadable: " + opened.problem;
@@ -213,23 +242,30 @@ bool PreferencesStore::BeginWrite() {
 }
 
 void PreferencesStore::FailWrites(std::string_view what) {
-    if (!resyncPending_)
-        Log::Error("Preferences store {} could not {} ({}); memory keeps the values and the next commit retries", path_,
-                   what, database_->LastError());
+    const bool firstFailure = !resyncPending_;
+    if (firstFailure)
+        Log::Error(
+            "Preferences store {} could not {} ({}); progress is not being kept for now: memory keeps the values and "
+            "saving is retried",
+            path_, what, database_->LastError());
     database_->Rollback();
     inTransaction_ = false;
     resyncPending_ = true;
+    retryWait_ = firstFailure ? 1 : std::min(retryWait_ * 2, kLongestRetryWait);
+    commitsUntilRetry_ = retryWait_;
 }
 
-void PreferencesStore::Commit() {
-    if (!database_) return;
+bool PreferencesStore::Commit() {
+    if (!database_) return false;
     if (resyncPending_) {
-        Resync();
-        return;
+        if (--commitsUntilRetry_ > 0) return false;
+        return Resync();
     }
-    if (!inTransaction_) return;
+    if (!inTransaction_) return true;
     inTransaction_ = false;
-    if (!database_->Commit()) FailWrites("commit");
+    if (database_->Commit()) return true;
+    FailWrites("commit");
+    return false;
 }
 
 void PreferencesStore::Checkpoint() {
@@ -238,15 +274,19 @@ void PreferencesStore::Checkpoint() {
 }
 
 // After a failure the file may lack any of the writes since its last good commit, so it is rewritten whole.
-void PreferencesStore::Resync() {
+// The log is folded first: on a full disk it is often what holds the space, and once folded its file is
+// written over from the start instead of growing.
+bool PreferencesStore::Resync() {
+    database_->Fold();
     bool written = database_->Begin() && database_->DeleteAll();
     for (auto it = entries_.begin(); written && it != entries_.end(); ++it) written = database_->Upsert(it->second);
     if (written && database_->Commit()) {
         resyncPending_ = false;
-        Log::Info("Preferences store {} is saving again", path_);
-        return;
+        Log::Info("Preferences store {} is saving again; progress is kept", path_);
+        return true;
     }
-    database_->Rollback();
+    FailWrites("rewrite the file");
+    return false;
 }
 
 std::string PreferencesStore::SetAside(std::string_view tag) {
