@@ -11,10 +11,14 @@ namespace {
 // rounds catch up with any commit rate the game has.
 constexpr int kRoundsPerRequest = 8;
 
+// Off the frame, waiting for the game's connection costs nothing (it may be replaying the log of a killed run).
+constexpr int kBusyTimeoutMs = 2000;
+
 // A connection learns that the file is in WAL mode only when it first reads it; before that a checkpoint
 // answers that there is no log to fold.
 bool OpenReader(const std::string& path, sqlite3*& connection) {
     if (sqlite3_open_v2(path.c_str(), &connection, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK &&
+        sqlite3_busy_timeout(connection, kBusyTimeoutMs) == SQLITE_OK &&
         sqlite3_exec(connection, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr) == SQLITE_OK)
         return true;
     Log::Warning("Preferences store {}: no connection for checkpoints ({})", path,
