@@ -2,6 +2,8 @@
 // committed to the file.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 
@@ -35,7 +37,9 @@ void BM_CheckedRead(benchmark::State& state) {
 }
 BENCHMARK(BM_CheckedRead);
 
-// One frame: `range(0)` protected writes (three entries each) and the commit that makes them durable.
+// One frame: `range(0)` protected writes (three entries each) and the commit that makes them durable. Over
+// many frames the log passes its limit again and again, so the slowest frame (counter "slowest_ms") includes
+// the folds the commits ask for or make.
 void BM_FrameOfWritesCommitted(benchmark::State& state) {
     std::string folder = (std::filesystem::temp_directory_path() / "wendelkin-bench-XXXXXX").string();
     if (!mkdtemp(folder.data())) {
@@ -45,11 +49,15 @@ void BM_FrameOfWritesCommitted(benchmark::State& state) {
     wk::PlayerPrefs::Install(wk::PreferencesStore::Open(folder + "/prefs.sqlite"));
     InstallBenchKeys();
     int value = 0;
+    std::chrono::steady_clock::duration slowest{};
     for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
         for (int64_t n = 0; n < state.range(0); ++n)
             wk::EncryptedPlayerPrefs::SetInt("key" + std::to_string(n), ++value);
         wk::PlayerPrefs::Get().Commit();
+        slowest = std::max(slowest, std::chrono::steady_clock::now() - start);
     }
+    state.counters["slowest_ms"] = std::chrono::duration<double, std::milli>(slowest).count();
     wk::PlayerPrefs::Install(nullptr);
     std::filesystem::remove_all(folder);
 }

@@ -27,6 +27,7 @@ public:
         }
     }
     ~FaultyFolder() {
+        for (const auto& file : boundFiles_) umount2(file.c_str(), MNT_DETACH);
         std::error_code ignored;
         std::filesystem::permissions(folder_.Path(), std::filesystem::perms::owner_all,
                                      std::filesystem::perm_options::add, ignored);
@@ -53,6 +54,23 @@ public:
         return {};
     }
 
+    // Makes one file read-only in a folder that stays writable (a save the medium will not let the game change,
+    // while its companions can still be made); empty on success, else why not.
+    std::string MakeFileReadOnly(const std::string& name) {
+        const std::string file = folder_.File(name);
+        if (geteuid() != 0) {
+            std::filesystem::permissions(file, std::filesystem::perms::owner_read | std::filesystem::perms::group_read |
+                                                   std::filesystem::perms::others_read);
+            return {};
+        }
+        if (mount(file.c_str(), file.c_str(), nullptr, MS_BIND, nullptr) != 0)
+            return std::string("cannot bind the file over itself: ") + std::strerror(errno);
+        boundFiles_.push_back(file);
+        if (mount(nullptr, file.c_str(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) != 0)
+            return std::string("cannot make the bound file read-only: ") + std::strerror(errno);
+        return {};
+    }
+
     // Fills the folder's file system until no byte more fits; empty on success, else why not.
     std::string Fill() {
         if (!mounted_) return why_.empty() ? "only root can mount the small tmpfs a disk-full test needs" : why_;
@@ -75,6 +93,7 @@ private:
     TempFolder folder_;
     bool mounted_ = false;
     std::string why_;
+    std::vector<std::string> boundFiles_;
 };
 
 }  // namespace wk::test

@@ -37,25 +37,33 @@ bool PlayFrame(PreferencesStore& store, int frame) {
 }
 
 TEST(StoreFaults, ASaveOnAReadOnlyMediumIsStillReadAndSaysProgressWillNotBeKept) {
-    test::FaultyFolder folder;
-    const std::string path = folder.File("prefs.sqlite");
-    WriteSave(path);
-    if (const std::string why = folder.MakeReadOnly(); !why.empty()) GTEST_SKIP() << why;
+    struct Case {
+        const char* what;
+        bool wholeMedium;
+    };
+    for (const Case& c : {Case{"the whole medium", true}, Case{"the save alone", false}}) {
+        SCOPED_TRACE(c.what);
+        test::FaultyFolder folder;
+        const std::string path = folder.File("prefs.sqlite");
+        WriteSave(path);
+        const std::string why = c.wholeMedium ? folder.MakeReadOnly() : folder.MakeFileReadOnly("prefs.sqlite");
+        if (!why.empty()) GTEST_SKIP() << why;
 
-    LogCapture log;
-    auto store = PreferencesStore::Open(path);
-    EXPECT_EQ(store->GetInt("gold"), 500);
-    EXPECT_EQ(store->GetString("GameMode"), "Endless");
-    EXPECT_FALSE(store->IsPersistent());
-    for (int frame = 1; frame <= 50; ++frame) EXPECT_FALSE(PlayFrame(*store, frame));
-    EXPECT_EQ(store->GetInt("gold"), 50);
-    ASSERT_EQ(log.Lines().size(), 1u);
-    EXPECT_TRUE(log.Contains("the saved progress is read, but progress made in this run will not be kept"));
+        LogCapture log;
+        auto store = PreferencesStore::Open(path);
+        EXPECT_EQ(store->GetInt("gold"), 500);
+        EXPECT_EQ(store->GetString("GameMode"), "Endless");
+        EXPECT_FALSE(store->IsPersistent());
+        for (int frame = 1; frame <= 50; ++frame) EXPECT_FALSE(PlayFrame(*store, frame));
+        EXPECT_EQ(store->GetInt("gold"), 50);
+        ASSERT_EQ(log.Lines().size(), 1u);
+        EXPECT_TRUE(log.Contains("the saved progress is read, but progress made in this run will not be kept"));
 
-    std::string problem;
-    auto reader = PreferencesStore::OpenReadOnly(path, problem);
-    ASSERT_TRUE(reader) << problem;
-    EXPECT_EQ(reader->GetInt("gold"), 500);
+        std::string problem;
+        auto reader = PreferencesStore::OpenReadOnly(path, problem);
+        ASSERT_TRUE(reader) << problem;
+        EXPECT_EQ(reader->GetInt("gold"), 500);
+    }
 }
 
 // A phone's disk fills while the game runs, then the player frees space: the game says once that progress is
