@@ -268,6 +268,11 @@ bool PreferencesStore::Commit() {
     return false;
 }
 
+bool PreferencesStore::CommitNow() {
+    commitsUntilRetry_ = std::min(commitsUntilRetry_, 1);
+    return Commit();
+}
+
 void PreferencesStore::Checkpoint() {
     if (database_ && !database_->Checkpoint())
         Log::Warning("Preferences store {} could not checkpoint ({})", path_, database_->LastError());

@@ -65,6 +65,8 @@ public:
     // memory; false for a store that keeps nothing, and after a failed write until a later commit has rewritten
     // the file (the first retry at the next commit, then after ever longer pauses, up to kLongestRetryWait).
     bool Commit();
+    // The same, retrying a failed write now whatever the pause it is in (going to the background, quitting).
+    bool CommitNow();
     // Writes the committed log into the file itself, now (going to the background, quitting); mid-play the
     // log is checkpointed off the frame. Nothing to do for an in-memory store.
     void Checkpoint();
