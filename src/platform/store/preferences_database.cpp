@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <limits>
 #include <system_error>
@@ -72,6 +73,35 @@ bool HoldsLog(const std::string& logPath) {
     return error || size > 0;
 }
 
+// The companions a failed attempt to open the file made (a full disk leaves an empty log and a torn
+// shared-memory file) are removed again, so the next start finds the save as it was. Only what did not exist
+// before the attempt and cannot be another connection's goes: a live log may be empty, but then it existed
+// before; a live shared-memory file is never under SQLite's 32 KB.
+class NewCompanions {
+public:
+    explicit NewCompanions(const std::string& path) : wal_(path + "-wal"), shm_(path + "-shm") {
+        std::error_code ignored;
+        walExisted_ = std::filesystem::exists(std::filesystem::symlink_status(wal_, ignored));
+        shmExisted_ = std::filesystem::exists(std::filesystem::symlink_status(shm_, ignored));
+    }
+    void Remove() const {
+        if (!walExisted_) RemoveIfSmaller(wal_, 1);
+        if (!shmExisted_) RemoveIfSmaller(shm_, kLiveSharedMemoryBytes);
+    }
+
+private:
+    static constexpr std::uintmax_t kLiveSharedMemoryBytes = 32768;
+    static void RemoveIfSmaller(const std::string& file, std::uintmax_t bytes) {
+        std::error_code error;
+        if (!std::filesystem::is_regular_file(file, error)) return;
+        const auto size = std::filesystem::file_size(file, error);
+        if (!error && size < bytes) std::filesystem::remove(file, error);
+    }
+
+    std::string wal_, shm_;
+    bool walExisted_ = false, shmExisted_ = false;
+};
+
 // A file SQLite made but nothing wrote into yet holds no tables.
 int HasNoTables(sqlite3* connection, bool& empty) {
     sqlite3_stmt* statement = nullptr;
@@ -88,9 +118,13 @@ int HasNoTables(sqlite3* connection, bool& empty) {
 void PreferencesDatabase::StatementDeleter::operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
 
 PreferencesDatabase::Opened PreferencesDatabase::Open(const std::string& path, Access access) {
-    if (access == Access::ReadWrite)
-        return OpenFile(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, false);
-    Opened opened = OpenFile(path, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, true);
+    const NewCompanions companions(path);
+    const bool readOnly = access == Access::ReadOnly;
+    Opened opened = OpenFile(path, readOnly ? SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX
+                                            : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
+                             readOnly);
+    if (opened.status == Status::Unavailable) companions.Remove();
+    if (!readOnly) return opened;
     // A reader of a WAL file needs its shared-memory companion; on a medium that cannot hold one (read-only, full),
     // a file with no write-ahead log beside it is complete on its own and is read as unchanging. An empty log, or
     // something other than a file under the log's name, holds no commits either.

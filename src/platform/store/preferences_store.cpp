@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <iterator>
 #include <system_error>
 
 #include "platform/core/log.h"
@@ -34,28 +33,6 @@ std::string MoveAside(const std::string& path, std::string_view tag, std::error_
     return aside;
 }
 
-// The companions an attempt to open the file may make and leave behind when it fails (a full disk leaves an
-// empty log and a torn shared-memory file): removed again, so the next start finds the save as it was.
-class NewCompanions {
-public:
-    explicit NewCompanions(std::string path) : path_(std::move(path)) {
-        for (std::size_t n = 0; n < std::size(kCompanionSuffixes); ++n) {
-            std::error_code ignored;
-            existed_[n] = fs::exists(fs::symlink_status(path_ + kCompanionSuffixes[n], ignored));
-        }
-    }
-    void Remove() const {
-        for (std::size_t n = 0; n < std::size(kCompanionSuffixes); ++n) {
-            std::error_code ignored;
-            const std::string companion = path_ + kCompanionSuffixes[n];
-            if (!existed_[n] && fs::is_regular_file(companion, ignored)) fs::remove(companion, ignored);
-        }
-    }
-
-private:
-    std::string path_;
-    bool existed_[std::size(kCompanionSuffixes)] = {};
-};
 }  // namespace
 
 std::unique_ptr<PreferencesStore> PreferencesStore::Open(const std::string& path) {
@@ -67,7 +44,6 @@ std::unique_ptr<PreferencesStore> PreferencesStore::Open(const std::string& path
     const fs::path folder = fs::path(path).parent_path();
     if (!folder.empty()) fs::create_directories(folder, folderError);
 
-    const NewCompanions companions(path);
     auto opened = PreferencesDatabase::Open(path);
     if (opened.status == PreferencesDatabase::Status::Damaged) {
         const std::string damage = opened.problem;
@@ -93,7 +69,6 @@ std::unique_ptr<PreferencesStore> PreferencesStore::Open(const std::string& path
         }
     } else if (opened.status != PreferencesDatabase::Status::Ok) {
         // Disk full or a read-only medium: the player still sees their progress, even if this run cannot add to it.
-        companions.Remove();
         std::string readProblem;
         std::error_code existsError;
         auto readOnly = fs::exists(path, existsError) ? OpenReadOnly(path, readProblem) : nullptr;
@@ -126,9 +101,7 @@ std::unique_ptr<PreferencesStore> PreferencesStore::OpenReadOnly(const std::stri
                                                             : "not a regular file";
         return nullptr;
     }
-    const NewCompanions companions(path);
     auto opened = PreferencesDatabase::Open(path, PreferencesDatabase::Access::ReadOnly);
-    companions.Remove();
     if (opened.status != PreferencesDatabase::Status::Ok) {
         problem = opened.status == PreferencesDatabase::Status::Damaged ? "damaged: " + opened.problem
                                                                         : "unreadable: " + opened.problem;
