@@ -66,6 +66,34 @@ TEST(StoreFaults, ASaveOnAReadOnlyMediumIsStillReadAndSaysProgressWillNotBeKept)
     }
 }
 
+TEST(StoreFaults, AFullDiskKeepsTheGameRunningWithOneLineAndTheCommittedValues) {
+    test::FaultyFolder folder;
+    const std::string path = folder.File("prefs.sqlite");
+    auto store = PreferencesStore::Open(path);
+    store->SetInt("gold", 500);
+    store->Commit();
+    if (const std::string why = folder.Fill(); !why.empty()) GTEST_SKIP() << why;
+
+    LogCapture log;
+    for (int i = 0; i < 200; ++i) {
+        store->SetString("note" + std::to_string(i), std::string(4000, 'n'));
+        store->Commit();
+    }
+    EXPECT_EQ(store->GetString("note199"), std::string(4000, 'n'));  // memory keeps what the disk refused
+    EXPECT_EQ(log.Lines().size(), 1u);
+    EXPECT_TRUE(log.Contains("progress is not being kept for now: memory keeps the values and saving is retried"));
+    store.reset();
+
+    // A start on the full disk still reads the committed progress.
+    log.Clear();
+    auto restarted = PreferencesStore::Open(path);
+    EXPECT_EQ(restarted->GetInt("gold"), 500);
+    std::string problem;
+    auto reader = PreferencesStore::OpenReadOnly(path, problem);
+    ASSERT_TRUE(reader) << problem;
+    EXPECT_EQ(reader->GetInt("gold"), 500);
+}
+
 // A phone's disk fills while the game runs, then the player frees space: the game says once that progress is
 // not kept, once that it is again, and from then on keeps saving however long it runs, its log folded back so
 // it never takes the disk again.
