@@ -11,7 +11,11 @@
 #include <thread>
 
 #ifndef WENDELKIN_STORE_CHECKPOINT_THREAD
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+#define WENDELKIN_STORE_CHECKPOINT_THREAD 0
+#else
 #define WENDELKIN_STORE_CHECKPOINT_THREAD 1
+#endif
 #endif
 
 namespace wk {
