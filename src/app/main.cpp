@@ -1,4 +1,7 @@
 // wendelkin: the game, and its tools as subcommands.
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <iostream>
 #include <memory>
 
@@ -7,7 +10,19 @@
 #include "app/game_install.h"
 #include "platform/backend/app_host.h"
 
-int main(int argc, char** argv) {
+namespace {
+// What a command printed reached standard output (a full disk or /dev/full refuses it at the last flush): a
+// short write fails the command with one line, whatever the command itself returned.
+int WithOutputWritten(int exitCode) {
+    std::cout.flush();
+    errno = 0;
+    if (std::cout && std::fflush(stdout) == 0 && !std::ferror(stdout)) return exitCode;
+    std::cerr << "wendelkin: could not write to standard output (" << (errno ? std::strerror(errno) : "it took only part of it")
+              << ")\n";
+    return exitCode == 0 ? 1 : exitCode;
+}
+
+int Run(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
     wk::CommandLine cl = wk::ParseCommandLine(args);
     cl.options.programVersion = wk::ProgramVersion();
@@ -39,3 +54,6 @@ int main(int argc, char** argv) {
         engine.AddSystem(std::make_unique<wk::Autopilot>(engine, *wk::AutopilotSkill::Named(cl.autopilot), seed, ""));
     });
 }
+}  // namespace
+
+int main(int argc, char** argv) { return WithOutputWritten(Run(argc, argv)); }

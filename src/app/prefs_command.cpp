@@ -243,13 +243,13 @@ private:
         }
     }
 
-    // Runs a write and commits it; a store that could not be opened keeps nothing, which is a failure.
+    // Runs a write and commits it; a store that could not be opened or written keeps nothing, which is a failure.
     template <class Write>
     int CommitWrite(Write write) {
         write();
-        Store().Commit();
-        if (Store().IsPersistent()) return kPrefsOk;
-        err_ << "prefs: the store could not be opened, nothing was saved\n";
+        if (Store().Commit()) return kPrefsOk;
+        err_ << "prefs: " << (Store().IsPersistent() ? "the write failed" : "the save could not be opened for writing")
+             << "; nothing was saved\n";
         return kPrefsCheckFailed;
     }
 

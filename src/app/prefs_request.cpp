@@ -1,5 +1,7 @@
 #include "app/prefs_request.h"
 
+#include <cmath>
+
 #include <fmt/format.h>
 
 #include "data/encrypted_player_prefs.h"
@@ -28,6 +30,21 @@ std::optional<std::string> ReservedKeyProblem(const std::string& key) {
             return fmt::format("{} ends in {}, which the store keeps for its own check records", QuotedExcerpt(key),
                                suffix);
     return std::nullopt;
+}
+
+// The value as a number, for a range check; `value` already fits its numeric kind.
+double NumberOf(SavedKind kind, const std::string& value) {
+    switch (kind) {
+        case SavedKind::Int:
+            return *ParseInt32(value);
+        case SavedKind::Long:
+            return static_cast<double>(*ParseInt64(value));
+        case SavedKind::Float:
+            return *ParseFiniteFloat(value);
+        case SavedKind::String:
+            break;
+    }
+    return 0;
 }
 
 bool ValueFits(SavedKind kind, const std::string& value) {
@@ -87,6 +104,14 @@ ParsedPrefsRequest ParseProtected(const std::vector<std::string>& args) {
         if (!ValueFits(request.kind, request.value))
             return Refuse(
                 fmt::format("prefs set: bad {} value {}", SavedKindName(request.kind), QuotedExcerpt(request.value)));
+        if (const ValueRange* range = CatalogueRange(request.key)) {
+            const double number = NumberOf(request.kind, request.value);
+            if (number < range->low || number > range->high)
+                return Refuse(fmt::format("prefs set: {} holds {}, not {}", QuotedExcerpt(request.key),
+                                          std::isinf(range->high) ? fmt::format("{} or more", range->low)
+                                                                  : fmt::format("{} to {}", range->low, range->high),
+                                          QuotedExcerpt(request.value)));
+        }
         return {request, {}};
     }
     return Refuse(fmt::format("prefs: unknown subcommand {}", QuotedExcerpt(name)));
@@ -107,7 +132,7 @@ ParsedPrefsRequest ParseRaw(const std::vector<std::string>& args) {
     if (name == "set") {
         if (count != 5) return Refuse("prefs raw set: expected KEY int|float|string VALUE");
         PrefsRequest request{.action = Action::RawSet, .key = args[2], .value = args[4]};
-        if (request.key.empty()) return Refuse("prefs raw set: the key is empty");
+        if (auto refusal = ReservedKeyProblem(request.key)) return Refuse("prefs raw set: " + *refusal);
         if (!ParseRawKind(args[3], request.rawKind))
             return Refuse(fmt::format("prefs raw set: unknown kind {}", QuotedExcerpt(args[3])));
         if (!ValueFits(AsSavedKind(request.rawKind), request.value))

@@ -215,4 +215,13 @@ const CatalogueEntry* FindCatalogueEntry(std::string_view name);
 // The keys the cloud saved game carries, in field order (fields 1 to 80).
 std::vector<const CatalogueEntry*> CloudSavedGameFields();
 
+// The values a numeric key can hold in play, both ends included.
+struct ValueRange {
+    double low;
+    double high;
+};
+// The range of a key whose values the game bounds (flags, counts, the hero, artifact slots, the level), or
+// null when the catalogue knows none.
+const ValueRange* CatalogueRange(std::string_view name);
+
 }  // namespace wk

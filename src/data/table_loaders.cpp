@@ -61,10 +61,18 @@ std::string Found(const std::optional<std::string>& cell) {
     return QuotedExcerpt(*cell);
 }
 
-// The grid of a table text, or the error for a text past the size every table must keep under.
+// The grid of a table text, or the error for a text past the size every table must keep under. No text at all
+// is what a reader hands over for a file it could not read (and has said why): the error says that, rather
+// than naming a cell of a table that was never there.
 template <class Record>
 TableLoad<std::vector<Record>> SplitTable(std::string_view csvText, std::string_view fileName,
                                           TableLoad<std::vector<Record>> (*load)(const CsvGrid&, std::string_view)) {
+    if (csvText.empty()) {
+        return TableError{std::string(fileName), 0, 0,
+                          fmt::format("the table's text, found none (the file is missing, unreadable or over {} "
+                                      "bytes)",
+                                      Resources::kMaxTextBytes)};
+    }
     if (csvText.size() > Resources::kMaxTextBytes) {
         return TableError{
             std::string(fileName), 0, 0,

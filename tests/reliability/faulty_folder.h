@@ -19,13 +19,15 @@ namespace wk::test {
 
 class FaultyFolder {
 public:
-    FaultyFolder() {
+    explicit FaultyFolder(const std::string& size = "1m") {
         if (geteuid() == 0) {
-            mounted_ = mount("tmpfs", folder_.Path().c_str(), "tmpfs", 0, "size=1m,mode=0755") == 0;
+            const std::string options = "size=" + size + ",mode=0755";
+            mounted_ = mount("tmpfs", folder_.Path().c_str(), "tmpfs", 0, options.c_str()) == 0;
             if (!mounted_) why_ = std::string("cannot mount a small tmpfs: ") + std::strerror(errno);
         }
     }
     ~FaultyFolder() {
+        for (const auto& file : boundFiles_) umount2(file.c_str(), MNT_DETACH);
         std::error_code ignored;
         std::filesystem::permissions(folder_.Path(), std::filesystem::perms::owner_all,
                                      std::filesystem::perm_options::add, ignored);
@@ -52,6 +54,23 @@ public:
         return {};
     }
 
+    // Makes one file read-only in a folder that stays writable (a save the medium will not let the game change,
+    // while its companions can still be made); empty on success, else why not.
+    std::string MakeFileReadOnly(const std::string& name) {
+        const std::string file = folder_.File(name);
+        if (geteuid() != 0) {
+            std::filesystem::permissions(file, std::filesystem::perms::owner_read | std::filesystem::perms::group_read |
+                                                   std::filesystem::perms::others_read);
+            return {};
+        }
+        if (mount(file.c_str(), file.c_str(), nullptr, MS_BIND, nullptr) != 0)
+            return std::string("cannot bind the file over itself: ") + std::strerror(errno);
+        boundFiles_.push_back(file);
+        if (mount(nullptr, file.c_str(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) != 0)
+            return std::string("cannot make the bound file read-only: ") + std::strerror(errno);
+        return {};
+    }
+
     // Fills the folder's file system until no byte more fits; empty on success, else why not.
     std::string Fill() {
         if (!mounted_) return why_.empty() ? "only root can mount the small tmpfs a disk-full test needs" : why_;
@@ -64,10 +83,17 @@ public:
         return {};
     }
 
+    // Gives back the space Fill() took.
+    void Free() {
+        std::error_code ignored;
+        std::filesystem::remove(folder_.File("filler"), ignored);
+    }
+
 private:
     TempFolder folder_;
     bool mounted_ = false;
     std::string why_;
+    std::vector<std::string> boundFiles_;
 };
 
 }  // namespace wk::test

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# The kill-at-random-moments loop: a windowed run (SDL's dummy drivers) is killed with SIGKILL at a random
-# moment, then the save must verify (integrity and every check record), a value committed before the run must
-# read back unchanged, and the next cycle restarts the game on that same save.
+# The kill-at-random-moments loop: a run is killed with SIGKILL at a random moment, then the save must verify
+# (integrity and every check record), a value committed before the run must read back unchanged, and the next
+# cycle restarts the game on that same save. Odd cycles kill a windowed start (SDL's dummy drivers: boot, the
+# store opening, the menu); even cycles kill a headless run in which the autopilot plays far faster than real
+# time, so the kill lands among deaths, purchases, level and artifact writes.
 #   kill_restart.sh WENDELKIN ASSETS CYCLES [SEED] [MAX_SECONDS]
 # Prints "kill-restart: N passed, M failed" and exits 1 when any cycle failed.
 set -uo pipefail
@@ -20,8 +22,13 @@ for ((n = 1; n <= cycles; n++)); do
   fi
   # From the first frames (boot, the store opening) to the middle of play.
   delay=$((RANDOM % max_seconds)).$((RANDOM % 10))$((RANDOM % 10))
-  SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy "$bin" --data-dir "$data" --assets "$assets" --seed "$n" \
-    >"$data/run.log" 2>&1 &
+  if ((n % 2)); then
+    SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy "$bin" --data-dir "$data" --assets "$assets" --seed "$n" \
+      >"$data/run.log" 2>&1 &
+  else
+    "$bin" --headless --frames 100000000 --scene MainScene --autopilot average --seed "$n" --data-dir "$data" \
+      --assets "$assets" >"$data/run.log" 2>&1 &
+  fi
   pid=$!
   sleep "$delay"
   kill -KILL "$pid" 2>/dev/null

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 
 #include "core/engine_fixture.h"
@@ -36,6 +37,27 @@ TEST_F(PreferencesCommitSystemTest, AFrameEndGoingToTheBackgroundAndQuittingEach
         EXPECT_FALSE(PreferencesStore::Open(path)->HasKey("gold"));
         happen(engine);
         EXPECT_EQ(PreferencesStore::Open(path)->GetInt("gold"), 7);
+        PlayerPrefs::Install(nullptr);
+    }
+}
+
+// Going to the background and quitting fold the log into the file itself: the file copied alone, without its
+// companions, holds what was committed, and the log is left empty.
+TEST_F(PreferencesCommitSystemTest, GoingToTheBackgroundAndQuittingFoldTheLogIntoTheFile) {
+    const std::pair<const char*, std::function<void(Engine&)>> moments[] = {
+        {"background", [](Engine& e) { e.SetApplicationPaused(true); }},
+        {"quit", [](Engine& e) { e.Shutdown(); }},
+    };
+    for (const auto& [moment, happen] : moments) {
+        SCOPED_TRACE(moment);
+        test::TempFolder folder;
+        const std::string path = folder.File("prefs.sqlite");
+        PlayerPrefs::Install(PreferencesStore::Open(path));
+        PlayerPrefs::Get().SetInt("gold", 7);
+        happen(engine);
+        EXPECT_EQ(std::filesystem::file_size(path + "-wal"), 0u);
+        std::filesystem::copy_file(path, folder.File("alone.sqlite"));
+        EXPECT_EQ(PreferencesStore::Open(folder.File("alone.sqlite"))->GetInt("gold"), 7);
         PlayerPrefs::Install(nullptr);
     }
 }

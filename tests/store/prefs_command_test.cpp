@@ -81,7 +81,7 @@ TEST_F(PrefsCommandTest, RawEditsBreakChecksAndVerifyNamesTheKeys) {
     Run({"set", "gold", "long", "500"});
     Run({"set", "gem", "int", "3"});
     EXPECT_EQ(Run({"raw", "set", "gold", "string", "900000"}).code, kPrefsOk);
-    EXPECT_EQ(Run({"raw", "set", "gem_used_key", "int", "7"}).code, kPrefsOk);
+    EXPECT_EQ(Run({"raw", "set", "gem", "int", "7"}).code, kPrefsOk);
 
     const Outcome verify = Run({"verify"});
     EXPECT_EQ(verify.code, kPrefsCheckFailed);
@@ -138,6 +138,15 @@ TEST_F(PrefsCommandTest, BadArgumentsGiveOneLineOnStderrAndExitTwo) {
         {"set", "", "int", "1"},
         {"set", "store_keys_fingerprint", "string", "x"},
         {"raw", "set", "", "int", "1"},
+        {"raw", "set", "gold_encryption_check", "string", "x"},
+        {"raw", "set", "gem_used_key", "int", "7"},
+        {"raw", "set", "store_keys_fingerprint", "string", "x"},
+        {"set", "monLv", "int", "-5"},
+        {"set", "monLv", "int", "0"},
+        {"set", "gold", "long", "-1"},
+        {"set", "SelectCharacter", "int", "3"},
+        {"set", "tutorialStart", "int", "2"},
+        {"set", "charArtifact1", "int", "21"},
     };
     for (const auto& args : cases) {
         const Outcome outcome = Run(args);

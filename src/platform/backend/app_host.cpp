@@ -54,7 +54,8 @@ std::string ReadFile(const std::filesystem::path& path) {
 bool WriteFile(const std::string& path, const std::string& content) {
     std::ofstream out(path, std::ios::binary);
     out << content;
-    return static_cast<bool>(out);
+    out.close();  // a full disk may refuse only the last of it, at the close
+    return !out.fail();
 }
 
 // Screenshots and scene dumps asked for at given frames (or at the end of the run).
@@ -73,13 +74,18 @@ public:
     void Run(Engine& engine, int64_t frame, bool atEnd) {
         auto due = [&](const FrameFile& f) { return Due(f, frame, atEnd); };
         for (const auto& shot : options_.screenshots)
-            if (due(shot)) screen_.CaptureScreenPng(shot.path);  // a failed capture logs its own line
+            if (due(shot) && !screen_.CaptureScreenPng(shot.path)) failed_ = true;  // it logs its own line
         for (const auto& dump : options_.sceneDumps)
-            if (due(dump) && !WriteFile(dump.path, DumpSceneJson(engine.scene())))
+            if (due(dump) && !WriteFile(dump.path, DumpSceneJson(engine.scene()))) {
                 Log::Error("could not write {}", dump.path);
+                failed_ = true;
+            }
     }
+    // True when a screenshot or a dump could not be written: the run then fails.
+    bool Failed() const { return failed_; }
 
 private:
+    bool failed_ = false;
     const HostOptions& options_;
     Screen& screen_;
 };
@@ -258,6 +264,7 @@ int RunHost(const HostOptions& options, const std::string& defaultScene,
         input.SetScript(replay->events);
         replays.PlayFromStart(*replay);
     }
+    InputRecorder* recording = nullptr;
     if (!options.recordPath.empty()) {
         std::string error;
         auto recorder = InputRecorder::ToFile(input, options.recordPath, error);
@@ -265,7 +272,7 @@ int RunHost(const HostOptions& options, const std::string& defaultScene,
             std::cerr << "wendelkin: " << error << "\n";
             return 2;
         }
-        engine.AddSystem(std::move(recorder));
+        recording = &engine.AddSystem(std::move(recorder));
     }
     engine.AddSystem(std::make_unique<PhysicsSystem>(engine.scene()));
     engine.AddSystem(std::make_unique<PressRouter>(engine.scene())).AddSource(std::make_unique<UiPressSource>());
@@ -345,6 +352,12 @@ int RunHost(const HostOptions& options, const std::string& defaultScene,
         AddStoreToDigest(PlayerPrefs::Get(), digest);
         std::cout << "state " << digest.Hex() << std::endl;
     }
+    // A run asked to write files fails when one could not be written.
+    if (recording && !recording->Close()) {
+        std::cerr << "wendelkin: could not write the recording " << options.recordPath << "\n";
+        exitCode = exitCode ? exitCode : 1;
+    }
+    if (duties.Failed()) exitCode = exitCode ? exitCode : 1;
     engine.Shutdown();
     return FatalError::Raised() ? kFatalExitCode : exitCode;
 }

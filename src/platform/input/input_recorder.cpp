@@ -34,4 +34,10 @@ void InputRecorder::EndFrame() {
     out_.flush();
 }
 
+bool InputRecorder::Close() {
+    out_.flush();
+    if (auto* file = dynamic_cast<std::ofstream*>(owned_.get()); file && file->is_open()) file->close();
+    return static_cast<bool>(out_);
+}
+
 }  // namespace wk

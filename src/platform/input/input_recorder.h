@@ -21,6 +21,8 @@ public:
 
     // Writes this frame's applied events, one line each, and flushes them.
     void EndFrame() override;
+    // Flushes and closes the recording; false when any of it could not be written (a full disk).
+    bool Close();
 
 private:
     const Input& input_;

@@ -78,9 +78,10 @@ bool WriteFileBytes(const std::string& path, const std::vector<uint8_t>& bytes) 
         Log::Error("cannot write {}: {}", path, SDL_GetError());
         return false;
     }
-    const bool ok = bytes.empty() || SDL_RWwrite(file, bytes.data(), bytes.size(), 1) == 1;
-    SDL_RWclose(file);
-    if (!ok) Log::Error("cannot write {}", path);
+    // Closing flushes what the stream still holds, so a full disk may first show there.
+    const bool written = bytes.empty() || SDL_RWwrite(file, bytes.data(), bytes.size(), 1) == 1;
+    const bool ok = SDL_RWclose(file) == 0 && written;
+    if (!ok) Log::Error("cannot write {}: {}", path, SDL_GetError());
     return ok && !bytes.empty();
 }
 

@@ -8,12 +8,12 @@ void PreferencesCommitSystem::EndFrame() { PlayerPrefs::Get().Commit(); }
 
 void PreferencesCommitSystem::OnApplicationPause(bool paused) {
     if (!paused) return;
-    PlayerPrefs::Get().Commit();
+    PlayerPrefs::Get().CommitNow();
     PlayerPrefs::Get().Checkpoint();
 }
 
 void PreferencesCommitSystem::OnApplicationQuit() {
-    PlayerPrefs::Get().Commit();
+    PlayerPrefs::Get().CommitNow();
     PlayerPrefs::Get().Checkpoint();
 }
 

@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <limits>
 #include <system_error>
@@ -13,6 +14,8 @@ namespace {
 // Another process (the prefs tool) may hold the write lock for a moment. The wait stalls the frame, so it is
 // short: a longer hold makes the write fail, and the next commit retries.
 constexpr int kBusyTimeoutMs = 200;
+// SQLite's default page size, which the store never changes.
+constexpr int kAssumedPageBytes = 4096;
 
 constexpr const char* kSchema =
     "CREATE TABLE IF NOT EXISTS entries(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value) WITHOUT ROWID";
@@ -59,6 +62,46 @@ std::string ImmutableUri(const std::string& path) {
     return uri + "?immutable=1";
 }
 
+// False only when nothing under the log's name can hold a commit: no file, a folder, an empty file.
+bool HoldsLog(const std::string& logPath) {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    const fs::file_type type = fs::status(logPath, error).type();
+    if (type == fs::file_type::not_found || type == fs::file_type::directory) return false;
+    if (type != fs::file_type::regular) return true;
+    const auto size = fs::file_size(logPath, error);
+    return error || size > 0;
+}
+
+// The companions a failed attempt to open the file made (a full disk leaves an empty log and a torn
+// shared-memory file) are removed again, so the next start finds the save as it was. Only what did not exist
+// before the attempt and cannot be another connection's goes: a live log may be empty, but then it existed
+// before; a live shared-memory file is never under SQLite's 32 KB.
+class NewCompanions {
+public:
+    explicit NewCompanions(const std::string& path) : wal_(path + "-wal"), shm_(path + "-shm") {
+        std::error_code ignored;
+        walExisted_ = std::filesystem::exists(std::filesystem::symlink_status(wal_, ignored));
+        shmExisted_ = std::filesystem::exists(std::filesystem::symlink_status(shm_, ignored));
+    }
+    void Remove() const {
+        if (!walExisted_) RemoveIfSmaller(wal_, 1);
+        if (!shmExisted_) RemoveIfSmaller(shm_, kLiveSharedMemoryBytes);
+    }
+
+private:
+    static constexpr std::uintmax_t kLiveSharedMemoryBytes = 32768;
+    static void RemoveIfSmaller(const std::string& file, std::uintmax_t bytes) {
+        std::error_code error;
+        if (!std::filesystem::is_regular_file(file, error)) return;
+        const auto size = std::filesystem::file_size(file, error);
+        if (!error && size < bytes) std::filesystem::remove(file, error);
+    }
+
+    std::string wal_, shm_;
+    bool walExisted_ = false, shmExisted_ = false;
+};
+
 // A file SQLite made but nothing wrote into yet holds no tables.
 int HasNoTables(sqlite3* connection, bool& empty) {
     sqlite3_stmt* statement = nullptr;
@@ -75,13 +118,17 @@ int HasNoTables(sqlite3* connection, bool& empty) {
 void PreferencesDatabase::StatementDeleter::operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
 
 PreferencesDatabase::Opened PreferencesDatabase::Open(const std::string& path, Access access) {
-    if (access == Access::ReadWrite)
-        return OpenFile(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, false);
-    Opened opened = OpenFile(path, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, true);
-    // A reader of a WAL file needs its shared-memory companion; in a folder that cannot hold one, a file with no
-    // write-ahead log beside it is complete on its own and is read as unchanging.
-    std::error_code ignored;
-    if (opened.status == Status::Unavailable && !std::filesystem::exists(path + "-wal", ignored))
+    const NewCompanions companions(path);
+    const bool readOnly = access == Access::ReadOnly;
+    Opened opened = OpenFile(path, readOnly ? SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX
+                                            : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
+                             readOnly);
+    if (opened.status == Status::Unavailable) companions.Remove();
+    if (!readOnly) return opened;
+    // A reader of a WAL file needs its shared-memory companion; on a medium that cannot hold one (read-only, full),
+    // a file with no write-ahead log beside it is complete on its own and is read as unchanging. An empty log, or
+    // something other than a file under the log's name, holds no commits either.
+    if (opened.status == Status::Unavailable && !HoldsLog(path + "-wal"))
         opened = OpenFile(ImmutableUri(path), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX, true);
     return opened;
 }
@@ -99,20 +146,31 @@ PreferencesDatabase::Opened PreferencesDatabase::OpenFile(const std::string& nam
     };
     if (rc != SQLITE_OK) return failed(rc);
     sqlite3_busy_timeout(connection, kBusyTimeoutMs);
-    // WAL keeps the last committed state whole when the process dies mid-write; NORMAL syncs at checkpoints,
-    // so a power cut may lose the latest commits but never tears one.
     if (!readOnly) {
+        // A medium that refuses writes still opens, read-only: that is a store that cannot be written, said once
+        // at start, not a write that fails at every commit.
+        if (sqlite3_db_readonly(connection, "main") == 1) {
+            result.problem = "the medium is read-only";
+            return result;
+        }
+        // WAL keeps the last committed state whole when the process dies mid-write; NORMAL syncs at checkpoints,
+        // so a power cut may lose the latest commits but never tears one.
         if ((rc = sqlite3_exec(connection, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr)) != SQLITE_OK)
             return failed(rc);
         if ((rc = sqlite3_exec(connection, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr)) != SQLITE_OK)
             return failed(rc);
-        // A checkpoint writes and syncs the file: milliseconds a frame cannot spare. The game's commits never
-        // run one; a large log is checkpointed by a thread of its own, and the whole log when the game goes away.
+        // After a fold the log file is cut back to this, so a burst of writes does not hold the disk for good.
+        const std::string sizeLimit =
+            fmt::format("PRAGMA journal_size_limit={}", kWalPagesPerCheckpoint * kAssumedPageBytes);
+        if ((rc = sqlite3_exec(connection, sizeLimit.c_str(), nullptr, nullptr, nullptr)) != SQLITE_OK)
+            return failed(rc);
+        // A checkpoint writes and syncs the file: milliseconds a frame cannot spare. The game's commits leave it
+        // to a thread of its own, and fold the log themselves only when that thread has not kept up.
         database->checkpointer_ = std::make_unique<WalCheckpointer>(name);
         sqlite3_wal_hook(
             connection,
             [](void* self, sqlite3*, const char*, int pages) {
-                if (pages >= kWalPagesPerCheckpoint) static_cast<PreferencesDatabase*>(self)->checkpointer_->Request();
+                static_cast<PreferencesDatabase*>(self)->OnLogGrown(pages);
                 return SQLITE_OK;
             },
             database.get());
@@ -207,7 +265,26 @@ bool PreferencesDatabase::Begin() { return Run(begin_); }
 bool PreferencesDatabase::Commit() { return Run(commit_); }
 
 bool PreferencesDatabase::Checkpoint() {
-    return sqlite3_wal_checkpoint_v2(connection_, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr) == SQLITE_OK;
+    return sqlite3_wal_checkpoint_v2(connection_, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr) == SQLITE_OK;
+}
+
+bool PreferencesDatabase::Fold() {
+    int logFrames = -1, folded = -1;
+    return sqlite3_wal_checkpoint_v2(connection_, nullptr, SQLITE_CHECKPOINT_PASSIVE, &logFrames, &folded) ==
+               SQLITE_OK &&
+           folded == logFrames;
+}
+
+// Runs just after each commit, outside any transaction, so a fold here is between two of the game's writes.
+// The fold at the limit waits for a background checkpoint in progress, and has the next commit write the log
+// from its start again.
+void PreferencesDatabase::OnLogGrown(int pages) {
+    if (pages >= kWalPagesFoldedAtOnce) {
+        const auto held = checkpointer_->Hold();
+        sqlite3_wal_checkpoint_v2(connection_, nullptr, SQLITE_CHECKPOINT_RESTART, nullptr, nullptr);
+    }
+    else if (pages >= kWalPagesPerCheckpoint)
+        checkpointer_->Request();
 }
 
 void PreferencesDatabase::Rollback() {

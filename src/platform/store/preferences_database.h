@@ -41,12 +41,21 @@ public:
     bool DeleteAll();
     // Drops the open transaction, if any.
     void Rollback();
-    // Copies the write-ahead log into the file now, on this thread (the game goes to the background or ends).
+    // Copies the whole write-ahead log into the file now and empties it, on this thread (the game goes to the
+    // background or ends).
     bool Checkpoint();
-    // Background checkpoints carried out so far (started as the log grows past kWalPagesPerCheckpoint).
+    // Copies what it can of the log into the file without waiting for anyone (after a failed write, when the log
+    // may be what fills the disk); true when the whole log is in the file.
+    bool Fold();
+    // Background checkpoints that folded the whole log so far.
     int backgroundCheckpoints() const { return checkpointer_ ? checkpointer_->completed() : 0; }
-    // Log pages after which a commit asks for a checkpoint in the background (SQLite's own default).
-    static constexpr int kWalPagesPerCheckpoint = 1000;
+    // Log pages after which a commit asks for a checkpoint in the background.
+    static constexpr int kWalPagesPerCheckpoint = 256;
+    // Log pages at which a commit folds the log itself, when the background has not kept up (a game running far
+    // faster than real time, or a build without the thread).
+    static constexpr int kWalPagesFoldedAtOnce = 768;
+    // The most the log beside the file ever holds: what it may reach before a commit folds it, and that commit.
+    static constexpr long kWalLimitBytes = 4L << 20;
     std::string LastError() const;
 
 private:
@@ -60,6 +69,7 @@ private:
     bool PrepareAll();
     bool Run(const Statement& statement);
     bool ReadAll(std::vector<PreferencesStore::Entry>& out, int& resultCode);
+    void OnLogGrown(int pages);
 
     sqlite3* connection_;
     std::unique_ptr<WalCheckpointer> checkpointer_;  // none for a file opened read-only

@@ -1,5 +1,6 @@
 #include "platform/store/preferences_store.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <system_error>
 
@@ -31,6 +32,7 @@ std::string MoveAside(const std::string& path, std::string_view tag, std::error_
     }
     return aside;
 }
+
 }  // namespace
 
 std::unique_ptr<PreferencesStore> PreferencesStore::Open(const std::string& path) {
@@ -213,23 +215,35 @@ bool PreferencesStore::BeginWrite() {
 }
 
 void PreferencesStore::FailWrites(std::string_view what) {
-    if (!resyncPending_)
-        Log::Error("Preferences store {} could not {} ({}); memory keeps the values and the next commit retries", path_,
-                   what, database_->LastError());
+    const bool firstFailure = !resyncPending_;
+    if (firstFailure)
+        Log::Error(
+            "Preferences store {} could not {} ({}); progress is not being kept for now: memory keeps the values and "
+            "saving is retried",
+            path_, what, database_->LastError());
     database_->Rollback();
     inTransaction_ = false;
     resyncPending_ = true;
+    retryWait_ = firstFailure ? 1 : std::min(retryWait_ * 2, kLongestRetryWait);
+    commitsUntilRetry_ = retryWait_;
 }
 
-void PreferencesStore::Commit() {
-    if (!database_) return;
+bool PreferencesStore::Commit() {
+    if (!database_) return false;
     if (resyncPending_) {
-        Resync();
-        return;
+        if (--commitsUntilRetry_ > 0) return false;
+        return Resync();
     }
-    if (!inTransaction_) return;
+    if (!inTransaction_) return true;
     inTransaction_ = false;
-    if (!database_->Commit()) FailWrites("commit");
+    if (database_->Commit()) return true;
+    FailWrites("commit");
+    return false;
+}
+
+bool PreferencesStore::CommitNow() {
+    commitsUntilRetry_ = std::min(commitsUntilRetry_, 1);
+    return Commit();
 }
 
 void PreferencesStore::Checkpoint() {
@@ -238,15 +252,19 @@ void PreferencesStore::Checkpoint() {
 }
 
 // After a failure the file may lack any of the writes since its last good commit, so it is rewritten whole.
-void PreferencesStore::Resync() {
+// The log is folded first: on a full disk it is often what holds the space, and once folded its file is
+// written over from the start instead of growing.
+bool PreferencesStore::Resync() {
+    database_->Fold();
     bool written = database_->Begin() && database_->DeleteAll();
     for (auto it = entries_.begin(); written && it != entries_.end(); ++it) written = database_->Upsert(it->second);
     if (written && database_->Commit()) {
         resyncPending_ = false;
-        Log::Info("Preferences store {} is saving again", path_);
-        return;
+        Log::Info("Preferences store {} is saving again; progress is kept", path_);
+        return true;
     }
-    database_->Rollback();
+    FailWrites("rewrite the file");
+    return false;
 }
 
 std::string PreferencesStore::SetAside(std::string_view tag) {

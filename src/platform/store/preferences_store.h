@@ -61,8 +61,12 @@ public:
     void DeleteAll();
 
     // Makes every write since the last commit durable as one transaction: after a crash the file holds
-    // either all of them or none. Cheap when nothing was written.
-    void Commit();
+    // either all of them or none. Cheap when nothing was written. True when the file now holds every value in
+    // memory; false for a store that keeps nothing, and after a failed write until a later commit has rewritten
+    // the file (the first retry at the next commit, then after ever longer pauses, up to kLongestRetryWait).
+    bool Commit();
+    // The same, retrying a failed write now whatever the pause it is in (going to the background, quitting).
+    bool CommitNow();
     // Writes the committed log into the file itself, now (going to the background, quitting); mid-play the
     // log is checkpointed off the frame. Nothing to do for an in-memory store.
     void Checkpoint();
@@ -77,13 +81,15 @@ public:
     const std::string& Path() const { return path_; }
     // True when the entries reach a file (false for an in-memory or read-only store).
     bool IsPersistent() const { return database_ != nullptr; }
+    // Commits between retries of a failed write at most: about four seconds of frames.
+    static constexpr int kLongestRetryWait = 256;
 
 private:
     Entry& Slot(std::string_view key);
     void Write(const Entry& entry);
     bool BeginWrite();
     void FailWrites(std::string_view what);
-    void Resync();
+    bool Resync();
     const Entry* Find(std::string_view key) const;
 
     std::string path_;
@@ -92,6 +98,9 @@ private:
     bool inTransaction_ = false;
     // Set after a failed write: the file no longer matches memory, so the next commit rewrites everything.
     bool resyncPending_ = false;
+    // Commits between the last two retries, and those still to pass before the next one.
+    int retryWait_ = 1;
+    int commitsUntilRetry_ = 0;
 };
 
 // The process-wide store the game reads and writes.
