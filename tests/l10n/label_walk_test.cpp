@@ -23,6 +23,7 @@
 #include "play/drawn_main_scene.h"
 #include "progression/equipment_slots.h"
 #include "progression/shop_manager.h"
+#include "services/recording_manager.h"
 #include "progression/tooltip_texts.h"
 
 namespace wk::test {
@@ -117,6 +118,18 @@ const std::vector<Stop>& Stops() {
         {"monster-tooltips", kMainSceneName, RowIds("monster.csv", [](auto... a) { return LoadMonsterData(a...); }),
          [](const std::string& id) { Tooltip::Show(TooltipText::Monster(Game().monsterArray, id)); }},
         {"go-to-menu", kMainSceneName, {}, [](const std::string&) { Show(Game().objGotoMenu); }},
+        // The recording panel's question, then the label a replay shows.
+        {"record",
+         kMainSceneName,
+         {"confirm", "replay-label"},
+         [](const std::string& key) {
+             if (key == "confirm") {
+                 BuildRecordingPanel(Engine::Current()->scene());
+                 Show(RecordingManager::instance->objConfirm);
+             } else {
+                 RecordingManager::instance->replayLabel->SetEnabled(true);
+             }
+         }},
         {"game-over", kMainSceneName, {}, [](const std::string&) { Game().GameOverSetData(); }},
         {"break-time", kMainSceneName, {}, [](const std::string&) { Show(Game().objBreaktime); }},
         {"ending-good",

@@ -37,6 +37,8 @@ public:
     void Queue(InputEvent event);
     // Replaces the script; its events apply at the start of their frame (one already past applies at once).
     void SetScript(std::vector<ScriptedEvent> events);
+    // While shut, live events are dropped (a quit still goes through): a replay plays only what it recorded.
+    void ShutLiveInput(bool shut) { liveShut_ = shut; }
 
     // The primitive events (down, move, up, key down, key up, background, foreground, quit) applied at the
     // start of this frame, in order: replaying them at the same frames gives the same touches and keys.
@@ -54,6 +56,7 @@ private:
     Engine& engine_;
     InputState state_;
     std::vector<InputEvent> live_;
+    bool liveShut_ = false;
     std::vector<InputEvent> carried_;  // deferred events and the second halves of taps and key strokes
     std::vector<InputEvent> due_;      // this frame's events, the storage kept between frames
     std::vector<InputEvent> applied_;

@@ -91,6 +91,7 @@ void ReplayRecorder::RequestPlayback(ReplayFile replay, std::string sceneAfter, 
 
 void ReplayRecorder::PlayFromStart(ReplayFile replay) {
     playback_ = std::move(replay);
+    input_.ShutLiveInput(true);
     playedFrames_ = 0;
     sceneAfter_.clear();
 }
@@ -118,11 +119,15 @@ void ReplayRecorder::EndFrame() {
         const bool same = ReplayDigest(engine_.scene()) == playback_->digest;
         Log::Info("replay: {}", same ? "the run ended as recorded" : "the run ended differently than recorded");
         playback_.reset();
-        if (playerStore_) PlayerPrefs::Install(std::move(playerStore_));
+        input_.ShutLiveInput(false);
         if (!sceneAfter_.empty()) {
+            // The replayed scene's last writes go to the replay's store, never to the player's.
+            engine_.scene().LoadScene(kBetweenScene);
+            engine_.scene().EndFrame();
             input_.SetScript({});
-            engine_.scene().LoadScene(sceneAfter_);
         }
+        if (playerStore_) PlayerPrefs::Install(std::move(playerStore_));
+        if (!sceneAfter_.empty()) engine_.scene().LoadScene(sceneAfter_);
         if (onPlayed_) onPlayed_(same);
     }
 
@@ -153,6 +158,7 @@ void ReplayRecorder::EndFrame() {
         playerStore_ = PlayerPrefs::Release();
         PlayerPrefs::Install(ReplayStore(playback_->store));
         input_.SetScript(playback_->events);
+        input_.ShutLiveInput(true);
         Restart(playback_->scene, playback_->seed);
     }
 }
