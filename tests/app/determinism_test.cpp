@@ -80,8 +80,10 @@ TEST(Determinism, TheSamePlayTenTimesEndsAlikeWithAndWithoutPicturesAndDumps) {
     std::vector<std::future<RunResult>> runs;
     for (int i = 0; i < 10; ++i) {
         const std::string tag = dir + "/" + std::to_string(i);
-        std::string arguments = "--headless --scene MainScene --autopilot average --seed 1 --frames 72001 "
-                                "--print-state --data-dir " + tag;
+        std::string arguments =
+            "--headless --scene MainScene --autopilot average --seed 1 --frames 72001 "
+            "--print-state --data-dir " +
+            tag;
         if (i % 2)
             arguments += " --screenshot " + tag + "-a.png@20000 --screenshot " + tag + "-b.png@50000 --dump-scene " +
                          tag + "-scene.json@30000";
@@ -110,7 +112,8 @@ TEST(Determinism, SimulateGivesTheSameReportForTheSameArguments) {
     };
     const std::string first = report("a.json");
     ASSERT_NE(first.find("\"seconds\""), std::string::npos) << first;
-    for (const char* again : {"b.json", "c.json"}) EXPECT_TRUE(report(again) == first) << again << " differs from a.json";
+    for (const char* again : {"b.json", "c.json"})
+        EXPECT_TRUE(report(again) == first) << again << " differs from a.json";
     unsetenv("TMPDIR");
 }
 

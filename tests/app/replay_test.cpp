@@ -13,8 +13,9 @@ namespace {
 // A run that starts a recording from the panel, plays a little and stops it.
 std::string Record(const TempFolder& folder) {
     const std::string script = folder.File("record.script");
-    std::ofstream(script) << "30 press RecordStart\n40 press RecordYes\n60 press GoButton\n200 tap 307 579\n400 press SkillButton\n"
-                             "600 press Recording\n";
+    std::ofstream(script)
+        << "30 press RecordStart\n40 press RecordYes\n60 press GoButton\n200 tap 307 579\n400 press SkillButton\n"
+           "600 press Recording\n";
     EXPECT_TRUE(TutorialsSeen(folder.File("save")));
     const RunResult r = RunWendelkin("--headless --scene MainScene --frames 700 --script " + script + " --data-dir " +
                                      folder.File("save"));

@@ -8,8 +8,8 @@
 #include "platform/input/input.h"
 #include "platform/input/input_recorder.h"
 #include "platform/input/input_script.h"
-#include "platform/input/replay_recorder.h"
 #include "platform/input/key_names.h"
+#include "platform/input/replay_recorder.h"
 #include "platform/render/camera.h"
 #include "platform/store/preferences_store.h"
 

@@ -23,8 +23,8 @@
 #include "play/drawn_main_scene.h"
 #include "progression/equipment_slots.h"
 #include "progression/shop_manager.h"
-#include "services/recording_manager.h"
 #include "progression/tooltip_texts.h"
+#include "services/recording_manager.h"
 
 namespace wk::test {
 namespace {

@@ -29,7 +29,9 @@ public:
     }
     void Forget(const GameObject& object) { entries_.erase(&object); }
     // Drops what is remembered about freed objects.
-    void Prune() { std::erase_if(entries_, [](const auto& e) { return e.second.life.expired(); }); }
+    void Prune() {
+        std::erase_if(entries_, [](const auto& e) { return e.second.life.expired(); });
+    }
 
 private:
     struct Entry {
