@@ -1,5 +1,6 @@
 #include "services/recording_manager.h"
 
+#include <cmath>
 #include <fstream>
 #include <sstream>
 
@@ -7,6 +8,7 @@
 #include "platform/core/log.h"
 #include "platform/core/scene.h"
 #include "platform/device/device.h"
+#include "platform/input/input.h"
 #include "platform/input/replay_recorder.h"
 #include "platform/render/camera.h"
 #include "platform/render/render_group.h"
@@ -83,6 +85,8 @@ void RecordingManager::Awake() { instance = this; }
 
 void RecordingManager::OnDestroy() {
     if (instance == this) instance = nullptr;
+    Engine* engine = Engine::Current();
+    if (Input* input = engine ? engine->GetSystem<Input>() : nullptr) input->SetShutOutListener(nullptr);
 }
 
 void RecordingManager::Start() {
@@ -92,6 +96,22 @@ void RecordingManager::Start() {
     // A replay shows the panel as it was while it was recorded.
     Show(recorder && (recorder->recording() || recorder->playing()));
     if (replayLabel) replayLabel->SetEnabled(recorder && recorder->playing());
+    // A replay takes no live input; its stop button still hears the thumb, and stops the replay.
+    Engine* engine = Engine::Current();
+    Input* input = engine ? engine->GetSystem<Input>() : nullptr;
+    if (input && recorder && recorder->playing())
+        input->SetShutOutListener([this](const InputEvent& e) {
+            if (e.kind == InputEvent::Kind::Down && OnStopButton(e.position()))
+                if (ReplayRecorder* r = ReplayRecorder::Current()) r->RequestCancel();
+        });
+}
+
+bool RecordingManager::OnStopButton(Vector2 canvasAt) const {
+    const Transform* stop = objPanel ? objPanel->transform().Find("Recording") : nullptr;
+    const Camera* camera = stop ? Camera::ForLayer(stop->gameObject().layer) : nullptr;
+    if (!camera || !stop->gameObject().activeInHierarchy()) return false;
+    const Vector2 centre = camera->WorldToScreenPoint(stop->position());
+    return std::abs(canvasAt.x - centre.x) <= kButtonSize / 2 && std::abs(canvasAt.y - centre.y) <= kButtonSize / 2;
 }
 
 void RecordingManager::Show(bool recording) {

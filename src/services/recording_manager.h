@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "platform/core/component.h"
+#include "platform/core/math.h"
 
 namespace wk {
 
@@ -46,6 +47,8 @@ public:
 
 private:
     void Show(bool recording);
+    // Whether a point of the canvas is on the shown stop button.
+    bool OnStopButton(Vector2 canvasAt) const;
 };
 
 // Adds the panel and its manager to the play scene.

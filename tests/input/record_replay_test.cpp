@@ -113,6 +113,8 @@ TEST(RecordReplayTest, LiveInputIsShutOutWhileAReplayPlays) {
     input.SetScript(replay.events);
     replays.PlayFromStart(replay);
 
+    int heard = 0;
+    input.SetShutOutListener([&heard](const InputEvent&) { ++heard; });
     std::vector<std::vector<Touch>> seen;
     for (int frame = 1; frame <= 8; ++frame) {
         if (frame == 2 || frame == 7) input.Queue(InputEvent::Finger(Kind::Down, 1, {50, 60}));
@@ -121,11 +123,43 @@ TEST(RecordReplayTest, LiveInputIsShutOutWhileAReplayPlays) {
         seen.push_back(Input::touches());
     }
     EXPECT_TRUE(seen[1].empty()) << "a live touch during the replay reached it";
+    EXPECT_EQ(heard, 1) << "the replay's own controls hear the touch it shut out";
     ASSERT_EQ(seen[2].size(), 1u);
     EXPECT_EQ(seen[2][0].fingerId, 0) << "the replay's own touch plays";
     EXPECT_TRUE(engine.quitRequested()) << "closing the window is never shut out";
     EXPECT_FALSE(replays.playing());
     EXPECT_EQ(seen[6].size(), 2u) << "live input counts again after the replay";
+}
+
+// Stopping a replay in the game goes back to the player's run on the player's store, whatever the replay wrote.
+TEST(RecordReplayTest, AReplayStoppedByThePlayerGivesBackTheirStoreAndScene) {
+    Time::Reset();
+    auto players = PreferencesStore::OpenInMemory();
+    players->SetInt("gold", 538);
+    PlayerPrefs::Install(std::move(players));
+    for (const char* name : {"Replayed", "PlayersRun"})
+        if (!Scene::IsRegistered(name)) Scene::Register(name, [name](Scene& s) { s.CreateObject(name); });
+    Engine engine;
+    Input& input = engine.AddSystem(std::make_unique<Input>(engine));
+    ReplayRecorder& replays = engine.AddSystem(std::make_unique<ReplayRecorder>(engine, input, "test"));
+    ReplayFile replay;
+    replay.scene = "Replayed";
+    replay.store = {{"gold", PreferencesStore::Kind::Int, 3, 0, ""}};
+    replay.frameSeconds.assign(100, 1.f / 60.f);
+    bool told = false;
+    replays.RequestPlayback(replay, "PlayersRun", [&told](bool) { told = true; });
+    for (int frame = 1; frame <= 5; ++frame) {
+        if (frame == 4) {
+            ASSERT_TRUE(replays.playing());
+            PlayerPrefs::Get().SetInt("gold", 999);  // what the replayed run earned
+            replays.RequestCancel();
+        }
+        engine.Frame(1.f / 60.f);
+    }
+    EXPECT_FALSE(replays.playing());
+    EXPECT_EQ(engine.scene().name(), "PlayersRun");
+    EXPECT_EQ(PlayerPrefs::Get().GetInt("gold", 0), 538);
+    EXPECT_FALSE(told) << "a stopped replay has no verdict";
 }
 
 }  // namespace

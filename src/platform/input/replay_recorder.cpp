@@ -96,6 +96,29 @@ void ReplayRecorder::PlayFromStart(ReplayFile replay) {
     sceneAfter_.clear();
 }
 
+void ReplayRecorder::RequestCancel() {
+    if (!playing()) return;
+    // A replay the program was started to play ends the program; one started in the game goes back to the run.
+    if (sceneAfter_.empty())
+        engine_.RequestQuit();
+    else
+        pending_ = Pending::Cancel;
+}
+
+void ReplayRecorder::EndPlayback() {
+    playback_.reset();
+    input_.SetShutOutListener(nullptr);
+    input_.ShutLiveInput(false);
+    if (!sceneAfter_.empty()) {
+        // The replayed scene's last writes go to the replay's store, never to the player's.
+        engine_.scene().LoadScene(kBetweenScene);
+        engine_.scene().EndFrame();
+        input_.SetScript({});
+    }
+    if (playerStore_) PlayerPrefs::Install(std::move(playerStore_));
+    if (!sceneAfter_.empty()) engine_.scene().LoadScene(sceneAfter_);
+}
+
 std::optional<float> ReplayRecorder::NextFrameSeconds() const {
     if (!playback_ || playedFrames_ >= playback_->frameSeconds.size()) return std::nullopt;
     return playback_->frameSeconds[playedFrames_];
@@ -115,19 +138,14 @@ void ReplayRecorder::EndFrame() {
         current_.frameSeconds.push_back(Time::unscaledDeltaTime());
         for (const InputEvent& e : input_.applied()) current_.events.push_back({Time::frameCount(), e});
     }
-    if (playback_ && ++playedFrames_ >= playback_->frameSeconds.size()) {
+    if (playback_ && pending_ == Pending::Cancel) {
+        pending_ = Pending::None;
+        Log::Info("replay: stopped by the player");
+        EndPlayback();
+    } else if (playback_ && ++playedFrames_ >= playback_->frameSeconds.size()) {
         const bool same = ReplayDigest(engine_.scene()) == playback_->digest;
         Log::Info("replay: {}", same ? "the run ended as recorded" : "the run ended differently than recorded");
-        playback_.reset();
-        input_.ShutLiveInput(false);
-        if (!sceneAfter_.empty()) {
-            // The replayed scene's last writes go to the replay's store, never to the player's.
-            engine_.scene().LoadScene(kBetweenScene);
-            engine_.scene().EndFrame();
-            input_.SetScript({});
-        }
-        if (playerStore_) PlayerPrefs::Install(std::move(playerStore_));
-        if (!sceneAfter_.empty()) engine_.scene().LoadScene(sceneAfter_);
+        EndPlayback();
         if (onPlayed_) onPlayed_(same);
     }
 
