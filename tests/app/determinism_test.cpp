@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/run_binary.h"
+#include "platform/core/sanitized_build.h"
 #include "support/temp_folder.h"
 
 namespace wk::test {
@@ -73,13 +74,17 @@ TEST(Determinism, ARecordedRunReplaysToTheSameDigest) {
 }
 
 // The autopilot thumb plays twenty minutes with deaths and retries; half the runs also capture pictures and a
-// scene dump. Addresses differ from run to run, and drawing allocates, so anything that follows freed objects
-// or orders by address shows up as a different digest.
+// scene dump, and each keeps its save in a folder whose name is another length. What a process allocates (a
+// path, a picture) moves where objects land, so anything that follows freed objects or orders by address shows
+// up as a different digest.
 TEST(Determinism, TheSamePlayTenTimesEndsAlikeWithAndWithoutPicturesAndDumps) {
+#ifdef WENDELKIN_SANITIZED_ALLOCATOR
+    GTEST_SKIP() << "hours of play under the sanitizer; the release and clang builds play it";
+#endif
     const std::string dir = FreshDataDir("ten");
     std::vector<std::future<RunResult>> runs;
     for (int i = 0; i < 10; ++i) {
-        const std::string tag = dir + "/" + std::to_string(i);
+        const std::string tag = dir + "/" + std::string(static_cast<size_t>(i) + 1, 'n');
         std::string arguments =
             "--headless --scene MainScene --autopilot average --seed 1 --frames 72001 "
             "--print-state --data-dir " +
@@ -97,10 +102,13 @@ TEST(Determinism, TheSamePlayTenTimesEndsAlikeWithAndWithoutPicturesAndDumps) {
     }
     ASSERT_FALSE(digests.front().empty());
     for (size_t i = 1; i < digests.size(); ++i) EXPECT_EQ(digests[i], digests.front()) << "run " << i;
-    EXPECT_TRUE(std::filesystem::exists(dir + "/1-scene.json"));
+    EXPECT_TRUE(std::filesystem::exists(dir + "/nn-scene.json"));
 }
 
 TEST(Determinism, SimulateGivesTheSameReportForTheSameArguments) {
+#ifdef WENDELKIN_SANITIZED_ALLOCATOR
+    GTEST_SKIP() << "hours of play under the sanitizer; the release and clang builds play it";
+#endif
     // simulate keeps its workers' saves under the temporary folder: this test's own.
     const std::string dir = FreshDataDir("simulate");
     setenv("TMPDIR", dir.c_str(), 1);
