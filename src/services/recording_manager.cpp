@@ -1,5 +1,6 @@
 #include "services/recording_manager.h"
 
+#include <cmath>
 #include <fstream>
 #include <sstream>
 
@@ -7,10 +8,15 @@
 #include "platform/core/log.h"
 #include "platform/core/scene.h"
 #include "platform/device/device.h"
+#include "platform/input/input.h"
 #include "platform/input/replay_recorder.h"
+#include "platform/render/camera.h"
+#include "platform/render/render_group.h"
 #include "platform/ui/button.h"
+#include "platform/ui/label.h"
 #include "platform/ui/ui_builder.h"
 #include "platform/ui/ui_sprite.h"
+#include "play/scene_art.h"
 
 namespace wk {
 
@@ -19,9 +25,17 @@ RecordingManager* RecordingManager::instance = nullptr;
 namespace {
 constexpr const char* kPlayScene = "MainScene";
 constexpr const char* kExtension = ".wkreplay";
-constexpr float kButtonSize = 84.f;
+constexpr float kButtonSize = 76.f;
 constexpr float kIconShare = 0.55f;
-constexpr Vector2 kPanelAt{-300, 300};
+// In the control panel under the road, either side of the speed buttons: out of the field a thumb taps to fight.
+constexpr Vector2 kPanelAt{-292, -335};
+constexpr float kReplayButtonX = 586.f;
+// Above every panel of the play scene: the question is answered before anything else is touched.
+constexpr int kConfirmDepth = 900;
+constexpr Vector2 kConfirmFrame{580, 320};
+constexpr float kConfirmBorder = 40.f;
+const Color kLabelInk{0.22f, 0.13f, 0.08f, 1};
+const Color kReplayInk{1.f, 0.86f, 0.35f, 1};
 
 void ShowChild(GameObject* panel, const char* child, bool shown) {
     if (!panel) return;
@@ -37,12 +51,42 @@ Button& RoundButton(Transform& parent, const char* name, const char* colour, con
         .depth = 1;
     return button;
 }
+
+Button& TextButton(Transform& parent, const char* name, Vector2 at, const char* colour, const char* key,
+                   std::function<void()> onClick) {
+    return Ui::MakeButton(parent, name, at, std::string("button_") + colour + "_medium", {220, 92}, key,
+                          std::move(onClick), kConfirmBorder);
+}
+
+// "Start recording?": Record restarts the run, so it is asked for first. A dimmed backdrop takes every press.
+GameObject& BuildConfirm(Transform& parent, RecordingManager& manager) {
+    GameObject& confirm = Ui::CreateObject(parent, "RecordConfirm");
+    confirm.AddComponent<RenderGroup>().depth = kConfirmDepth;
+    auto& dim = Ui::CreateObject(confirm.transform(), "Backdrop").AddComponent<UiSprite>();
+    dim.texture = SceneArt::StandIn(SceneArt::Kind::White);
+    dim.width = Camera::kCanvasWidth;
+    dim.height = Camera::kCanvasHeight;
+    dim.color = {0.08f, 0.05f, 0.10f, 0.62f};
+    dim.blocksPresses = true;
+    dim.depth = -2;
+    Ui::MakeSprite(confirm.transform(), "Frame", {}, "panel", kConfirmFrame, kConfirmBorder).depth = -1;
+    Label& ask = Ui::MakeLocalizedLabel(confirm.transform(), "Label", {0, 60}, "RecordConfirm", 34, kLabelInk);
+    ask.overflow = Label::Overflow::ShrinkContent;
+    ask.width = kConfirmFrame.x - 80;
+    ask.height = 140;
+    TextButton(confirm.transform(), "RecordYes", {-125, -90}, "green", "Yes", [&manager] { manager.ConfirmRecord(); });
+    TextButton(confirm.transform(), "RecordNo", {125, -90}, "red", "No", [&manager] { manager.CancelRecord(); });
+    confirm.SetActive(false);
+    return confirm;
+}
 }  // namespace
 
 void RecordingManager::Awake() { instance = this; }
 
 void RecordingManager::OnDestroy() {
     if (instance == this) instance = nullptr;
+    Engine* engine = Engine::Current();
+    if (Input* input = engine ? engine->GetSystem<Input>() : nullptr) input->SetShutOutListener(nullptr);
 }
 
 void RecordingManager::Start() {
@@ -51,6 +95,23 @@ void RecordingManager::Start() {
     isReplay = Newest().has_value();
     // A replay shows the panel as it was while it was recorded.
     Show(recorder && (recorder->recording() || recorder->playing()));
+    if (replayLabel) replayLabel->SetEnabled(recorder && recorder->playing());
+    // A replay takes no live input; its stop button still hears the thumb, and stops the replay.
+    Engine* engine = Engine::Current();
+    Input* input = engine ? engine->GetSystem<Input>() : nullptr;
+    if (input && recorder && recorder->playing())
+        input->SetShutOutListener([this](const InputEvent& e) {
+            if (e.kind == InputEvent::Kind::Down && OnStopButton(e.position()))
+                if (ReplayRecorder* r = ReplayRecorder::Current()) r->RequestCancel();
+        });
+}
+
+bool RecordingManager::OnStopButton(Vector2 canvasAt) const {
+    const Transform* stop = objPanel ? objPanel->transform().Find("Recording") : nullptr;
+    const Camera* camera = stop ? Camera::ForLayer(stop->gameObject().layer) : nullptr;
+    if (!camera || !stop->gameObject().activeInHierarchy()) return false;
+    const Vector2 centre = camera->WorldToScreenPoint(stop->position());
+    return std::abs(canvasAt.x - centre.x) <= kButtonSize / 2 && std::abs(canvasAt.y - centre.y) <= kButtonSize / 2;
 }
 
 void RecordingManager::Show(bool recording) {
@@ -60,11 +121,22 @@ void RecordingManager::Show(bool recording) {
 }
 
 void RecordingManager::StartRecord() {
+    const ReplayRecorder* recorder = ReplayRecorder::Current();
+    if (!recorder || recorder->recording() || recorder->playing() || !objConfirm) return;
+    objConfirm->SetActive(true);
+}
+
+void RecordingManager::ConfirmRecord() {
+    if (objConfirm) objConfirm->SetActive(false);
     ReplayRecorder* recorder = ReplayRecorder::Current();
     if (!recorder || recorder->recording() || recorder->playing()) return;
     isReplay = false;
     Show(true);
     recorder->RequestStart(kPlayScene);
+}
+
+void RecordingManager::CancelRecord() {
+    if (objConfirm) objConfirm->SetActive(false);
 }
 
 void RecordingManager::StopRecord() {
@@ -130,8 +202,17 @@ void BuildRecordingPanel(Scene& scene) {
         .SetActive(false);
     Button& replay =
         RoundButton(panel.transform(), "RecordReplay", "green", "play", [&manager] { manager.ReplayRecord(); });
-    replay.transform().SetLocalPosition({kButtonSize + 12.f, 0, 0});
+    replay.transform().SetLocalPosition({kReplayButtonX, 0, 0});
     replay.gameObject().SetActive(false);
+    manager.objConfirm = &BuildConfirm(mainUI->transform(), manager);
+    // Under the top bar, where nothing of the run is drawn: what plays is a replay, not the player's run.
+    Label& label =
+        Ui::MakeLocalizedLabel(mainUI->transform(), "ReplayLabel", {0, 470}, "ReplayPlaying", 44, kReplayInk);
+    label.effect = Label::Effect::Outline;
+    label.effectColor = kLabelInk;
+    // Shown by its drawing alone: the replay's state is the recording's, label or not.
+    label.SetEnabled(false);
+    manager.replayLabel = &label;
 }
 
 }  // namespace wk

@@ -13,8 +13,9 @@ namespace {
 // A run that starts a recording from the panel, plays a little and stops it.
 std::string Record(const TempFolder& folder) {
     const std::string script = folder.File("record.script");
-    std::ofstream(script) << "30 press RecordStart\n60 press GoButton\n200 tap 307 579\n400 press SkillButton\n"
-                             "600 press Recording\n";
+    std::ofstream(script)
+        << "30 press RecordStart\n40 press RecordYes\n60 press GoButton\n200 tap 307 579\n400 press SkillButton\n"
+           "600 press Recording\n";
     EXPECT_TRUE(TutorialsSeen(folder.File("save")));
     const RunResult r = RunWendelkin("--headless --scene MainScene --frames 700 --script " + script + " --data-dir " +
                                      folder.File("save"));
@@ -46,6 +47,37 @@ TEST(Replay, ARecordedRunPlaysBackToItsDigestEvenAfterTheSaveChanged) {
         RunWendelkin("--headless --replay " + folder.File("tampered.wkreplay") + " --data-dir " + folder.File("t"));
     EXPECT_EQ(changed.exitCode, 1) << changed.output;
     EXPECT_NE(changed.output.find("ended differently"), std::string::npos);
+}
+
+// The replay button plays the newest replay on a store of its own: what the replayed run earns or loses never
+// reaches the player's save, before, during or after it.
+TEST(Replay, PlayingAReplayInTheGameLeavesThePlayersSaveAsItWas) {
+    TempFolder folder;
+    ASSERT_FALSE(Record(folder).empty());
+    const std::string save = " --data-dir " + folder.File("save");
+    ASSERT_EQ(RunWendelkin("prefs set gold long 123456" + save).exitCode, 0);
+    const std::string script = folder.File("replay.script");
+    std::ofstream(script) << "30 press RecordReplay\n";
+    const RunResult r = RunWendelkin("--headless --scene MainScene --frames 800 --script " + script + save);
+    EXPECT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_NE(r.output.find("replay: the run ended as recorded"), std::string::npos) << r.output;
+    const RunResult gold = RunWendelkin("prefs get gold" + save);
+    EXPECT_NE(gold.output.find("123456"), std::string::npos) << gold.output;
+}
+
+// A stray tap on Record must not restart the run: it asks first, and only Yes records.
+TEST(Replay, RecordAsksBeforeItRestartsTheRun) {
+    for (const char* answer : {"", "40 press RecordNo\n"}) {
+        TempFolder folder;
+        const std::string script = folder.File("stray.script");
+        std::ofstream(script) << "30 press RecordStart\n" << answer << "100 press Recording\n";
+        ASSERT_TRUE(TutorialsSeen(folder.File("save")));
+        const RunResult r = RunWendelkin("--headless --scene MainScene --frames 200 --script " + script +
+                                         " --data-dir " + folder.File("save"));
+        EXPECT_EQ(r.exitCode, 0) << r.output;
+        EXPECT_EQ(r.output.find("replay written"), std::string::npos) << "answer: " << answer << "\n" << r.output;
+        EXPECT_FALSE(std::filesystem::exists(folder.File("save") + "/replays")) << "answer: " << answer;
+    }
 }
 
 TEST(Replay, ADamagedReplayIsRefusedWithAClearMessage) {

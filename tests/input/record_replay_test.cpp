@@ -9,7 +9,9 @@
 #include "platform/input/input_recorder.h"
 #include "platform/input/input_script.h"
 #include "platform/input/key_names.h"
+#include "platform/input/replay_recorder.h"
 #include "platform/render/camera.h"
+#include "platform/store/preferences_store.h"
 
 namespace wk::test {
 namespace {
@@ -95,6 +97,69 @@ TEST(RecordReplayTest, ARecordedSessionReplaysToTheSameTouchesAndKeysEveryFrame)
     EXPECT_TRUE(played[9].paused);
     EXPECT_EQ(recording.str().find(" press "), std::string::npos);
     EXPECT_EQ(recording.str().find(" tap "), std::string::npos);
+}
+
+// A replay plays what it recorded and nothing else: a thumb on the screen meanwhile must not reach it, yet the
+// window can still be closed, and once the replay has played live input counts again.
+TEST(RecordReplayTest, LiveInputIsShutOutWhileAReplayPlays) {
+    Time::Reset();
+    PlayerPrefs::Install(PreferencesStore::OpenInMemory());
+    Engine engine;
+    Input& input = engine.AddSystem(std::make_unique<Input>(engine));
+    ReplayRecorder& replays = engine.AddSystem(std::make_unique<ReplayRecorder>(engine, input, "test"));
+    ReplayFile replay;
+    replay.frameSeconds.assign(6, 1.f / 60.f);
+    replay.events = InputScript::Parse("3 down 0 300 400\n").events;
+    input.SetScript(replay.events);
+    replays.PlayFromStart(replay);
+
+    int heard = 0;
+    input.SetShutOutListener([&heard](const InputEvent&) { ++heard; });
+    std::vector<std::vector<Touch>> seen;
+    for (int frame = 1; frame <= 8; ++frame) {
+        if (frame == 2 || frame == 7) input.Queue(InputEvent::Finger(Kind::Down, 1, {50, 60}));
+        if (frame == 5) input.Queue(InputEvent::Signal(Kind::Quit));
+        engine.Frame(1.f / 60.f);
+        seen.push_back(Input::touches());
+    }
+    EXPECT_TRUE(seen[1].empty()) << "a live touch during the replay reached it";
+    EXPECT_EQ(heard, 1) << "the replay's own controls hear the touch it shut out";
+    ASSERT_EQ(seen[2].size(), 1u);
+    EXPECT_EQ(seen[2][0].fingerId, 0) << "the replay's own touch plays";
+    EXPECT_TRUE(engine.quitRequested()) << "closing the window is never shut out";
+    EXPECT_FALSE(replays.playing());
+    EXPECT_EQ(seen[6].size(), 2u) << "live input counts again after the replay";
+}
+
+// Stopping a replay in the game goes back to the player's run on the player's store, whatever the replay wrote.
+TEST(RecordReplayTest, AReplayStoppedByThePlayerGivesBackTheirStoreAndScene) {
+    Time::Reset();
+    auto players = PreferencesStore::OpenInMemory();
+    players->SetInt("gold", 538);
+    PlayerPrefs::Install(std::move(players));
+    for (const char* name : {"Replayed", "PlayersRun"})
+        if (!Scene::IsRegistered(name)) Scene::Register(name, [name](Scene& s) { s.CreateObject(name); });
+    Engine engine;
+    Input& input = engine.AddSystem(std::make_unique<Input>(engine));
+    ReplayRecorder& replays = engine.AddSystem(std::make_unique<ReplayRecorder>(engine, input, "test"));
+    ReplayFile replay;
+    replay.scene = "Replayed";
+    replay.store = {{"gold", PreferencesStore::Kind::Int, 3, 0, ""}};
+    replay.frameSeconds.assign(100, 1.f / 60.f);
+    bool told = false;
+    replays.RequestPlayback(replay, "PlayersRun", [&told](bool) { told = true; });
+    for (int frame = 1; frame <= 5; ++frame) {
+        if (frame == 4) {
+            ASSERT_TRUE(replays.playing());
+            PlayerPrefs::Get().SetInt("gold", 999);  // what the replayed run earned
+            replays.RequestCancel();
+        }
+        engine.Frame(1.f / 60.f);
+    }
+    EXPECT_FALSE(replays.playing());
+    EXPECT_EQ(engine.scene().name(), "PlayersRun");
+    EXPECT_EQ(PlayerPrefs::Get().GetInt("gold", 0), 538);
+    EXPECT_FALSE(told) << "a stopped replay has no verdict";
 }
 
 }  // namespace

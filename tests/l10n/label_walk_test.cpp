@@ -26,6 +26,7 @@
 #include "progression/tooltip_texts.h"
 #include "services/achievements_screen.h"
 #include "services/leaderboards_screen.h"
+#include "services/recording_manager.h"
 #include "services/saved_game_picker.h"
 #include "services/service_ui_kit.h"
 #include "services/sign_in_notice.h"
@@ -160,6 +161,18 @@ const std::vector<Stop>& Stops() {
         {"monster-tooltips", kMainSceneName, RowIds("monster.csv", [](auto... a) { return LoadMonsterData(a...); }),
          [](const std::string& id) { Tooltip::Show(TooltipText::Monster(Game().monsterArray, id)); }},
         {"go-to-menu", kMainSceneName, {}, [](const std::string&) { Show(Game().objGotoMenu); }},
+        // The recording panel's question, then the label a replay shows.
+        {"record",
+         kMainSceneName,
+         {"confirm", "replay-label"},
+         [](const std::string& key) {
+             if (key == "confirm") {
+                 BuildRecordingPanel(Engine::Current()->scene());
+                 Show(RecordingManager::instance->objConfirm);
+             } else {
+                 RecordingManager::instance->replayLabel->SetEnabled(true);
+             }
+         }},
         {"game-over", kMainSceneName, {}, [](const std::string&) { Game().GameOverSetData(); }},
         {"break-time", kMainSceneName, {}, [](const std::string&) { Show(Game().objBreaktime); }},
         {"ending-good",

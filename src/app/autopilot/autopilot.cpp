@@ -180,19 +180,26 @@ void Autopilot::Observe(GameManager& game, CharacterManager& hero) {
             {report_.seconds, level, report_.goldEarned, static_cast<int32_t>(report_.deaths.size())});
 
     // Monsters newly in the air are knock-ups; ones back on the ground are forgotten.
+    airborne_.clear();
+    if (frame_ % kSampleFrames == 0) {
+        airSince_.Prune();
+        lastTap_.Prune();
+        roadSeen_.Prune();
+    }
     if (!game.stagePool) return;
     for (int i = 0; i < game.stagePool->childCount(); ++i) {
         GameObject& o = game.stagePool->GetChild(i).gameObject();
         const auto* m = o.activeInHierarchy() ? o.GetComponent<MonsterManager>() : nullptr;
-        const bool airborne = m && m->monState == MonState::AIR;
-        if (airborne && !airSince_.count(&o)) {
-            airSince_[&o] = frame_;
-            ++report_.knockUps;
-            report_.earlyKnockUps += level <= kEarlyLevels;
-            if (report_.secondsToFirstKnockUp < 0) report_.secondsToFirstKnockUp = report_.seconds;
-        } else if (!airborne) {
-            airSince_.erase(&o);
+        if (!m || m->monState != MonState::AIR) {
+            airSince_.Forget(o);
+            continue;
         }
+        airborne_.push_back(&o);
+        if (airSince_.Find(o)) continue;
+        airSince_.Remember(o, frame_);
+        ++report_.knockUps;
+        report_.earlyKnockUps += level <= kEarlyLevels;
+        if (report_.secondsToFirstKnockUp < 0) report_.secondsToFirstKnockUp = report_.seconds;
     }
 }
 
@@ -231,7 +238,7 @@ void Autopilot::Act(GameManager& game, CharacterManager& hero) {
 
     if (hero.curHp < hero.hpMax * skill_.potionShare && hero.hpPotionCount > 0)
         Press("HPPotionButton", kButtonCooldownFrames);
-    if (skill_.usesSkillStrike && hero.curMp < hero.mpCost && hero.manaPotionCount > 0 && airSince_.size() >= 2)
+    if (skill_.usesSkillStrike && hero.curMp < hero.mpCost && hero.manaPotionCount > 0 && airborne_.size() >= 2)
         Press("ManaPotionButton", kButtonCooldownFrames);
     if (skill_.usesSkillStrike && hero.curMp >= hero.mpCost && hero.SkillButtonEnabled()) {
         const int crowd = CrowdAroundLeftmost(game);
@@ -253,10 +260,6 @@ bool Autopilot::Wants(GameManager& game, const GameObject& object) {
 bool Autopilot::TapRoadTreasure(GameManager& game, CharacterManager& hero) {
     const Camera* camera = Camera::main();
     if (!camera || !game.stagePool) return false;
-    if (sceneGame_ != &game) {
-        sceneGame_ = &game;
-        roadSeen_.clear();
-    }
     const bool ownsOne = game.GetArtifactCount(10) > 0;
     GameObject* target = nullptr;
     for (int i = 0; i < game.stagePool->childCount(); ++i) {
@@ -267,15 +270,14 @@ bool Autopilot::TapRoadTreasure(GameManager& game, CharacterManager& hero) {
         const bool waiting = o.activeInHierarchy() && (deco ? !deco->IsBroken() : !chest->bOpened);
         const Vector2 at = camera->WorldToScreenPoint(o.transform().position());
         if (!waiting || at.x < 0 || at.x >= Camera::kCanvasWidth) {
-            if (!waiting) roadSeen_.erase(&o);
+            if (!waiting) roadSeen_.Forget(o);
             continue;
         }
-        auto it = roadSeen_.find(&o);
-        if (it == roadSeen_.end()) it = roadSeen_.emplace(&o, std::pair{frame_, Wants(game, o)}).first;
-        const auto [since, wanted] = it->second;
+        const auto* seen = roadSeen_.Find(o);
+        if (!seen) seen = &roadSeen_.Remember(o, {frame_, Wants(game, o)});
+        const auto [since, wanted] = *seen;
         if (!wanted || target || frame_ - since < skill_.reactionFrames) continue;
-        if (auto last = lastTap_.find(&o); last != lastTap_.end() && frame_ - last->second < skill_.tapGapFrames)
-            continue;
+        if (const int64_t* last = lastTap_.Find(o); last && frame_ - *last < skill_.tapGapFrames) continue;
         if (chest) {
             if (hero.keyCount <= 0) continue;
             // Chasing the chest deed: leave the first ten chests of a life closed.
@@ -286,7 +288,7 @@ bool Autopilot::TapRoadTreasure(GameManager& game, CharacterManager& hero) {
         target = &o;
     }
     if (!target) return false;
-    lastTap_[target] = frame_;
+    lastTap_.Remember(*target, frame_);
     TapObject(*target);
     return true;
 }
@@ -349,11 +351,10 @@ bool Autopilot::TapAirborne() {
     if (!camera) return false;
     std::normal_distribution<float> aim(0.f, skill_.aimErrorPixels);
     std::uniform_int_distribution<int> percent(0, 99);
-    for (const auto& [monster, since] : airSince_) {
-        if (frame_ - since < skill_.reactionFrames) continue;
-        if (auto it = lastTap_.find(monster); it != lastTap_.end() && frame_ - it->second < skill_.tapGapFrames)
-            continue;
-        lastTap_[monster] = frame_;
+    for (const GameObject* monster : airborne_) {
+        if (frame_ - *airSince_.Find(*monster) < skill_.reactionFrames) continue;
+        if (const int64_t* last = lastTap_.Find(*monster); last && frame_ - *last < skill_.tapGapFrames) continue;
+        lastTap_.Remember(*monster, frame_);
         Vector2 at = camera->WorldToScreenPoint(monster->transform().position());
         if (percent(rng_) < skill_.missPercent) at.y -= 200.f;  // a thumb that lands in the sky (screen y grows down)
         Tap(at.x + aim(rng_), at.y + aim(rng_));

@@ -5,7 +5,9 @@
 #include <random>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
+#include "app/autopilot/object_memory.h"
 #include "app/autopilot/run_report.h"
 #include "app/autopilot/shop_visit.h"
 #include "platform/core/engine.h"
@@ -77,11 +79,12 @@ private:
     std::mt19937 rng_;
     RunReport report_;
     int64_t frame_ = 0;
-    // When each airborne monster was first seen in the air, and last tapped.
-    std::unordered_map<const GameObject*, int64_t> airSince_, lastTap_;
+    // The monsters in the air this frame, in the road's order, when each was first seen there, and when each
+    // object was last tapped.
+    std::vector<const GameObject*> airborne_;
+    ObjectMemory<int64_t> airSince_, lastTap_;
     // Decorations and chests on screen: when each was first seen, and whether the thumb goes for it.
-    std::unordered_map<const GameObject*, std::pair<int64_t, bool>> roadSeen_;
-    const GameManager* sceneGame_ = nullptr;
+    ObjectMemory<std::pair<int64_t, bool>> roadSeen_;
     std::unordered_map<std::string, int64_t> lastPress_;
     int64_t lastGold_ = -1;
     int32_t lastGems_ = -1;

@@ -302,7 +302,10 @@ int RunHost(const HostOptions& options, const std::string& defaultScene,
                                   : options.frames.value_or(options.headless ? kDefaultHeadlessFrames : -1);
     uint64_t last = SDL_GetPerformanceCounter();
     int exitCode = 0;
+    // The program's own count of frames: a recording or a replay restarts the game's clocks, not this.
+    int64_t played = 0;
     for (int64_t frame = 1; budget < 0 || frame <= budget; ++frame) {
+        played = frame;
         float seconds = kHeadlessFrame;
         if (window) {
             PumpWindowEvents(*window, *gamepads, input);
@@ -335,7 +338,7 @@ int RunHost(const HostOptions& options, const std::string& defaultScene,
             if (spent < kHeadlessFrame) SDL_Delay(static_cast<uint32_t>((kHeadlessFrame - spent) * 1000.0));
         }
     }
-    duties.Run(engine, Time::frameCount(), true);
+    duties.Run(engine, played, true);
     if (replay) {
         const std::string ended = ReplayDigest(engine.scene());
         const bool same = ended == replay->digest;

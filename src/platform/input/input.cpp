@@ -66,6 +66,12 @@ void Input::BeginFrame() {
     due.clear();
     due.insert(due.end(), std::make_move_iterator(carried_.begin()), std::make_move_iterator(carried_.end()));
     carried_.clear();
+    if (liveShut_)
+        std::erase_if(live_, [this](const InputEvent& e) {
+            if (e.kind == Kind::Quit) return false;
+            if (shutOut_) shutOut_(e);
+            return true;
+        });
     due.insert(due.end(), std::make_move_iterator(live_.begin()), std::make_move_iterator(live_.end()));
     live_.clear();
     for (; nextScripted_ < script_.size() && script_[nextScripted_].frame <= Time::frameCount(); ++nextScripted_)

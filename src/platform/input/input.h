@@ -1,6 +1,7 @@
 #pragma once
 // Touches and keys for game code. Events from the platform (Queue) and from a script (SetScript) are applied
 // at the start of each frame, before any game code runs; what was applied is kept for the recorder.
+#include <functional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -37,6 +38,10 @@ public:
     void Queue(InputEvent event);
     // Replaces the script; its events apply at the start of their frame (one already past applies at once).
     void SetScript(std::vector<ScriptedEvent> events);
+    // While shut, live events are dropped (a quit still goes through): a replay plays only what it recorded.
+    // Each one dropped is handed to the listener, if there is one, so the replay's own controls hear the thumb.
+    void ShutLiveInput(bool shut) { liveShut_ = shut; }
+    void SetShutOutListener(std::function<void(const InputEvent&)> listener) { shutOut_ = std::move(listener); }
 
     // The primitive events (down, move, up, key down, key up, background, foreground, quit) applied at the
     // start of this frame, in order: replaying them at the same frames gives the same touches and keys.
@@ -54,6 +59,8 @@ private:
     Engine& engine_;
     InputState state_;
     std::vector<InputEvent> live_;
+    bool liveShut_ = false;
+    std::function<void(const InputEvent&)> shutOut_;
     std::vector<InputEvent> carried_;  // deferred events and the second halves of taps and key strokes
     std::vector<InputEvent> due_;      // this frame's events, the storage kept between frames
     std::vector<InputEvent> applied_;

@@ -91,8 +91,32 @@ void ReplayRecorder::RequestPlayback(ReplayFile replay, std::string sceneAfter, 
 
 void ReplayRecorder::PlayFromStart(ReplayFile replay) {
     playback_ = std::move(replay);
+    input_.ShutLiveInput(true);
     playedFrames_ = 0;
     sceneAfter_.clear();
+}
+
+void ReplayRecorder::RequestCancel() {
+    if (!playing()) return;
+    // A replay the program was started to play ends the program; one started in the game goes back to the run.
+    if (sceneAfter_.empty())
+        engine_.RequestQuit();
+    else
+        pending_ = Pending::Cancel;
+}
+
+void ReplayRecorder::EndPlayback() {
+    playback_.reset();
+    input_.SetShutOutListener(nullptr);
+    input_.ShutLiveInput(false);
+    if (!sceneAfter_.empty()) {
+        // The replayed scene's last writes go to the replay's store, never to the player's.
+        engine_.scene().LoadScene(kBetweenScene);
+        engine_.scene().EndFrame();
+        input_.SetScript({});
+    }
+    if (playerStore_) PlayerPrefs::Install(std::move(playerStore_));
+    if (!sceneAfter_.empty()) engine_.scene().LoadScene(sceneAfter_);
 }
 
 std::optional<float> ReplayRecorder::NextFrameSeconds() const {
@@ -114,15 +138,14 @@ void ReplayRecorder::EndFrame() {
         current_.frameSeconds.push_back(Time::unscaledDeltaTime());
         for (const InputEvent& e : input_.applied()) current_.events.push_back({Time::frameCount(), e});
     }
-    if (playback_ && ++playedFrames_ >= playback_->frameSeconds.size()) {
+    if (playback_ && pending_ == Pending::Cancel) {
+        pending_ = Pending::None;
+        Log::Info("replay: stopped by the player");
+        EndPlayback();
+    } else if (playback_ && ++playedFrames_ >= playback_->frameSeconds.size()) {
         const bool same = ReplayDigest(engine_.scene()) == playback_->digest;
         Log::Info("replay: {}", same ? "the run ended as recorded" : "the run ended differently than recorded");
-        playback_.reset();
-        if (playerStore_) PlayerPrefs::Install(std::move(playerStore_));
-        if (!sceneAfter_.empty()) {
-            input_.SetScript({});
-            engine_.scene().LoadScene(sceneAfter_);
-        }
+        EndPlayback();
         if (onPlayed_) onPlayed_(same);
     }
 
@@ -153,6 +176,7 @@ void ReplayRecorder::EndFrame() {
         playerStore_ = PlayerPrefs::Release();
         PlayerPrefs::Install(ReplayStore(playback_->store));
         input_.SetScript(playback_->events);
+        input_.ShutLiveInput(true);
         Restart(playback_->scene, playback_->seed);
     }
 }

@@ -39,6 +39,10 @@ public:
     // `sceneAfter` loads, and `done` hears whether it ended as recorded.
     void RequestPlayback(ReplayFile replay, std::string sceneAfter, std::function<void(bool)> done);
 
+    // The player stops the replay playing: at the end of this frame it ends as one that has played (without a
+    // verdict); a replay the program was started with ends the program.
+    void RequestCancel();
+
     // The program itself plays `replay` from its first frame (--replay): nothing is restarted or put back.
     void PlayFromStart(ReplayFile replay);
 
@@ -50,8 +54,10 @@ public:
     void EndFrame() override;
 
 private:
-    enum class Pending { None, Clear, Start, Stop, Play };
+    enum class Pending { None, Clear, Start, Stop, Play, Cancel };
     void Restart(const std::string& scene, uint32_t seed);
+    // The player's store and, in the game, the scene after the replay come back.
+    void EndPlayback();
 
     Engine& engine_;
     Input& input_;
