@@ -176,6 +176,7 @@ void PrintUsage(std::ostream& out) {
            "       wendelkin prefs list|get|set|verify|raw ... [--data-dir DIR]\n"
            "       wendelkin csv-grid FILE [--json]\n"
            "       wendelkin simulate [--mode Story|Endless] [--runs N] [--seed S] [--skill novice|average|expert]\n"
+           "                [--player stops|shopper|never-juggles|never-shops]\n"
            "                [--json FILE] [--minutes M] [--workers W] [--career K]\n"
            "       wendelkin service list [--data-dir DIR]\n"
            "options:\n"
