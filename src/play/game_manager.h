@@ -22,6 +22,7 @@
 #include "platform/ui/language_choice.h"
 #include "play/artifact_hooks.h"
 #include "play/options_window.h"
+#include "play/caption_lanes.h"
 #include "play/result_data.h"
 #include "play/shop_hooks.h"
 
@@ -189,6 +190,8 @@ public:
     GameObject* objBuyPotion = nullptr;
     // The ring and arrow the air tip puts on the knocked monster (a road object, drawn with it).
     GameObject* objTipAirMarker = nullptr;
+    // Where the next damage number over a target goes while others still show over it.
+    DamageStagger damageStagger;
     GameObject* objOptionWindow = nullptr;
     // The options panel that keeps the settings; the scene's builder wires it (none: the window only shows).
     OptionsWindow* optionsWindow = nullptr;

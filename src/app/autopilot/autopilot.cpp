@@ -38,6 +38,8 @@ constexpr int kSecretSpotGapFrames = 5 * 60;
 constexpr int32_t kEarlyLevels = 5;
 // A thumb that slips lands this far from where it meant to (canvas pixels): far enough to find a button.
 constexpr float kSlipNear = 60.f, kSlipFar = 220.f;
+// The speed the player walks at (2x); a slip onto another speed button is put right.
+constexpr int32_t kPlayedSpeed = 10;
 // A shopper looks in the shop at most this often during play.
 constexpr int kShopGapFrames = 15 * 60;
 // The menu as a new player walks it, the step nearest the run first: each is a panel and the button tapped.
@@ -211,6 +213,8 @@ void Autopilot::Observe(GameManager& game, CharacterManager& hero) {
         ++report_.airStrikes;
         report_.earlyAirStrikes += level <= kEarlyLevels;
         if (report_.secondsToFirstAirStrike < 0) report_.secondsToFirstAirStrike = report_.seconds;
+        if (report_.secondsToAirTip >= 0 && report_.secondsToFirstAirStrikeAfterTip < 0)
+            report_.secondsToFirstAirStrikeAfterTip = report_.seconds - report_.secondsToAirTip;
         report_.longestHitChain = std::max(report_.longestHitChain, game.hitCount);
     }
     lastHitTime_ = game.timeHit;
@@ -313,6 +317,8 @@ void Autopilot::Act(GameManager& game, CharacterManager& hero) {
     if (hero.charState == CharState::DEAD || game.gameState != GameState::PLAY) return;
     // One thing a frame, as one thumb does.
     if (!game.bScroll && ActiveNamed(scene, "GoButton") && Press("GoButton", kButtonCooldownFrames * 2)) return;
+    // A slip that changed the speed is put right: the player plays at 2x.
+    if (hero.speed != kPlayedSpeed && Press("2xButton", kButtonCooldownFrames * 2)) return;
     if (hero.curHp < hero.hpMax * skill_.potionShare && hero.hpPotionCount > 0 &&
         Press("HPPotionButton", kButtonCooldownFrames))
         return;

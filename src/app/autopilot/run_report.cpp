@@ -37,6 +37,7 @@ void to_json(nlohmann::json& j, const RunReport& r) {
          {"secondsToAirTip", r.secondsToAirTip},
          {"secondsToFirstAirStrike", r.secondsToFirstAirStrike},
          {"secondsToFirstUpgrade", r.secondsToFirstUpgrade},
+         {"secondsToFirstAirStrikeAfterTip", r.secondsToFirstAirStrikeAfterTip},
          {"earlyAirStrikes", r.earlyAirStrikes},
          {"airStrikeDamage", r.airStrikeDamage},
          {"otherDamage", r.otherDamage},
@@ -82,6 +83,7 @@ void from_json(const nlohmann::json& j, RunReport& r) {
     r.secondsToAirTip = j.value("secondsToAirTip", -1.f);
     r.secondsToFirstAirStrike = j.value("secondsToFirstAirStrike", -1.f);
     r.secondsToFirstUpgrade = j.value("secondsToFirstUpgrade", -1.f);
+    r.secondsToFirstAirStrikeAfterTip = j.value("secondsToFirstAirStrikeAfterTip", -1.f);
     r.earlyAirStrikes = j.value("earlyAirStrikes", 0);
     r.airStrikeDamage = j.value("airStrikeDamage", int64_t{0});
     r.otherDamage = j.value("otherDamage", int64_t{0});
@@ -154,11 +156,9 @@ nlohmann::json Aggregate(const std::vector<RunReport>& runs) {
         runs, [](const RunReport& r) { return r.earlySeconds > 0 ? r.earlyKnockUps * 60.f / r.earlySeconds : -1.f; });
     a["airStrikesPerMinuteLevels1to5"] = Over(
         runs, [](const RunReport& r) { return r.earlySeconds > 0 ? r.earlyAirStrikes * 60.f / r.earlySeconds : -1.f; });
-    // A player who never struck in the air after the tip counts as "never"; one who never saw it is not counted.
+    // Counted over the players who saw the tip.
     a["secondsToFirstAirStrikeAfterTip"] = Over(runs, [](const RunReport& r) {
-        return r.secondsToAirTip < 0 || r.secondsToFirstAirStrike < r.secondsToAirTip
-                   ? -1.f
-                   : r.secondsToFirstAirStrike - r.secondsToAirTip;
+        return r.secondsToAirTip < 0 ? -1.f : r.secondsToFirstAirStrikeAfterTip < 0 ? 1e9f : r.secondsToFirstAirStrikeAfterTip;
     });
     a["airStrikeDamageShare"] = Over(runs, [](const RunReport& r) {
         const int64_t all = r.airStrikeDamage + r.otherDamage;

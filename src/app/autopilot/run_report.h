@@ -28,6 +28,7 @@ struct RunReport {
     float secondsToFirstKnockUp = -1;
     float secondsToAirTip = -1;           // when the game's air tip showed
     float secondsToFirstAirStrike = -1;   // the player's first tap on a monster in the air
+    float secondsToFirstAirStrikeAfterTip = -1;
     float secondsToFirstUpgrade = -1;     // the first item or attribute bought
     std::vector<float> secondsToLevel;  // [L] = first time monster level L was reached (-1: never)
     std::vector<Death> deaths;
