@@ -133,6 +133,10 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
         } else if (a == "--autopilot") {
             if (!value(v) || !AutopilotSkill::Named(v)) return fail("--autopilot needs novice, average or expert");
             cl.autopilot = v;
+        } else if (a == "--player") {
+            if (!value(v) || !AutopilotHabit::Named(v))
+                return fail("--player needs stops, shopper, never-juggles or never-shops");
+            cl.autopilotPlayer = v;
         } else if (a == "--frames") {
             int64_t n = 0;
             if (!value(v) || !ParseNumber(v, n) || n < 0) return fail("--frames needs a whole number of frames");
@@ -190,6 +194,7 @@ void PrintUsage(std::ostream& out) {
            "  --print-state            print 'state DIGEST' of the scene and the store at exit\n"
            "  --replay FILE            play a replay back (its store, seed and input) and check how it ends\n"
            "  --autopilot SKILL        the autopilot plays (novice, average or expert), through input events only\n"
+           "  --player HABIT           how the autopilot shops and fights (stops, shopper, never-juggles, never-shops)\n"
            "  --data-dir DIR           where saves live\n"
            "  --assets DIR             where the game's content lives\n"
            "  --lang NAME              use this language instead of the system's (e.g. German)\n"

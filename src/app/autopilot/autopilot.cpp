@@ -300,17 +300,19 @@ void Autopilot::Act(GameManager& game, CharacterManager& hero) {
         return;
     }
     // A stop (a death, a bonfire): shop first, then go on.
-    GameObject* stopPanel = game.gameState == GameState::GAMEOVER    ? game.objGameover
-                            : game.gameState == GameState::BREAKTIME ? game.objBreaktime
-                                                                     : nullptr;
+    // A panel showing counts whatever the state says: a bonfire reached with the shop open leaves its panel up.
+    GameObject* stopPanel = game.gameState == GameState::GAMEOVER || Showing(game.objGameover, "RetryButton")
+                                ? game.objGameover
+                            : game.gameState == GameState::BREAKTIME || Showing(game.objBreaktime, "KeeponButton")
+                                ? game.objBreaktime
+                                : nullptr;
     if (stopPanel) {
         // The panel refuses the shop while it is still opening: press again until the shop shows.
         if (habit_.shopping != Shopping::Never && !shoppedThisStop_ && Showing(stopPanel, "ShopButton")) {
             TapChild(stopPanel, "ShopButton", kButtonCooldownFrames);
             return;
         }
-        TapChild(stopPanel, game.gameState == GameState::GAMEOVER ? "RetryButton" : "KeeponButton",
-                 kButtonCooldownFrames);
+        TapChild(stopPanel, stopPanel == game.objGameover ? "RetryButton" : "KeeponButton", kButtonCooldownFrames);
         return;
     }
     shoppedThisStop_ = false;
