@@ -41,12 +41,33 @@ float LinesHeightRows(const Label& label, const Camera& camera, int lines) {
     return std::hypot(b.x - a.x, b.y - a.y);
 }
 
-float DamageStagger::Place(const GameObject* target, float now, float life, float top, float height) {
+float LineWidthPixels(const Label& label, const Camera& camera, size_t characters) {
+    // A digit or capital is about 0.6 of the font size wide; a line is kLineHeightPerFontSize of it tall.
+    constexpr float kCharacterWidthPerLine = 0.6f / kLineHeightPerFontSize;
+    return LinesHeightRows(label, camera, 1) * kCharacterWidthPerLine * static_cast<float>(characters);
+}
+
+Rect CaptionStack::Place(Rect wanted, float now, float life) {
     std::erase_if(live_, [now](const Live& l) { return l.until <= now; });
-    for (const Live& l : live_)
-        if (l.target == target) top = std::max(top, l.bottom + kStaggerGap);
-    if (live_.size() < kRoom) live_.push_back({target, now + life, top + height});
-    return top;
+    const auto overlaps = [](const Rect& a, const Rect& b) {
+        return a.x0 < b.x1 + kStaggerGap && b.x0 < a.x1 + kStaggerGap && a.y0 < b.y1 + kStaggerGap &&
+               b.y0 < a.y1 + kStaggerGap;
+    };
+    // Each move clears one caption; a few rounds clear them all (a crowd bigger than the room is let overlap).
+    for (size_t round = 0; round <= live_.size(); ++round) {
+        const auto hit = std::find_if(live_.begin(), live_.end(), [&](const Live& l) { return overlaps(wanted, l.rect); });
+        if (hit == live_.end()) break;
+        if (step_ == Step::Down) {
+            const float by = hit->rect.y1 + kStaggerGap - wanted.y0;
+            wanted = {wanted.x0, wanted.y0 + by, wanted.x1, wanted.y1 + by};
+        } else {
+            float by = hit->rect.x1 + kStaggerGap - wanted.x0;
+            if (wanted.x1 + by > Camera::kCanvasWidth) by = -wanted.x0;
+            wanted = {wanted.x0 + by, wanted.y0, wanted.x1 + by, wanted.y1};
+        }
+    }
+    if (live_.size() < kRoom) live_.push_back({wanted, now + life});
+    return wanted;
 }
 
 float RowOf(const GameObject& object) {

@@ -49,26 +49,29 @@ inline constexpr float kCaptionDrag = 35.f;
 inline constexpr float kDamageRiseRows = 64.f;
 // A printed line is this many times its font size tall.
 inline constexpr float kLineHeightPerFontSize = 1.17f;
-// A number over a target still showing others starts this many canvas rows under the lowest of them, so one
-// that rises faster does not catch up with them.
+// A caption that would cover one still showing moves this many canvas pixels clear of it: far enough that a
+// damage number rising faster than the one above it does not catch up with it.
 inline constexpr float kStaggerGap = 24.f;
 
-// The numbers shown over one target within a number's life stack one under another instead of in one place.
-class DamageStagger {
+// The captions of one lane still showing, so a new one goes beside them instead of on top: damage numbers
+// stack downwards, score pop-ups step to the right (and start again from the left edge past the canvas's).
+class CaptionStack {
 public:
-    DamageStagger() { live_.reserve(kRoom); }
-    // The top row of a new number `height` rows tall that would start at `top` over `target` at `now`, shown
-    // until now + life.
-    float Place(const GameObject* target, float now, float life, float top, float height);
+    enum class Step { Down, Right };
+    explicit CaptionStack(Step step) : step_(step) { live_.reserve(kRoom); }
+    // Where a caption that would cover `wanted` (canvas pixels) at `now`, shown until now + life, goes instead.
+    Rect Place(Rect wanted, float now, float life);
 
 private:
     static constexpr size_t kRoom = 64;
     struct Live {
-        const GameObject* target;
+        Rect rect;
         float until;
-        float bottom;
     };
+    Step step_;
     std::vector<Live> live_;
 };
+// The width a line of `characters` characters of the label takes, from its font size alone (no layout).
+float LineWidthPixels(const Label& label, const Camera& camera, size_t characters);
 
 }  // namespace wk

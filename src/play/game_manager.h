@@ -30,6 +30,7 @@ namespace wk {
 
 class Font;
 class GameObject;
+class Label;
 class Transform;
 
 class GameManager final : public Component, public CombatHost, public LootCounters {
@@ -190,8 +191,10 @@ public:
     GameObject* objBuyPotion = nullptr;
     // The ring and arrow the air tip puts on the knocked monster (a road object, drawn with it).
     GameObject* objTipAirMarker = nullptr;
-    // Where the next damage number over a target goes while others still show over it.
-    DamageStagger damageStagger;
+    // The damage numbers and score pop-ups showing, so the next goes beside them.
+    CaptionStack damageStack{CaptionStack::Step::Down}, scoreStack{CaptionStack::Step::Right};
+    // A score pop-up that would cover another in its lane moves along it.
+    void StepAsideInLane(GameObject& message, const Label& label, size_t characters, float seconds);
     GameObject* objOptionWindow = nullptr;
     // The options panel that keeps the settings; the scene's builder wires it (none: the window only shows).
     OptionsWindow* optionsWindow = nullptr;

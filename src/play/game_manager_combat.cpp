@@ -75,11 +75,12 @@ void GameManager::PickupDamage(int32_t damage, GameObject* target, bool critical
     if (const Camera* camera = Camera::main(); camera && label) {
         const Vector2 screen = camera->WorldToScreenPoint(at);
         const float height = LinesHeightRows(*label, *camera, critical ? 2 : 1);
-        const float lowest = LaneOf(Caption::Damage).top + kDamageRiseRows;
-        const float top = damageStagger.Place(target, Time::time(), kDamageSeconds,
-                                              std::max(screen.y - height / 2, lowest), height);
+        const float halfWidth = LineWidthPixels(*label, *camera, critical ? 8 : std::to_string(damage).size()) / 2;
+        const float top = std::max(screen.y - height / 2, LaneOf(Caption::Damage).top + kDamageRiseRows);
+        const Rect placed = damageStack.Place({screen.x - halfWidth, top, screen.x + halfWidth, top + height},
+                                              Time::time(), kDamageSeconds);
         const float z = at.z;
-        at = camera->ScreenToWorldPoint({screen.x, top + height / 2});
+        at = camera->ScreenToWorldPoint({(placed.x0 + placed.x1) / 2, (placed.y0 + placed.y1) / 2});
         at.z = z;
     }
     if (Transform* parent = number->transform().parent()) at = parent->InverseTransformPoint(at);

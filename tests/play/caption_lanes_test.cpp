@@ -1,6 +1,6 @@
 // Every caption of a fight fired at once, over a monster flying at the top of its arc and the hero: the hit and
-// kill combos, the boss warning, the biggest score pop-up, critical and plain damage numbers (three over one
-// target). No two of their printed rectangles may overlap on the canvas at any frame of their life.
+// kill combos, the boss warning, score pop-ups (the biggest among them), critical and plain damage numbers (three
+// over one target, one over its neighbour). No two of their printed rectangles may overlap on the canvas at any frame of their life.
 #include <fmt/format.h>
 
 #include "combat/monster_manager.h"
@@ -48,14 +48,19 @@ TEST_F(CaptionLanesTest, EveryCaptionAtOnceKeepsToItsOwnLane) {
     input->Queue(InputEvent::Named(InputEvent::Kind::Press, "GoButton"));
     Step(60);
     // A monster at the highest a knock-up throws one: canvas row 377, the top of the air.
-    GameObject* o = game->monsterPool->pop();
-    auto* m = o->GetComponent<MonsterManager>();
-    m->SetData(game->monsterArray[4], MonsterManager::kNormal);
-    Transform& parent = *o->transform().parent();
-    o->transform().SetLocalPosition({60, LocalYOfRow(parent, 400, 377), -2});
-    o->transform().SetLocalScale(GameManager::ObjectSize);
-    o->SetActive(true);
-    m->monState = MonState::AIR;
+    // Two monsters side by side at the highest a knock-up throws one: canvas row 377, the top of the air.
+    auto fly = [&](float x) {
+        GameObject* o = game->monsterPool->pop();
+        auto* m = o->GetComponent<MonsterManager>();
+        m->SetData(game->monsterArray[4], MonsterManager::kNormal);
+        o->transform().SetLocalPosition({x, LocalYOfRow(*o->transform().parent(), 400, 377), -2});
+        o->transform().SetLocalScale(GameManager::ObjectSize);
+        o->SetActive(true);
+        m->monState = MonState::AIR;
+        return o;
+    };
+    GameObject* o = fly(60);
+    GameObject* neighbour = fly(100);
 
     // The warning comes with the boss, which shakes the ground (and the world's captions with it) for 40 frames
     // while it is still far up the road; the fight's captions come once it is near.
@@ -64,9 +69,12 @@ TEST_F(CaptionLanesTest, EveryCaptionAtOnceKeepsToItsOwnLane) {
     for (int i = 0; i < 12; ++i) game->DisplayHitCombo();
     game->ShowKillCombo(8);
     game->AddScore(1234500, o->transform().localPosition());
+    game->AddScore(5000, o->transform().localPosition());
+    game->AddScore(500, neighbour->transform().localPosition());
     game->PickupDamage(98765, o, true);
     game->PickupDamage(4321, o, false);
     game->PickupDamage(777, o, true);
+    game->PickupDamage(86, neighbour, true);
     game->PickupDamage(55, &hero->gameObject(), true);
 
     size_t most = 0;
@@ -82,7 +90,7 @@ TEST_F(CaptionLanesTest, EveryCaptionAtOnceKeepsToItsOwnLane) {
                                    shown[b].rect.x1, shown[b].rect.y1);
         Step(1);
     }
-    EXPECT_GE(most, 8u) << "every caption was on screen together";
+    EXPECT_GE(most, 11u) << "every caption was on screen together";
 }
 
 }  // namespace
