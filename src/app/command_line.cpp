@@ -35,8 +35,8 @@ constexpr ToolUsage kTools[] = {
      "inspect and edit the save; reading never moves or repairs it, a save it cannot read gives exit code 1"},
     {"csv-grid", "FILE [--json]", "show how the game reads a table"},
     {"simulate",
-     "[--mode Story|Endless] [--runs N] [--seed S] [--skill novice|average|expert] [--json FILE] [--minutes M] "
-     "[--workers W] [--career K]",
+     "[--mode Story|Endless] [--runs N] [--seed S] [--skill novice|average|expert] "
+     "[--player stops|shopper|never-juggles|never-shops] [--json FILE] [--minutes M] [--workers W] [--career K]",
      "play many headless runs with the autopilot, one process a run on every core, and report how they went"},
     {"service", "list [--data-dir DIR]",
      "show what the local games service holds: best scores, achievements and saved games"},
@@ -160,6 +160,10 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
         } else if (a == "--autopilot") {
             if (!value(v) || !AutopilotSkill::Named(v)) return fail("--autopilot needs novice, average or expert");
             cl.autopilot = v;
+        } else if (a == "--player") {
+            if (!value(v) || !AutopilotHabit::Named(v))
+                return fail("--player needs stops, shopper, never-juggles or never-shops");
+            cl.autopilotPlayer = v;
         } else if (a == "--frames") {
             int64_t n = 0;
             if (!value(v) || !ParseNumber(v, n) || n < 0) return fail("--frames needs a whole number of frames");
@@ -212,6 +216,7 @@ void PrintUsage(std::ostream& out) {
            "  --print-state            print 'state DIGEST' of the scene and the store at exit\n"
            "  --replay FILE            play a replay back (its store, seed and input) and check how it ends\n"
            "  --autopilot SKILL        the autopilot plays (novice, average or expert), through input events only\n"
+           "  --player HABIT           how the autopilot shops and fights (stops, shopper, never-juggles, never-shops)\n"
            "  --data-dir DIR           where saves live (default: ~/.local/share/Wendelkin/Wendelkin)\n"
            "  --assets DIR             where the game's content lives (default: $WENDELKIN_ASSETS, else the\n"
            "                           installed share/wendelkin)\n"

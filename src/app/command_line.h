@@ -17,6 +17,7 @@ struct CommandLine {
     std::vector<std::string> toolArgs;  // what follows the tool's name
     std::string error;                  // one line, for Action::Error
     std::string autopilot;              // a skill name: the autopilot plays this run
+    std::string autopilotPlayer = "stops";  // its habit
 };
 
 // Parses argv (without the program name). Never throws; problems come back as Action::Error.

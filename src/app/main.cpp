@@ -51,7 +51,8 @@ int Run(int argc, char** argv) {
     return wk::RunHost(cl.options, wk::kFirstScene, [&](wk::Engine& engine) {
         wk::InstallGame(engine);
         const uint32_t seed = cl.options.seed.value_or(1);
-        engine.AddSystem(std::make_unique<wk::Autopilot>(engine, *wk::AutopilotSkill::Named(cl.autopilot), seed, ""));
+        engine.AddSystem(std::make_unique<wk::Autopilot>(engine, *wk::AutopilotSkill::Named(cl.autopilot), seed, "",
+                                                         *wk::AutopilotHabit::Named(cl.autopilotPlayer)));
     });
 }
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -30,6 +31,7 @@ struct SimulateArgs {
     int runs = 8;
     uint32_t seed = 1;
     std::string skill = "average";
+    std::string player = "stops";
     std::string jsonPath;
     int minutes = 0;  // 0: the mode's own limit
     int workers = 0;  // 0: every core
@@ -65,6 +67,9 @@ std::optional<SimulateArgs> Parse(const std::vector<std::string>& args, std::ost
         } else if (flag == "--skill") {
             a.skill = v;
             ok = AutopilotSkill::Named(v) != nullptr;
+        } else if (flag == "--player") {
+            a.player = v;
+            ok = AutopilotHabit::Named(v) != nullptr;
         } else if (flag == "--json") {
             a.jsonPath = v;
         } else if (flag == "--minutes") {
@@ -115,7 +120,8 @@ int PlayOneCareer(const SimulateArgs& a, uint32_t seed, const std::filesystem::p
             InstallGame(engine);
             ChooseAsTheMenuWould(a.mode);
             auto& pilot =
-                engine.AddSystem(std::make_unique<Autopilot>(engine, *AutopilotSkill::Named(a.skill), runSeed, a.mode));
+                engine.AddSystem(std::make_unique<Autopilot>(engine, *AutopilotSkill::Named(a.skill), runSeed, a.mode,
+                                                            *AutopilotHabit::Named(a.player)));
             pilot.sink = &report;
             pilot.frameLimit = *options.frames - 1;
         });
@@ -149,6 +155,7 @@ int RunSimulateCommand(const std::vector<std::string>& args, const HostOptions& 
         return 1;
     }
 
+    const auto started = std::chrono::steady_clock::now();
     const int workers = a.workers > 0 ? a.workers : std::max(1u, std::thread::hardware_concurrency());
     std::map<pid_t, int> running;
     int next = 0, done = 0, failed = 0;
@@ -191,15 +198,21 @@ int RunSimulateCommand(const std::vector<std::string>& args, const HostOptions& 
     }
     std::filesystem::remove_all(root, ec);
     const nlohmann::json aggregate = Aggregate(reports);
-    out << fmt::format("{} {} {}, skill {}, seeds {}…{}\n", a.mode, a.runs,
-                       a.career > 1 ? fmt::format("players of {} runs each", a.career) : "runs", a.skill, a.seed,
-                       a.seed + static_cast<uint32_t>(a.runs) - 1)
-        << DescribeAggregate(aggregate);
+    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    double played = 0;
+    for (const RunReport& r : reports) played += r.seconds;
+    out << fmt::format("{} {} {}, skill {}, player {}, seeds {}…{}\n", a.mode, a.runs,
+                       a.career > 1 ? fmt::format("players of {} runs each", a.career) : "runs", a.skill, a.player,
+                       a.seed, a.seed + static_cast<uint32_t>(a.runs) - 1)
+        << DescribeAggregate(aggregate)
+        << fmt::format("  speed: {:.1f} minutes of play in {:.1f} s on {} workers, {:.0f}x real time\n", played / 60,
+                       wall, workers, wall > 0 ? played / wall : 0.0);
     if (!a.jsonPath.empty()) {
         std::ofstream file(a.jsonPath);
         file << nlohmann::json{
             {"mode", a.mode},
             {"skill", a.skill},
+            {"player", a.player},
             {"seed", a.seed},
             {"aggregate", aggregate},
             {"runs",

@@ -76,7 +76,6 @@ constexpr float kDialogueSeconds = 4.f;
 constexpr float kHitEffectSeconds = 0.6f, kJumpEffectSeconds = 0.61f;
 // The dust rises behind the hero's heels.
 constexpr Vector3 kJumpEffectOffset{-45.f, -50.f, 0.f};
-constexpr int32_t kPotionHintBelowHp = 100;
 constexpr int32_t kMaxKeys = 999;
 // Walking speeds: the saved value, and the background's ratio.
 constexpr int32_t kSpeed1x = 7, kSpeed2x = 10, kSpeed3x = 15;
@@ -634,7 +633,8 @@ void CharacterManager::Hitted(int32_t monAtk) {
     displayTime = Time::time();
     UpdateHpBar();
     if (curHp <= 0) DeathProcess();
-    if (curHp < kPotionHintBelowHp && curHp != 0 && host->TutorialTipPotion() == 0) host->ActiveTutorialTipPotion();
+    // The potion tip comes when a potion would matter: below half the hero's health.
+    if (int64_t{curHp} * 2 < hpMax && curHp != 0 && host->TutorialTipPotion() == 0) host->ActiveTutorialTipPotion();
 }
 
 void CharacterManager::DeathProcess() {

@@ -1,5 +1,7 @@
 #include "play/combat_scene.h"
 
+#include "play/caption_lanes.h"
+
 #include "combat/character_manager.h"
 #include "combat/fireball_manager.h"
 #include "combat/monster_manager.h"
@@ -14,12 +16,14 @@
 #include "platform/core/scene.h"
 #include "platform/physics/box_collider.h"
 #include "platform/physics/rigidbody.h"
+#include "platform/render/camera.h"
 #include "platform/render/render_group.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/ui/button.h"
 #include "platform/ui/label.h"
 #include "platform/ui/localize.h"
 #include "platform/ui/ui_builder.h"
+#include "play/caption_lanes.h"
 #include "play/game_manager.h"
 
 namespace wk {
@@ -29,13 +33,15 @@ namespace {
 constexpr float kTouchAreaScale = 1.7f;
 // The bar over a monster: above it on screen, which is below it in its own half-turned frame.
 constexpr float kMonsterBarHeight = -0.62f;
-// Damage numbers and messages slow down as they float away instead of falling back.
-constexpr float kFloatDrag = 2.5f;
+
 // Half a turn about the view axis: the road's objects walk along their own right axis towards the hero.
 constexpr Vector3 kTowardsHero{0, 0, 180};
-// The combo labels sit under the HUD between the pause and shop buttons, above the arcs of the knocked monsters.
-constexpr Vector2 kComboPanelAt{0, 395};
+// The combo labels and the boss warning sit under the HUD, each in its caption lane (the panel's origin is the
+// canvas row kComboPanelRow, UI y growing upwards), above the arcs of the knocked monsters.
+constexpr float kComboPanelRow = 245;
+constexpr Vector2 kComboPanelAt{0, Camera::kCanvasHeight / 2 - kComboPanelRow};
 constexpr int kHitFontSize = 64, kKillFontSize = 58, kWarningFontSize = 72;
+constexpr float kCaptionWidth = 440;
 constexpr Color kHitColour{1.f, 0.93f, 0.35f, 1.f};
 constexpr Color kKillColour{1.f, 0.45f, 0.25f, 1.f};
 constexpr int kComboDepth = 30;
@@ -56,13 +62,19 @@ void FloatAway(GameObject& o) {
     if (o.GetComponent<Rigidbody>()) return;
     auto& body = o.AddComponent<Rigidbody>();
     body.useGravity = false;
-    body.drag = kFloatDrag;
+    body.drag = kCaptionDrag;
 }
 
-Label& ComboLabel(Transform& parent, const char* name, Vector2 at, int size, Color colour) {
-    Label& label = Ui::MakeLabel(parent, name, at, "", size, colour);
+// A caption centred in its lane, shrunk to the lane's height when a language's text runs taller.
+Label& ComboLabel(Transform& parent, const char* name, Caption caption, int size, Color colour) {
+    const CaptionLane& lane = LaneOf(caption);
+    Label& label = Ui::MakeLabel(parent, name, {0, kComboPanelRow - lane.centre()}, "", size, colour);
     label.effect = Label::Effect::Outline;
     label.effectDistance = 3.f;
+    label.overflow = Label::Overflow::ShrinkContent;
+    label.multiLine = false;
+    label.width = kCaptionWidth;
+    label.height = lane.height();
     label.gameObject().SetActive(false);
     return label;
 }
@@ -137,10 +149,13 @@ void BuildCombatParts(Scene& scene, GameManager& game, CharacterManager& hero) {
     if (game.objMainUI) {
         GameObject& panel = Ui::CreateObject(game.objMainUI->transform(), "ComboPanel", kComboPanelAt);
         panel.AddComponent<RenderGroup>().depth = kComboDepth;
-        game.hitLabel = &ComboLabel(panel.transform(), "HitLabel", {0, 40}, kHitFontSize, kHitColour).gameObject();
-        game.killLabel = &ComboLabel(panel.transform(), "KillLabel", {0, -30}, kKillFontSize, kKillColour).gameObject();
-        game.objWarning =
-            &ComboLabel(panel.transform(), "Warning", {0, -140}, kWarningFontSize, {1, 0.2f, 0.2f, 1}).gameObject();
+        game.hitLabel =
+            &ComboLabel(panel.transform(), "HitLabel", Caption::Hit, kHitFontSize, kHitColour).gameObject();
+        game.killLabel =
+            &ComboLabel(panel.transform(), "KillLabel", Caption::Kill, kKillFontSize, kKillColour).gameObject();
+        game.objWarning = &ComboLabel(panel.transform(), "Warning", Caption::Warning, kWarningFontSize,
+                                      {1, 0.2f, 0.2f, 1})
+                               .gameObject();
         game.objWarning->AddComponent<Localize>("Warning");
     }
 }

@@ -22,6 +22,7 @@
 #include "platform/ui/language_choice.h"
 #include "play/artifact_hooks.h"
 #include "play/options_window.h"
+#include "play/caption_lanes.h"
 #include "play/result_data.h"
 #include "play/shop_hooks.h"
 
@@ -29,6 +30,7 @@ namespace wk {
 
 class Font;
 class GameObject;
+class Label;
 class Transform;
 
 class GameManager final : public Component, public CombatHost, public LootCounters {
@@ -189,6 +191,10 @@ public:
     GameObject* objBuyPotion = nullptr;
     // The ring and arrow the air tip puts on the knocked monster (a road object, drawn with it).
     GameObject* objTipAirMarker = nullptr;
+    // The damage numbers and score pop-ups showing, so the next goes beside them.
+    CaptionStack damageStack{CaptionStack::Step::Down}, scoreStack{CaptionStack::Step::Right};
+    // A score pop-up that would cover another in its lane moves along it.
+    void StepAsideInLane(GameObject& message, const Label& label, size_t characters, float seconds);
     GameObject* objOptionWindow = nullptr;
     // The options panel that keeps the settings; the scene's builder wires it (none: the window only shows).
     OptionsWindow* optionsWindow = nullptr;

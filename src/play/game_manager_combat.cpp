@@ -12,6 +12,9 @@
 #include "platform/core/random.h"
 #include "platform/core/time.h"
 #include "platform/physics/rigidbody.h"
+#include "platform/render/camera.h"
+#include "platform/ui/label.h"
+#include "play/caption_lanes.h"
 #include "play/game_manager.h"
 
 namespace wk {
@@ -60,12 +63,26 @@ float Distance(const GameObject& a, const GameObject& b) {
 void GameManager::PickupDamage(int32_t damage, GameObject* target, bool critical) {
     if (!damagePool || !target) return;
     GameObject* number = damagePool->pop();
-    if (Transform* label = number->transform().Find("Label")) {
-        View::SetText(&label->gameObject(), critical ? fmt::format("CRITICAL\n{}", damage) : std::to_string(damage));
-        View::SetTint(&label->gameObject(), critical ? cirticalColor : whiteColor);
+    Transform* labelAt = number->transform().Find("Label");
+    if (labelAt) {
+        View::SetText(&labelAt->gameObject(), critical ? fmt::format("CRITICAL\n{}", damage) : std::to_string(damage));
+        View::SetTint(&labelAt->gameObject(), critical ? cirticalColor : whiteColor);
     }
-    // Over the target, in the number's own parent's units (the same as the target's under the play area).
+    // Over the target, in the number's own parent's units (the same as the target's under the play area): a
+    // line lower for each number still showing over it, and never higher than its lane lets it rise.
     Vector3 at = target->transform().position();
+    Label* label = labelAt ? labelAt->gameObject().GetComponent<Label>() : nullptr;
+    if (const Camera* camera = Camera::main(); camera && label) {
+        const Vector2 screen = camera->WorldToScreenPoint(at);
+        const float height = LinesHeightRows(*label, *camera, critical ? 2 : 1);
+        const float halfWidth = LineWidthPixels(*label, *camera, critical ? 8 : std::to_string(damage).size()) / 2;
+        const float top = std::max(screen.y - height / 2, LaneOf(Caption::Damage).top + kDamageRiseRows);
+        const Rect placed = damageStack.Place({screen.x - halfWidth, top, screen.x + halfWidth, top + height},
+                                              Time::time(), kDamageSeconds);
+        const float z = at.z;
+        at = camera->ScreenToWorldPoint({(placed.x0 + placed.x1) / 2, (placed.y0 + placed.y1) / 2});
+        at.z = z;
+    }
     if (Transform* parent = number->transform().parent()) at = parent->InverseTransformPoint(at);
     number->transform().SetLocalPosition({at.x, at.y, kDamageZ});
     number->transform().SetLocalScale(Size1);

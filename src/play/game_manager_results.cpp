@@ -11,14 +11,14 @@
 #include "field/view_seam.h"
 #include "platform/core/game_object.h"
 #include "platform/core/scene.h"
+#include "platform/render/camera.h"
+#include "play/caption_lanes.h"
 #include "play/game_manager.h"
 
 namespace wk {
 
 namespace {
 constexpr float kScorePopSeconds = 1.f;
-// Score pop-ups rise from above what scored, clear of the damage numbers that start on it.
-constexpr float kScoreLaneY = 110.f;
 constexpr int32_t kStoryLowestLevel = 1, kStoryHighestLevel = 30, kEndlessLowestLevel = 31;
 constexpr int32_t kLevelsLostAtDeath = 2;
 constexpr int32_t kPotionsLeftAtDeath = 1, kHpPotionsAfterEnding = 1, kManaPotionsAfterEnding = 2;
@@ -46,7 +46,10 @@ void GameManager::AddScore(int32_t amount, Vector3 position) {
     score = static_cast<int32_t>(std::clamp<int64_t>(int64_t{score} + amount, INT32_MIN, INT32_MAX));
     if (highScore < score) highScore = score;
     UpdateScore();
-    PickupMessage({position.x, position.y + kScoreLaneY, position.z}, std::to_string(amount), 3, kScorePopSeconds);
+    // Above what scored, in the score pop-ups' own lane, clear of the combos over it and the numbers under it.
+    const float y = objectPool ? LocalYOfRow(*objectPool, Camera::kCanvasWidth / 2, LaneOf(Caption::Score).centre())
+                               : position.y;
+    PickupMessage({position.x, y, position.z}, std::to_string(amount), 3, kScorePopSeconds);
 }
 
 void GameManager::UpdateScore() { View::SetText(labelScore, std::to_string(score)); }

@@ -14,6 +14,7 @@
 #include "platform/core/log.h"
 #include "platform/core/random.h"
 #include "platform/core/resources.h"
+#include "platform/core/time.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/render/camera.h"
 #include "platform/render/render_group.h"
@@ -22,6 +23,7 @@
 #include "platform/ui/label.h"
 #include "platform/ui/localization.h"
 #include "play/angel_manager.h"
+#include "play/caption_lanes.h"
 #include "play/game_manager.h"
 #include "play/gold_text.h"
 
@@ -263,6 +265,21 @@ void GameManager::CreditLoot(LootKind kind, int32_t amount) {
 
 // --- Messages and speech ---
 
+void GameManager::StepAsideInLane(GameObject& message, const Label& label, size_t characters, float seconds) {
+    const Camera* camera = Camera::main();
+    Transform* parent = message.transform().parent();
+    if (!camera || !parent) return;
+    const Vector3 local = message.transform().localPosition();
+    const Vector2 screen = camera->WorldToScreenPoint(parent->TransformPoint(local));
+    const float halfWidth = LineWidthPixels(label, *camera, characters) / 2;
+    const float halfHeight = LinesHeightRows(label, *camera, 1) / 2;
+    const Rect placed = scoreStack.Place(
+        {screen.x - halfWidth, screen.y - halfHeight, screen.x + halfWidth, screen.y + halfHeight}, Time::time(),
+        seconds);
+    const Vector3 moved = parent->InverseTransformPoint(camera->ScreenToWorldPoint({(placed.x0 + placed.x1) / 2, screen.y}));
+    message.transform().SetLocalPosition({moved.x, local.y, local.z});
+}
+
 void GameManager::PickupMessage(Vector3 position, std::string_view text, int32_t kind, float seconds) {
     if (!messagePool) return;
     GameObject* message = messagePool->pop();
@@ -301,6 +318,7 @@ void GameManager::PickupMessage(Vector3 position, std::string_view text, int32_t
             }
             View::SetTint(labelObject, greenColor);
             ShowChild(*message, "background", false);
+            if (label) StepAsideInLane(*message, *label, text.size(), seconds);
             if (body) body->AddForce({0, huge ? kHugeScoreRise : big ? kBigScoreRise : kScoreRise, 0});
             break;
         }

@@ -37,6 +37,7 @@
 #include "platform/ui/ui_root.h"
 #include "platform/ui/ui_sprite.h"
 #include "play/angel_manager.h"
+#include "play/caption_lanes.h"
 #include "play/combat_scene.h"
 #include "play/game_manager.h"
 #include "play/heart_manager.h"
@@ -791,10 +792,11 @@ std::string TableText(std::string_view path) {
 }
 
 // ==== Loot in flight (the loot work) ====
-// Thrown loot is drawn by a camera of its own over the HUD, framed like the play area's, so each pickup is
-// seen all the way to its counter; it credits the controller when it arrives.
+// Thrown loot is drawn by a camera of its own, framed like the play area's, over the road and under the HUD and
+// every panel: a coin never covers the counter it flies to or a panel's prices. It credits the controller when
+// it arrives.
 constexpr int kLootLayer = 8;
-constexpr float kLootCameraDepth = 11.f;
+constexpr float kLootCameraDepth = UiRoot::kCameraDepth - 1.f;
 constexpr float kCoinSize = 46.f, kUsedKeySize = 44.f;
 constexpr float kPulseSeconds = 0.18f;
 constexpr Vector3 kPulseScale{1.3f, 1.3f, 1.f};
@@ -831,7 +833,9 @@ void BuildLootFlight(Scene& s, GameManager& g, CharacterManager& hero) {
     g.objUsedKey->AddComponent<Rigidbody>();
     if (auto* picture = g.objUsedKey->GetComponent<SpriteRenderer>()) picture->size = {kUsedKeySize, kUsedKeySize};
     // Score pop-ups rise on a body of their own; notices sit on a dark plate.
-    g.objMessage->AddComponent<Rigidbody>().useGravity = false;
+    Rigidbody& messageBody = g.objMessage->AddComponent<Rigidbody>();
+    messageBody.useGravity = false;
+    messageBody.drag = kCaptionDrag;
     g.objMessage->AddComponent<RenderGroup>();
     GameObject& plate = s.CreateObject("background", &g.objMessage->transform());
     plate.transform().SetLocalPosition({0, 0, 0.1f});

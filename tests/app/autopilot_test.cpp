@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <sstream>
+#include <vector>
 
 #include "app/run_binary.h"
 #include "support/temp_folder.h"
@@ -27,6 +29,37 @@ TEST(Autopilot, ActsOnlyThroughInputEvents) {
     EXPECT_NE(text.find(" down "), std::string::npos) << "the autopilot touched the screen";
     EXPECT_FALSE(StateLine(played.output).empty());
     EXPECT_EQ(StateLine(played.output), StateLine(replayed.output));
+}
+
+// A thumb keeps up a few taps a second, buttons included: counted from the autopilot's own recorded input, from
+// the menu on (no scene given) through the first minutes of play.
+TEST(Autopilot, NeverTapsFasterThanItsSkillsThumb) {
+    const struct {
+        const char* skill;
+        int tapsPerSecond;
+    } cases[] = {{"novice", 4}, {"average", 6}, {"expert", 8}};
+    for (const auto& c : cases) {
+        TempFolder folder;
+        const std::string rec = folder.File("pilot.script");
+        const RunResult r = RunWendelkin(std::string("--headless --frames 7200 --seed 5 --autopilot ") + c.skill +
+                                         " --record " + rec + " --data-dir " + folder.File("save"));
+        ASSERT_EQ(r.exitCode, 0) << r.output;
+        std::ifstream script(rec);
+        std::vector<int64_t> downs;
+        for (std::string line; std::getline(script, line);) {
+            std::istringstream words(line);
+            int64_t frame = 0;
+            std::string verb;
+            if (words >> frame >> verb && verb == "down") downs.push_back(frame);
+        }
+        EXPECT_GT(downs.size(), 30u) << c.skill << ": the autopilot left the menu and played";
+        // No second of play holds more downs than the thumb's rate.
+        for (size_t first = 0, last = 0; last < downs.size(); ++last) {
+            while (downs[last] - downs[first] >= 60) ++first;
+            ASSERT_LE(static_cast<int>(last - first + 1), c.tapsPerSecond)
+                << c.skill << " at frame " << downs[last];
+        }
+    }
 }
 
 TEST(Autopilot, SimulateIsDeterministicPerSeedWhateverTheWorkersAndReportsTheRunsOwnCounts) {

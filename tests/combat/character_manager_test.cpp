@@ -162,6 +162,25 @@ TEST_F(CharacterManagerTest, HittedDamageAndAbsorption) {
     }
 }
 
+// The potion tip offers the only potion when it would matter, not at the first scratch.
+TEST_F(CharacterManagerTest, PotionTipShowsOnlyBelowHalfHealth) {
+    UseSmallTables();
+    hero->ApplyData();
+    GameObject& tip = scene().CreateObject("TipPotion");
+    tip.SetActive(false);
+    game->objTipPotion = &tip;
+    game->tutorialTipPotion = 0;
+    ASSERT_EQ(hero->hpMax, 100);
+    hero->Hitted(50);  // about 40 lost: more than half left
+    ASSERT_GT(hero->curHp * 2, hero->hpMax);
+    EXPECT_EQ(game->tutorialTipPotion, 0);
+    EXPECT_FALSE(game->objTipPotion->activeSelf());
+    hero->Hitted(50);
+    ASSERT_LT(hero->curHp * 2, hero->hpMax);
+    EXPECT_EQ(game->tutorialTipPotion, 1);
+    EXPECT_TRUE(game->objTipPotion->activeSelf());
+}
+
 TEST_F(CharacterManagerTest, ProtectionBubbleTakesTheWholeBlow) {
     hero->objShieldEffect->SetActive(true);
     const int before = hero->curHp;

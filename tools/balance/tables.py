@@ -97,10 +97,10 @@ def monster_targets(level):
 
 
 # (first level, last level) of each target in each mode.
-STORY_BLOWS, ENDLESS_BLOWS = (3.5, 3.0), (2.0, 4.5)
+STORY_BLOWS, ENDLESS_BLOWS = (4.0, 9.0), (8.0, 14.0)
 STORY_PDEF, ENDLESS_PDEF = (0.10, 0.32), (0.32, 0.42)
 STORY_MDEF, ENDLESS_MDEF = (0.05, 0.30), (0.30, 0.40)
-STORY_HIT, ENDLESS_HIT = (0.008, 0.012), (0.015, 0.040)
+STORY_HIT, ENDLESS_HIT = (0.018, 0.026), (0.008, 0.032)
 # A monster's attack is this share of the curve hero's defence plus its blow, so a hero who has
 # fallen behind on armour still gets hurt less than all at once. (Story, Endless): the Story hero
 # meets a monster three or four times before it falls, and every meeting hurts.

@@ -10,6 +10,7 @@
 #include "data/saved_state_catalogue.h"
 #include "field/deco_manager.h"
 #include "field/treasure_manager.h"
+#include "frontend/main_menu_manager.h"
 #include "platform/core/game_object.h"
 #include "platform/core/scene.h"
 #include "platform/input/input.h"
@@ -35,11 +36,32 @@ constexpr int32_t kDeedDecoKind = 0;
 constexpr int kSecretSpotGapFrames = 5 * 60;
 // The levels where a new player learns the juggle.
 constexpr int32_t kEarlyLevels = 5;
+// A thumb that slips lands this far from where it meant to (canvas pixels): far enough to find a button.
+constexpr float kSlipNear = 60.f, kSlipFar = 220.f;
+// The speed the player walks at (2x); a slip onto another speed button is put right.
+constexpr int32_t kPlayedSpeed = 10;
+// A shopper looks in the shop at most this often during play.
+constexpr int kShopGapFrames = 15 * 60;
+// The menu as a new player walks it, the step nearest the run first: each is a panel and the button tapped.
+constexpr std::array<std::pair<const char*, const char*>, 6> kMenuWalk{{{"Prologue", "Backdrop"},
+                                                                         {"ArtifactPanel", "OK"},
+                                                                         {"CharacterPanel", "Knight"},
+                                                                         {"ModePanel", nullptr},
+                                                                         {"newGame", "Accept"},
+                                                                         {"MainButtons", "NewGame"}}};
 
 const std::array<AutopilotSkill, 3> kSkills{{
-    {"novice", 30, 40.f, 25, 24, false, 0.2f, 40, false},
-    {"average", 18, 22.f, 10, 14, true, 0.35f, 80, false},
-    {"expert", 10, 10.f, 3, 8, true, 0.45f, 100, true},
+    {"novice", 30, 40.f, 25, 24, 4, 12, true, false, 0.2f, 40, false},
+    {"average", 18, 22.f, 10, 14, 6, 8, false, true, 0.35f, 80, false},
+    {"expert", 10, 10.f, 3, 8, 8, 5, false, true, 0.45f, 100, true},
+}};
+
+using Shopping = AutopilotHabit::Shopping;
+const std::array<AutopilotHabit, 4> kHabits{{
+    {"stops", Shopping::AtStops, true},
+    {"shopper", Shopping::WhenAffordable, true},
+    {"never-juggles", Shopping::WhenAffordable, false},
+    {"never-shops", Shopping::Never, true},
 }};
 
 float Seconds(int64_t frames) { return static_cast<float>(frames / kFramesPerSecond); }
@@ -95,11 +117,19 @@ const AutopilotSkill* AutopilotSkill::Named(const std::string& name) {
     return nullptr;
 }
 
-Autopilot::Autopilot(Engine& engine, const AutopilotSkill& skill, uint32_t seed, std::string mode)
-    : engine_(engine), input_(engine.GetSystem<Input>()), skill_(skill), rng_(seed ^ 0xA17Fu) {
+const AutopilotHabit* AutopilotHabit::Named(const std::string& name) {
+    for (const AutopilotHabit& h : kHabits)
+        if (h.name == name) return &h;
+    return nullptr;
+}
+
+Autopilot::Autopilot(Engine& engine, const AutopilotSkill& skill, uint32_t seed, std::string mode,
+                     const AutopilotHabit& habit)
+    : engine_(engine), input_(engine.GetSystem<Input>()), skill_(skill), habit_(habit), rng_(seed ^ 0xA17Fu) {
     report_.seed = seed;
     report_.mode = std::move(mode);
     report_.skill = skill.name;
+    report_.player = habit.name;
 }
 
 void Autopilot::EndFrame() {
@@ -107,7 +137,10 @@ void Autopilot::EndFrame() {
     ++frame_;
     GameManager* game = GameManager::instance;
     CharacterManager* hero = CharacterManager::instance;
-    if (!game || !hero) return;
+    if (!game || !hero) {
+        if (MainMenuManager::instance && ThumbReady()) ActOnMenu();
+        return;
+    }
     Observe(*game, *hero);
     if (frameLimit > 0 && frame_ >= frameLimit) {
         Finish();
@@ -169,44 +202,102 @@ void Autopilot::Observe(GameManager& game, CharacterManager& hero) {
     const bool playing = game.gameState == GameState::PLAY && game.bScroll;
     if (playing && level <= kEarlyLevels) report_.earlySeconds += static_cast<float>(1 / kFramesPerSecond);
 
-    if (game.timeHit != lastHitTime_ && game.timeHit >= 0) {
+    if (!sawAirTip_ && game.objTipAir && game.objTipAir->activeInHierarchy()) {
+        sawAirTip_ = true;
+        report_.secondsToAirTip = report_.seconds;
+    }
+    sawAirTip_ |= game.tutorialTipAir != 0;
+    // Only a tap on a monster in the air moves the hit combo's clock: each move is an air strike by the player.
+    const bool airStrike = game.timeHit != lastHitTime_ && game.timeHit >= 0;
+    if (airStrike) {
         ++report_.airStrikes;
+        report_.earlyAirStrikes += level <= kEarlyLevels;
+        if (report_.secondsToFirstAirStrike < 0) report_.secondsToFirstAirStrike = report_.seconds;
+        if (report_.secondsToAirTip >= 0 && report_.secondsToFirstAirStrikeAfterTip < 0)
+            report_.secondsToFirstAirStrikeAfterTip = report_.seconds - report_.secondsToAirTip;
         report_.longestHitChain = std::max(report_.longestHitChain, game.hitCount);
     }
     lastHitTime_ = game.timeHit;
+    if (report_.secondsToFirstUpgrade < 0 && game.gameState == GameState::SHOP &&
+        (stock.attributes > lastStockBeforeShop_.attributes || stock.gear != lastStockBeforeShop_.gear))
+        report_.secondsToFirstUpgrade = report_.seconds;
+    if (game.gameState != GameState::SHOP) lastStockBeforeShop_ = stock;
     report_.kills = game.resultData.killTotal;
     if (frame_ % kSampleFrames == 0)
         report_.samples.push_back(
             {report_.seconds, level, report_.goldEarned, static_cast<int32_t>(report_.deaths.size())});
 
-    // Monsters newly in the air are knock-ups; ones back on the ground are forgotten.
-    airborne_.clear();
     if (frame_ % kSampleFrames == 0) {
         airSince_.Prune();
         lastTap_.Prune();
+        airTrail_.Prune();
+        lastHp_.Prune();
         roadSeen_.Prune();
     }
+    ObserveDamage(game, airStrike);
+    ObserveAir(game, level);
+}
+
+void Autopilot::ObserveDamage(GameManager& game, bool airStrike) {
     if (!game.stagePool) return;
     for (int i = 0; i < game.stagePool->childCount(); ++i) {
         GameObject& o = game.stagePool->GetChild(i).gameObject();
         const auto* m = o.activeInHierarchy() ? o.GetComponent<MonsterManager>() : nullptr;
-        if (!m || m->monState != MonState::AIR) {
-            airSince_.Forget(o);
-            continue;
+        if (!m) continue;
+        int32_t* last = lastHp_.Find(o);
+        // A pooled monster comes back with full hit points: only a drop is damage.
+        if (last && m->hp < *last) {
+            // The monster was in the air last frame and the hit combo moved: the player's tap struck it.
+            const bool byTap = airStrike && airSince_.Find(o);
+            (byTap ? report_.airStrikeDamage : report_.otherDamage) += *last - m->hp;
         }
-        airborne_.push_back(&o);
-        if (airSince_.Find(o)) continue;
-        airSince_.Remember(o, frame_);
-        ++report_.knockUps;
-        report_.earlyKnockUps += level <= kEarlyLevels;
-        if (report_.secondsToFirstKnockUp < 0) report_.secondsToFirstKnockUp = report_.seconds;
+        lastHp_.Remember(o, m->hp);
+    }
+}
+
+void Autopilot::ObserveAir(GameManager& game, int32_t level) {
+    // Monsters newly in the air are knock-ups; ones back on the ground are forgotten.
+    const Camera* camera = Camera::main();
+    if (!game.stagePool || !camera) return;
+    const size_t trail = static_cast<size_t>(skill_.trackLagFrames) + 1;
+    airborneCount_ = 0;
+    for (int i = 0; i < game.stagePool->childCount(); ++i) {
+        GameObject& o = game.stagePool->GetChild(i).gameObject();
+        const auto* m = o.activeInHierarchy() ? o.GetComponent<MonsterManager>() : nullptr;
+        const bool airborne = m && m->monState == MonState::AIR;
+        if (airborne && !airSince_.Find(o)) {
+            airSince_.Remember(o, frame_);
+            ++report_.knockUps;
+            report_.earlyKnockUps += level <= kEarlyLevels;
+            if (report_.secondsToFirstKnockUp < 0) report_.secondsToFirstKnockUp = report_.seconds;
+        } else if (!airborne) {
+            airSince_.Forget(o);
+            airTrail_.Forget(o);
+        }
+        if (!airborne) continue;
+        ++airborneCount_;
+        std::vector<Vector2>* trailSeen = airTrail_.Find(o);
+        std::vector<Vector2>& seen = trailSeen ? *trailSeen : airTrail_.Remember(o, {});
+        seen.push_back(camera->WorldToScreenPoint(o.transform().position()));
+        if (seen.size() > trail) seen.erase(seen.begin());
+    }
+}
+
+void Autopilot::ActOnMenu() {
+    Scene& scene = engine_.scene();
+    const char* mode = report_.mode == "Endless" ? "EndlessMode" : "StoryMode";
+    for (const auto& [panel, button] : kMenuWalk) {
+        GameObject* root = ActiveNamed(scene, panel);
+        if (root && TapChild(root, button ? button : mode, kButtonCooldownFrames)) return;
     }
 }
 
 void Autopilot::Act(GameManager& game, CharacterManager& hero) {
     Scene& scene = engine_.scene();
+    if (!ThumbReady()) return;
     if (game.gameState == GameState::SHOP) return Shop(game, hero);
     wasInShop_ = false;
+    stateBeforeShop_ = game.gameState;
     // Stray taps: on the pause button the thumb resumes, and a shop it did not mean to open it closes.
     if (game.gameState == GameState::PAUSE && TapChild(game.objPause, "ResumeButton", kButtonCooldownFrames)) return;
     if (Showing(game.objShop, "CloseButton")) {
@@ -219,33 +310,53 @@ void Autopilot::Act(GameManager& game, CharacterManager& hero) {
         return;
     }
     // A stop (a death, a bonfire): shop first, then go on.
-    GameObject* stopPanel = game.gameState == GameState::GAMEOVER    ? game.objGameover
-                            : game.gameState == GameState::BREAKTIME ? game.objBreaktime
-                                                                     : nullptr;
+    // A panel showing counts whatever the state says: a bonfire reached with the shop open leaves its panel up.
+    GameObject* stopPanel = game.gameState == GameState::GAMEOVER || Showing(game.objGameover, "RetryButton")
+                                ? game.objGameover
+                            : game.gameState == GameState::BREAKTIME || Showing(game.objBreaktime, "KeeponButton")
+                                ? game.objBreaktime
+                                : nullptr;
     if (stopPanel) {
         // The panel refuses the shop while it is still opening: press again until the shop shows.
-        if (!shoppedThisStop_ && Showing(stopPanel, "ShopButton")) {
+        if (habit_.shopping != Shopping::Never && !shoppedThisStop_ && Showing(stopPanel, "ShopButton")) {
             TapChild(stopPanel, "ShopButton", kButtonCooldownFrames);
             return;
         }
-        TapChild(stopPanel, game.gameState == GameState::GAMEOVER ? "RetryButton" : "KeeponButton",
-                 kButtonCooldownFrames);
+        TapChild(stopPanel, stopPanel == game.objGameover ? "RetryButton" : "KeeponButton", kButtonCooldownFrames);
         return;
     }
     shoppedThisStop_ = false;
     if (hero.charState == CharState::DEAD || game.gameState != GameState::PLAY) return;
-    if (!game.bScroll && ActiveNamed(scene, "GoButton")) Press("GoButton", kButtonCooldownFrames * 2);
-
-    if (hero.curHp < hero.hpMax * skill_.potionShare && hero.hpPotionCount > 0)
-        Press("HPPotionButton", kButtonCooldownFrames);
-    if (skill_.usesSkillStrike && hero.curMp < hero.mpCost && hero.manaPotionCount > 0 && airborne_.size() >= 2)
-        Press("ManaPotionButton", kButtonCooldownFrames);
+    // One thing a frame, as one thumb does.
+    if (!game.bScroll && ActiveNamed(scene, "GoButton") && Press("GoButton", kButtonCooldownFrames * 2)) return;
+    // A slip that changed the speed is put right: the player plays at 2x.
+    if (hero.speed != kPlayedSpeed && Press("2xButton", kButtonCooldownFrames * 2)) return;
+    if (hero.curHp < hero.hpMax * skill_.potionShare && hero.hpPotionCount > 0 &&
+        Press("HPPotionButton", kButtonCooldownFrames))
+        return;
+    if (skill_.usesSkillStrike && hero.curMp < hero.mpCost && hero.manaPotionCount > 0 && airborneCount_ >= 2 &&
+        Press("ManaPotionButton", kButtonCooldownFrames))
+        return;
     if (skill_.usesSkillStrike && hero.curMp >= hero.mpCost && hero.SkillButtonEnabled()) {
         const int crowd = CrowdAroundLeftmost(game);
-        if (crowd >= kCrowdSize || (game.isBossStage && crowd > 0)) Press("SkillButton", kButtonCooldownFrames);
+        if ((crowd >= kCrowdSize || (game.isBossStage && crowd > 0)) && Press("SkillButton", kButtonCooldownFrames))
+            return;
     }
-    if (skill_.knowsSecrets) ChaseSecrets(game, hero);
-    if (!TapAirborne()) TapRoadTreasure(game, hero);
+    if (ShopWhenAffordable(game, hero)) return;
+    if (skill_.knowsSecrets && ChaseSecrets(game, hero)) return;
+    if (!TapAirborne(game)) TapRoadTreasure(game, hero);
+}
+
+bool Autopilot::ShopWhenAffordable(GameManager& game, CharacterManager& hero) {
+    if (habit_.shopping != Shopping::WhenAffordable || !game.bScroll || frame_ - lastShopVisit_ < kShopGapFrames)
+        return false;
+    const int64_t item = visit_.cheapestItem(), raise = visit_.cheapestAttribute();
+    const bool firstLook = item < 0 && raise < 0 && game.coinAmount > 0;
+    const bool affordable = (item >= 0 && game.coinAmount >= item) || (raise >= 0 && hero.gemCount >= raise);
+    if (!firstLook && !affordable) return false;
+    if (!Press("ShopButton", kButtonCooldownFrames)) return false;
+    lastShopVisit_ = frame_;
+    return true;
 }
 
 bool Autopilot::Wants(GameManager& game, const GameObject& object) {
@@ -289,28 +400,39 @@ bool Autopilot::TapRoadTreasure(GameManager& game, CharacterManager& hero) {
     }
     if (!target) return false;
     lastTap_.Remember(*target, frame_);
-    TapObject(*target);
+    const Vector2 at = Slip(camera->WorldToScreenPoint(target->transform().position()));
+    Tap(at.x, at.y);
     return true;
 }
 
-void Autopilot::ChaseSecrets(GameManager& game, CharacterManager& hero) {
+bool Autopilot::ChaseSecrets(GameManager& game, CharacterManager& hero) {
     Scene& scene = engine_.scene();
-    if (game.GetArtifactCount(10) == 0) return;  // the deeds pay only once one artifact is owned
+    if (game.GetArtifactCount(10) == 0) return false;  // the deeds pay only once one artifact is owned
     // The potion deed: a health potion at full health in the rain.
     if (!game.artifacts->HavePotionArtifact() && hero.curHp >= hero.hpMax && hero.hpPotionCount > 0 &&
-        Showing(scene.Find("WeatherPanel"), "Rainfall"))
-        Press("HPPotionButton", kButtonCooldownFrames);
+        Showing(scene.Find("WeatherPanel"), "Rainfall") && Press("HPPotionButton", kButtonCooldownFrames))
+        return true;
     // The sky deed: the secret spot in the second backdrop, tapped while it is on screen and until it has paid.
     GameObject* spot = ActiveNamed(scene, "SecretSpot");
     const Camera* camera = spot ? Camera::ForLayer(spot->layer) : nullptr;
-    if (!camera || Saved::Get(Saved::kHaveSkyArtifact) == 1) return;
+    if (!camera || Saved::Get(Saved::kHaveSkyArtifact) == 1) return false;
     const Vector2 at = camera->WorldToScreenPoint(spot->transform().position());
     if (at.x > 0 && at.x < Camera::kCanvasWidth && at.y > 0 && at.y < Camera::kCanvasHeight &&
-        Cooled("SecretSpot", kSecretSpotGapFrames))
+        Cooled("SecretSpot", kSecretSpotGapFrames)) {
         Tap(at.x, at.y);
+        return true;
+    }
+    return false;
 }
 
 void Autopilot::Shop(GameManager& game, CharacterManager& hero) {
+    // A shop the player did not mean to open (a slipped thumb, a tip's button) is closed again.
+    const bool atStop = stateBeforeShop_ == GameState::GAMEOVER || stateBeforeShop_ == GameState::BREAKTIME;
+    const bool meant = habit_.shopping == Shopping::WhenAffordable || (habit_.shopping == Shopping::AtStops && atStop);
+    if (!meant) {
+        TapChild(game.objShop, "CloseButton", kButtonCooldownFrames);
+        return;
+    }
     if (!wasInShop_) {
         wasInShop_ = true;
         shoppedThisStop_ = true;
@@ -346,21 +468,38 @@ void Autopilot::TapObject(const GameObject& object) {
     }
 }
 
-bool Autopilot::TapAirborne() {
-    const Camera* camera = Camera::main();
-    if (!camera) return false;
+bool Autopilot::TapAirborne(const GameManager& game) {
+    if (!habit_.juggles || (skill_.learnsFromAirTip && !sawAirTip_) || !game.stagePool) return false;
     std::normal_distribution<float> aim(0.f, skill_.aimErrorPixels);
-    std::uniform_int_distribution<int> percent(0, 99);
-    for (const GameObject* monster : airborne_) {
-        if (frame_ - *airSince_.Find(*monster) < skill_.reactionFrames) continue;
+    // The monster in the air longest first, as the eye follows the one it saw go up; the road's order breaks ties.
+    const GameObject* pick = nullptr;
+    int64_t pickSince = 0;
+    for (int i = 0; i < game.stagePool->childCount(); ++i) {
+        const GameObject* monster = &game.stagePool->GetChild(i).gameObject();
+        const int64_t* air = airSince_.Find(*monster);
+        if (!air || frame_ - *air < skill_.reactionFrames) continue;
         if (const int64_t* last = lastTap_.Find(*monster); last && frame_ - *last < skill_.tapGapFrames) continue;
-        lastTap_.Remember(*monster, frame_);
-        Vector2 at = camera->WorldToScreenPoint(monster->transform().position());
-        if (percent(rng_) < skill_.missPercent) at.y -= 200.f;  // a thumb that lands in the sky (screen y grows down)
-        Tap(at.x + aim(rng_), at.y + aim(rng_));
-        return true;  // one tap a frame
+        const std::vector<Vector2>* trail = airTrail_.Find(*monster);
+        if (!trail || trail->empty()) continue;
+        if (!pick || *air < pickSince) {
+            pick = monster;
+            pickSince = *air;
+        }
     }
-    return false;
+    if (!pick) return false;
+    lastTap_.Remember(*pick, frame_);
+    // Where the eye last saw it, a few frames late.
+    const Vector2 seen = airTrail_.Find(*pick)->front();
+    const Vector2 at = Slip({seen.x + aim(rng_), seen.y + aim(rng_)});
+    Tap(at.x, at.y);
+    return true;
+}
+
+Vector2 Autopilot::Slip(Vector2 at) {
+    if (std::uniform_int_distribution<int>(0, 99)(rng_) >= skill_.missPercent) return at;
+    const float angle = std::uniform_real_distribution<float>(0.f, 6.2831853f)(rng_);
+    const float reach = std::uniform_real_distribution<float>(kSlipNear, kSlipFar)(rng_);
+    return {at.x + reach * std::cos(angle), at.y + reach * std::sin(angle)};
 }
 
 bool Autopilot::Cooled(const std::string& key, int cooldownFrames) {
@@ -370,12 +509,16 @@ bool Autopilot::Cooled(const std::string& key, int cooldownFrames) {
 }
 
 bool Autopilot::Press(const std::string& objectName, int cooldownFrames) {
-    if (!ActiveNamed(engine_.scene(), objectName) || !Cooled(objectName, cooldownFrames)) return false;
+    if (!ThumbReady() || !ActiveNamed(engine_.scene(), objectName) || !Cooled(objectName, cooldownFrames))
+        return false;
+    lastThumb_ = frame_;
     if (input_) input_->Queue(InputEvent::Named(InputEvent::Kind::Press, objectName));
     return true;
 }
 
 void Autopilot::Tap(float x, float y) {
+    if (!ThumbReady()) return;
+    lastThumb_ = frame_;
     x = std::clamp(x, 0.f, Camera::kCanvasWidth - 1);
     y = std::clamp(y, 0.f, Camera::kCanvasHeight - 1);
     ++report_.taps;

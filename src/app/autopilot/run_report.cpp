@@ -33,6 +33,14 @@ void to_json(nlohmann::json& j, const RunReport& r) {
          {"careerRun", r.careerRun},
          {"mode", r.mode},
          {"skill", r.skill},
+         {"player", r.player},
+         {"secondsToAirTip", r.secondsToAirTip},
+         {"secondsToFirstAirStrike", r.secondsToFirstAirStrike},
+         {"secondsToFirstUpgrade", r.secondsToFirstUpgrade},
+         {"secondsToFirstAirStrikeAfterTip", r.secondsToFirstAirStrikeAfterTip},
+         {"earlyAirStrikes", r.earlyAirStrikes},
+         {"airStrikeDamage", r.airStrikeDamage},
+         {"otherDamage", r.otherDamage},
          {"seconds", r.seconds},
          {"secondsToFirstGo", r.secondsToFirstGo},
          {"secondsToFirstKnockUp", r.secondsToFirstKnockUp},
@@ -71,6 +79,14 @@ void from_json(const nlohmann::json& j, RunReport& r) {
     r.careerRun = j.value("careerRun", 1);
     r.mode = j.value("mode", "");
     r.skill = j.value("skill", "");
+    r.player = j.value("player", "");
+    r.secondsToAirTip = j.value("secondsToAirTip", -1.f);
+    r.secondsToFirstAirStrike = j.value("secondsToFirstAirStrike", -1.f);
+    r.secondsToFirstUpgrade = j.value("secondsToFirstUpgrade", -1.f);
+    r.secondsToFirstAirStrikeAfterTip = j.value("secondsToFirstAirStrikeAfterTip", -1.f);
+    r.earlyAirStrikes = j.value("earlyAirStrikes", 0);
+    r.airStrikeDamage = j.value("airStrikeDamage", int64_t{0});
+    r.otherDamage = j.value("otherDamage", int64_t{0});
     r.seconds = j.value("seconds", 0.f);
     r.secondsToFirstGo = j.value("secondsToFirstGo", -1.f);
     r.secondsToFirstKnockUp = j.value("secondsToFirstKnockUp", -1.f);
@@ -138,6 +154,22 @@ nlohmann::json Aggregate(const std::vector<RunReport>& runs) {
     a["airStrikesPerMinute"] = Over(runs, [](const RunReport& r) { return r.PerMinute(r.airStrikes); });
     a["knockUpsPerMinuteLevels1to5"] = Over(
         runs, [](const RunReport& r) { return r.earlySeconds > 0 ? r.earlyKnockUps * 60.f / r.earlySeconds : -1.f; });
+    a["airStrikesPerMinuteLevels1to5"] = Over(
+        runs, [](const RunReport& r) { return r.earlySeconds > 0 ? r.earlyAirStrikes * 60.f / r.earlySeconds : -1.f; });
+    // Counted over the players who saw the tip.
+    a["secondsToFirstAirStrikeAfterTip"] = Over(runs, [](const RunReport& r) {
+        return r.secondsToAirTip < 0 ? -1.f : r.secondsToFirstAirStrikeAfterTip < 0 ? 1e9f : r.secondsToFirstAirStrikeAfterTip;
+    });
+    a["airStrikeDamageShare"] = Over(runs, [](const RunReport& r) {
+        const int64_t all = r.airStrikeDamage + r.otherDamage;
+        return all > 0 ? static_cast<double>(r.airStrikeDamage) / static_cast<double>(all) : -1.0;
+    });
+    a["minutesToFirstUpgrade"] = Over(
+        runs, [](const RunReport& r) { return r.secondsToFirstUpgrade < 0 ? -1.f : r.secondsToFirstUpgrade / 60; });
+    a["deathsBeforeFirstUpgrade"] = Over(runs, [](const RunReport& r) {
+        const float upTo = r.secondsToFirstUpgrade < 0 ? r.seconds : r.secondsToFirstUpgrade;
+        return std::count_if(r.deaths.begin(), r.deaths.end(), [&](const auto& d) { return d.seconds < upTo; });
+    });
     a["longestHitChain"] = Over(runs, [](const RunReport& r) { return r.longestHitChain; });
     a["longestKillCombo"] = Over(runs, [](const RunReport& r) { return r.longestKillCombo; });
     a["itemBuys"] = Over(runs, [](const RunReport& r) { return r.itemBuys; });
@@ -191,6 +223,11 @@ std::string DescribeAggregate(const nlohmann::json& a) {
                             "knockUpsPerMinute",
                             "knockUpsPerMinuteLevels1to5",
                             "airStrikesPerMinute",
+                            "airStrikesPerMinuteLevels1to5",
+                            "secondsToFirstAirStrikeAfterTip",
+                            "airStrikeDamageShare",
+                            "minutesToFirstUpgrade",
+                            "deathsBeforeFirstUpgrade",
                             "longestHitChain",
                             "longestKillCombo",
                             "kills",

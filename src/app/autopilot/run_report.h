@@ -22,9 +22,14 @@ struct RunReport {
     int32_t careerRun = 1;  // which run of one player's runs in a row this was
     std::string mode;
     std::string skill;
+    std::string player;  // the habit: how the player shops and whether they juggle
     float seconds = 0;            // play time, at 60 frames a second
     float secondsToFirstGo = -1;  // when the hero first walked
     float secondsToFirstKnockUp = -1;
+    float secondsToAirTip = -1;           // when the game's air tip showed
+    float secondsToFirstAirStrike = -1;   // the player's first tap on a monster in the air
+    float secondsToFirstAirStrikeAfterTip = -1;
+    float secondsToFirstUpgrade = -1;     // the first item or attribute bought
     std::vector<float> secondsToLevel;  // [L] = first time monster level L was reached (-1: never)
     std::vector<Death> deaths;
     int64_t goldEarned = 0, goldSpent = 0;
@@ -32,12 +37,14 @@ struct RunReport {
     int32_t purchases = 0;
     int32_t knockUps = 0;
     int32_t airStrikes = 0;
+    // Hit points taken from monsters by the player's air strikes, and by everything else.
+    int64_t airStrikeDamage = 0, otherDamage = 0;
     int32_t taps = 0;
     int32_t kills = 0;
     int32_t longestHitChain = 0;
     int32_t longestKillCombo = 0;
     // The first levels, where a new player learns the juggle: knock-ups and the play time they took.
-    int32_t earlyKnockUps = 0;
+    int32_t earlyKnockUps = 0, earlyAirStrikes = 0;
     float earlySeconds = 0;
     // What the shop sold, by tab.
     int32_t itemBuys = 0, attributeBuys = 0, potionBuys = 0;

@@ -81,6 +81,7 @@ GameObject* ShopVisit::Next(Scene& scene, int64_t gold, int64_t gems) {
                 return nullptr;
             }
             std::sort(prices_.begin(), prices_.end());
+            cheapestItem_ = prices_.empty() ? -1 : prices_.front().first;
             stage_ = !prices_.empty() && prices_.front().first <= gold && purchases_ < kMostPurchases
                          ? Stage::Buy
                          : Stage::PotionTab;
@@ -119,10 +120,12 @@ GameObject* ShopVisit::Next(Scene& scene, int64_t gold, int64_t gems) {
             int64_t best = -1;
             GameObject* button = nullptr;
             const char* panel = Shown(scene, "CharPanel") ? "CharPanel/" : "Char2Panel/";
+            cheapestAttribute_ = -1;
             for (const char* a : kAttributes) {
                 const std::string base = std::string(panel) + a + "Label/";
                 const int64_t price = PriceAt(scene, base + "Money/Label");
                 GameObject* b = Shown(scene, base + "Button");
+                if (b && price > 0 && (cheapestAttribute_ < 0 || price < cheapestAttribute_)) cheapestAttribute_ = price;
                 if (b && price > 0 && price <= gems && (best < 0 || price < best)) {
                     best = price;
                     button = b;
