@@ -533,10 +533,11 @@ void CharacterManager::PlayAni() {
 void CharacterManager::ClickGoStop() {
     const GameState s = host->State();
     if (s == GameState::SHOP || s == GameState::PAUSE || charState == CharState::DEAD) return;
-    // Standing still this way leaves the road scrolling, as the game has always done.
-    if (charState == CharState::MOVE)
-        charState = CharState::READY;
-    else if (charState == CharState::READY)
+    // A hero who stands stops the road with it, as at a bonfire: nothing comes while nobody walks.
+    if (charState == CharState::MOVE) {
+        Stop();
+        CheckState();
+    } else if (charState == CharState::READY)
         Move();
 }
 
