@@ -126,6 +126,7 @@ void GameManager::Update() {
     }
 
     CheckTutorialViral();
+    CheckBossWarning();
     if (PrimaryPointerWentDown() && Showing(objTipTooltip)) Show(objTipTooltip, false);
     if (Input::backKeyDown() && OnBackKey()) return;
     CheckDeveloperKeys();
@@ -204,6 +205,9 @@ void GameManager::OpenShop() {
     if (gameState != GameState::SHOP) shopOpenedFrom_ = gameState;
     Show(objShop, true);
     gameState = GameState::SHOP;
+    // Shopping in the middle of a walk stops the run as the pause panel does: nothing fights the hero behind
+    // the shop. From the game-over and break-time panels the road already stands.
+    if (!ShopReturnsToPanel()) Time::SetTimeScale(0);
     // Prices turn red or white for what the purse holds now.
     RefreshShop();
 }
@@ -214,7 +218,7 @@ void GameManager::CloseShop() {
     if (Showing(objPause)) Show(objPause, false);
     // Only the game-over and break-time panels lead back to their own state; a shop opened during play
     // returns to play with time running.
-    if (shopOpenedFrom_ == GameState::GAMEOVER || shopOpenedFrom_ == GameState::BREAKTIME) {
+    if (ShopReturnsToPanel()) {
         gameState = isEndlessMode ? GameState::BREAKTIME : GameState::GAMEOVER;
     } else {
         gameState = GameState::PLAY;
@@ -223,9 +227,21 @@ void GameManager::CloseShop() {
     shopOpenedFrom_ = GameState::PLAY;
 }
 
+bool GameManager::ShopReturnsToPanel() const {
+    return shopOpenedFrom_ == GameState::GAMEOVER || shopOpenedFrom_ == GameState::BREAKTIME;
+}
+
+void GameManager::OpenMainMenuDialog() {
+    // Asked again while it shows, the dialog keeps what it was first opened over.
+    if (!Showing(objGotoMenu)) menuOpenedFrom_ = gameState;
+    Show(objGotoMenu, true);
+}
+
 void GameManager::CancelMainMenu() {
+    if (!Showing(objGotoMenu)) return;
     Show(objGotoMenu, false);
-    gameState = GameState::PLAY;
+    // No: back to what the dialog was opened over. The dialog never touched time, so a pause stays a pause.
+    gameState = menuOpenedFrom_;
 }
 
 // --- Time slow, shake, vibration ---

@@ -267,7 +267,9 @@ public:
     void OpenShop();
     // Closes the shop back to the panel it came from (game over or break time), otherwise back to play.
     void CloseShop() override;
-    // Closes the go-to-menu dialog and returns to play.
+    // Shows the go-to-menu dialog over whatever is showing, remembering the state it was opened in.
+    void OpenMainMenuDialog();
+    // Closes the go-to-menu dialog back to the state it was opened in; nothing when it is not showing.
     void CancelMainMenu();
 
     // --- Time slow, shake, vibration ---
@@ -433,10 +435,11 @@ public:
     void ShowKillCombo(int32_t count) override;
     // Hides the kill combo label.
     void DisappearKillCount() override;
-    // The monsters and decorations a skill strike hits: those within 100 of the leftmost monster; filled into
-    // objList, which the next query reuses.
+    // The monsters and decorations a skill strike hits: those on screen within 100 of the leftmost monster (none
+    // when it is not on screen yet); filled into objList, which the next query reuses.
     std::vector<GameObject*>& GetSkillTargetMonster() override;
-    // The living monsters (other than the centre) and decorations within 100 of the centre; also objList.
+    // The living monsters (other than the centre) and decorations on screen within 100 of the centre; also
+    // objList.
     std::vector<GameObject*>& GetExplosionTargetMonster(GameObject* centre) override;
     // The fireball launched last.
     ObjectRef objTempFireball;
@@ -578,7 +581,12 @@ public:
     void SecondMessage();
     // Brings the boss onto the road, once: nothing happens while it is already on.
     void ClickCallBoss();
-    // The boss's arrival, however it came: the warning, its sound and music, and the ground shakes.
+    // True while the boss stands on the part of the road the player sees.
+    bool BossOnScreen() const;
+    // Hides the boss warning once the boss is in sight.
+    void CheckBossWarning();
+    // The boss's arrival, however it came: the boss call goes, the warning, its sound and music, the ground
+    // shakes.
     void AnnounceBoss();
     void EnableEndingTouch() { isCanEndingTouch = true; }
     // A tap on the ending, result or credit screen moves to the next one; after the credits, the menu.
@@ -633,7 +641,11 @@ private:
     void CheckDeveloperKeys();
     void SetHeroKit(int32_t weaponID, int32_t shieldID);
 
+    // True when the shop was opened from the game-over or break-time panel and goes back there.
+    bool ShopReturnsToPanel() const;
+
     GameState shopOpenedFrom_ = GameState::PLAY;
+    GameState menuOpenedFrom_ = GameState::PLAY;
 };
 
 }  // namespace wk

@@ -1,6 +1,10 @@
 // The run's endings and interruptions in the real play scene: the ending's choice, award and saved state, the
 // taps through the ending screens, retry and the way to the menu, chests, decoration chains, fireballs, the
 // bonfire's rest, the angel's reward, and monsters pushed off the road.
+#include <fmt/format.h>
+
+#include <set>
+
 #include "app/scenes.h"
 #include "combat/fireball_manager.h"
 #include "combat/monster_manager.h"
@@ -9,14 +13,18 @@
 #include "field/deco_manager.h"
 #include "field/pool_member.h"
 #include "field/treasure_manager.h"
+#include "platform/core/random.h"
 #include "platform/core/resources.h"
 #include "platform/input/input.h"
 #include "platform/input/press_router.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/physics_system.h"
 #include "platform/physics/rigidbody.h"
+#include "platform/ui/label.h"
 #include "platform/ui/ui_press_source.h"
+#include "platform/ui/ui_sprite.h"
 #include "play/angel_manager.h"
+#include "play/gold_text.h"
 #include "play/main_scene.h"
 #include "play/play_fixture.h"
 
@@ -346,6 +354,138 @@ TEST_F(EndingsTest, TheBossCallIsOfferedAtLevel30InStoryAndBringsOneBossWhoseDea
     EXPECT_GT(game->shake_intensity, 0.f);
     game->EndGame(2.f);
     EXPECT_FALSE(game->objWarning->activeSelf());
+}
+
+}  // namespace
+}  // namespace wk::test
+
+// The road and the end of a run as the player meets them: Stop stands the road, the dragon comes and goes
+// without a dead button, the ending stands still and shows the one who played, and the game-over panel
+// counts the gold the save keeps.
+namespace wk::test {
+namespace {
+
+std::set<GameObject*> MonstersOnTheRoad(GameManager& g) {
+    std::set<GameObject*> on;
+    for (int i = 0; i < g.stagePool->childCount(); ++i) {
+        GameObject& o = g.stagePool->GetChild(i).gameObject();
+        if (o.activeSelf() && o.GetComponent<MonsterManager>()) on.insert(&o);
+    }
+    return on;
+}
+
+TEST_F(EndingsTest, StopStandsTheRoadWithTheHeroAndGoStartsBoth) {
+    Load();
+    GameObject* ground = Find("PlayArea/LandManager/Land1");
+    ASSERT_NE(ground, nullptr);
+    game->ClickGoStop();
+    Seconds(3.f);
+    game->ClickGoStop();
+    ASSERT_EQ(hero->GetState(), CharState::READY);
+    const float distance = game->varDistance;
+    const Vector3 groundAt = ground->transform().localPosition();
+    const std::set<GameObject*> before = MonstersOnTheRoad(*game);
+    Seconds(6.f);
+    EXPECT_FALSE(game->bScroll);
+    EXPECT_EQ(game->varDistance, distance) << "no distance is walked standing";
+    EXPECT_EQ(ground->transform().localPosition(), groundAt) << "the ground stands";
+    for (GameObject* m : MonstersOnTheRoad(*game)) EXPECT_TRUE(before.count(m)) << "a monster came to a hero standing";
+    game->ClickGoStop();
+    Seconds(1.f);
+    EXPECT_TRUE(game->bScroll);
+    EXPECT_GT(game->varDistance, distance);
+    EXPECT_NE(ground->transform().localPosition(), groundAt);
+}
+
+TEST_F(EndingsTest, TheBadEndingsHintIsStillThereTwoSecondsLater) {
+    // One ending in seven keeps the screen's own line; a few seeds surely give a hint.
+    bool hinted = false;
+    for (uint32_t seed = 1; seed <= 6 && !hinted; ++seed) {
+        FreshStore();
+        Saved::Set(Saved::kCountDragonArtifact, 4);
+        Load();
+        Random::InitState(seed);
+        game->EndGame(0.f);
+        Seconds(8.2f);
+        ASSERT_TRUE(game->objEnding->activeSelf());
+        GameObject& label = game->objBadEnding->transform().Find("Label")->gameObject();
+        const std::string shown = label.GetComponent<Label>()->text;
+        if (shown == Text::Get("BadEnding")) continue;
+        hinted = true;
+        std::set<std::string> hints;
+        for (int n = 1; n <= 6; ++n) hints.insert(Text::Get(fmt::format("Hint{}", n)));
+        EXPECT_TRUE(hints.count(shown)) << shown;
+        Seconds(2.f);
+        EXPECT_EQ(label.GetComponent<Label>()->text, shown);
+    }
+    EXPECT_TRUE(hinted) << "the hint was never seen after its first frame";
+}
+
+TEST_F(EndingsTest, ADragonArrivingOnItsOwnTakesTheBossCallAwayAndItsWarningGoesOnceItIsInSight) {
+    Load();
+    hero->hpMax = hero->curHp = 9'999'999;
+    game->MonsterLevel = 30;
+    game->ClickGoStop();
+    Seconds(0.1f);
+    ASSERT_TRUE(game->objBossButton->activeSelf()) << "level 30 offers the call";
+    for (int i = 0; i < 120 * 60 && !game->isBossStage; ++i) {
+        if (!game->bScroll) game->ClickGoStop();
+        Step();
+    }
+    ASSERT_TRUE(game->isBossStage) << "the dragon came by itself";
+    EXPECT_FALSE(game->objBossButton->activeSelf()) << "nothing is left to call";
+    EXPECT_TRUE(game->objWarning->activeSelf());
+    for (int i = 0; i < 30 * 60 && !game->BossOnScreen(); ++i) Step();
+    ASSERT_TRUE(game->BossOnScreen());
+    Step();
+    EXPECT_FALSE(game->objWarning->activeSelf());
+    EXPECT_FALSE(game->objBossButton->activeSelf());
+}
+
+TEST_F(EndingsTest, TheRoadStandsStillForTheEndingAndGoNoLongerWalks) {
+    Load();
+    game->ClickGoStop();
+    Seconds(2.f);
+    ASSERT_TRUE(game->bScroll);
+    // As the boss's death does: the hero stands and the ending begins.
+    hero->Stop();
+    game->EndGame(2.f);
+    EXPECT_FALSE(game->bScroll);
+    const float distance = game->varDistance;
+    game->ClickGoStop();
+    Seconds(10.f);
+    EXPECT_EQ(hero->GetState(), CharState::READY);
+    EXPECT_EQ(game->varDistance, distance);
+}
+
+TEST_F(EndingsTest, TheEndingShowsTheHeroWhoPlayed) {
+    const std::pair<int, std::string_view> heroes[] = {{1, "texture/character/Knight M_1"},
+                                                       {2, "texture/character/Sorcerer_1"}};
+    for (const auto& [character, picture] : heroes) {
+        FreshStore();
+        Saved::Set(Saved::kSelectCharacter, character);
+        Saved::Set(Saved::kCountDragonArtifact, 4);
+        Load();
+        game->EndGame(0.f);
+        Seconds(8.2f);
+        GameObject* shown = Find("Ending/BadEnding/Hero");
+        ASSERT_NE(shown, nullptr);
+        EXPECT_EQ(View::GetMainTexture(shown), picture) << character;
+        EXPECT_EQ(shown->GetComponent<UiSprite>()->texture, Resources::LoadTexture(picture)) << character;
+    }
+}
+
+TEST_F(EndingsTest, TheGameOverPanelCountsTheGoldTheSaveKeepsCoinsInFlightIncluded) {
+    Load();
+    game->AddGold(250);
+    game->DropCoin(123, {0, 0, 0});
+    hero->DeathProcess();
+    Seconds(5.f);
+    const int64_t saved = Saved::Get(Saved::kGold, int64_t{0});
+    ASSERT_GT(saved, 250) << "the coins reached the purse";
+    const Transform* label = game->objGameover->transform().Find("Stats/Gold/Label");
+    EXPECT_EQ(View::GetText(&label->gameObject()), GoldText(saved));
+    EXPECT_EQ(View::GetText(game->coinLabel), GoldText(saved));
 }
 
 }  // namespace
