@@ -112,6 +112,31 @@ TEST_F(TutorialTest, EachOccasionShowsItsPanelOnceSavingItsFlagOrIsRefused) {
     }
 }
 
+TEST_F(TutorialTest, TheDecorationAndChestTipsWaitUntilTheObjectIsWholeOnScreen) {
+    CharacterManager::instance->SetKey(1);
+    const struct {
+        const char* name;
+        GameObjectPool& pool;
+        GameObject* GameManager::*tip;
+    } kinds[] = {{"decoration", *game->decoPool, &GameManager::objTipDeco},
+                 {"chest", *game->treasurePool, &GameManager::objTipChest}};
+    for (const auto& k : kinds) {
+        GameObject* o = k.pool.pop();
+        // Its right half still past the edge at x 335, where the road leaves the screen.
+        o->transform().SetLocalPosition({300, -155, -1});
+        o->SetActive(true);
+        Step();
+        EXPECT_FALSE((game->*k.tip)->activeSelf()) << k.name << " is not yet all in sight";
+        o->transform().SetLocalPosition({260, -155, -1});
+        Step();
+        EXPECT_TRUE((game->*k.tip)->activeSelf()) << k.name;
+        (game->*k.tip)->SetActive(false);
+        game->SetState(GameState::PLAY);
+        Time::SetTimeScale(1);
+        o->SetActive(false);
+    }
+}
+
 TEST_F(TutorialTest, TheAirTipMarksTheKnockedMonsterAndClosesBackIntoPlay) {
     game->SetMonsterLevel(2);
     MonsterManager& monster = Monster();
