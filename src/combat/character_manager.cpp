@@ -73,6 +73,8 @@ constexpr int32_t kHelmetShift = 10, kPantsShift = 20, kShieldShift = 20, kShoes
 constexpr float kMiniBarSeconds = 3.f;
 constexpr float kFireballInterval = 0.5f;
 constexpr float kDialogueSeconds = 4.f;
+// Below a quarter of its HP the hero is low.
+constexpr int64_t kLowHpDivisor = 4;
 constexpr float kHitEffectSeconds = 0.6f, kJumpEffectSeconds = 0.61f;
 // The dust rises behind the hero's heels.
 constexpr Vector3 kJumpEffectOffset{-45.f, -50.f, 0.f};
@@ -627,12 +629,15 @@ void CharacterManager::Hitted(int32_t monAtk) {
     // Absorption of 100 % or more takes nothing, and never heals.
     const int64_t kept = int64_t{100} - helmetOption2 - shoesOption2;
     const auto loss = static_cast<int32_t>(std::max(0.0, static_cast<double>(kept * damage) / 100.0));
+    const bool wasHealthy = int64_t{curHp} * kLowHpDivisor >= hpMax;
     AddCurHP(-loss);
     Saved::Set(Saved::kCurHp, curHp);
     if (objMiniHpBar) objMiniHpBar->SetActive(true);
     displayTime = Time::time();
     UpdateHpBar();
     if (curHp <= 0) DeathProcess();
+    // The hero says something the moment the blows bring it low.
+    if (wasHealthy && curHp > 0 && int64_t{curHp} * kLowHpDivisor < hpMax) ActiveDialogue();
     if (curHp < kPotionHintBelowHp && curHp != 0 && host->TutorialTipPotion() == 0) host->ActiveTutorialTipPotion();
 }
 
@@ -669,6 +674,8 @@ void CharacterManager::ActiveDialogue() {
     objCharacterDialogue->SetActive(true);
     if (Transform* text = objCharacterDialogue->transform().Find("text"))
         View::SetText(&text->gameObject(), host->PickupDialogue());
+    // A new line keeps its full time on screen.
+    CancelInvoke("DeactiveDialogue");
     Invoke("DeactiveDialogue", kDialogueSeconds, [this] { DeactiveDialogue(); });
 }
 

@@ -100,8 +100,13 @@ void GameManager::Start() {
     SaveScore();
     Autosave();
     InvokeRepeating("Autosave", kAutosaveSeconds, kAutosaveSeconds, [this] { Autosave(); });
-    // A first run opens on the start tutorial, before the hero walks.
-    if (CharacterManager* hero = CharacterManager::instance) hero->ActiveTutorialStart();
+    // A first run opens on the start tutorial, before the hero walks; later runs open on a word from the hero,
+    // and on where the worn artifacts tell what they do.
+    if (CharacterManager* hero = CharacterManager::instance) {
+        hero->ActiveTutorialStart();
+        hero->ActiveDialogue();
+    }
+    if (WearsArtifact()) ActiveTutorialTipTooltip();
 }
 
 void GameManager::Update() {
@@ -126,6 +131,7 @@ void GameManager::Update() {
     }
 
     CheckTutorialViral();
+    CheckShopTutorials();
     CheckBossWarning();
     if (PrimaryPointerWentDown() && Showing(objTipTooltip)) Show(objTipTooltip, false);
     if (Input::backKeyDown() && OnBackKey()) return;
@@ -198,7 +204,9 @@ void GameManager::CloseOption() {
     Time::SetTimeScale(1);
 }
 
-void GameManager::OpenShop() {
+void GameManager::OpenShop() { OpenShopOn(ShopView::AsItWas); }
+
+void GameManager::OpenShopOn(ShopView view) {
     if (gameState == GameState::GETARTIFACT) return;
     if (View::IsPlaying(objGameover, kPanelOpenClip) || View::IsPlaying(objBreaktime, kPanelOpenClip)) return;
     // Reopening an open shop keeps the state it was first opened from.
@@ -210,6 +218,14 @@ void GameManager::OpenShop() {
     if (!ShopReturnsToPanel()) Time::SetTimeScale(0);
     // Prices turn red or white for what the purse holds now.
     RefreshShop();
+    if (view == ShopView::BestBuy) {
+        shop->ShowItemTabOnBestBuy();
+        return;
+    }
+    // The first shop opens on the hero, with a word on the attributes.
+    const bool explain = tutorialTipAbility == 0;
+    if (view == ShopView::Hero || explain) shop->ShowHeroTab();
+    if (explain) ActiveTutorialTipAbility();
 }
 
 void GameManager::CloseShop() {
@@ -225,6 +241,12 @@ void GameManager::CloseShop() {
         if (Time::timeScale() == 0) Time::SetTimeScale(1);
     }
     shopOpenedFrom_ = GameState::PLAY;
+}
+
+bool GameManager::WearsArtifact() const {
+    for (const IntKey& slot : Saved::kCharArtifactSlots)
+        if (Saved::Get(slot, 0) != 0) return true;
+    return false;
 }
 
 bool GameManager::ShopReturnsToPanel() const {

@@ -178,6 +178,10 @@ public:
     GameObject* objTipTooltip = nullptr;
     // Tutorial and hint panels (each shown once per installation) and the potion offer.
     GameObject* objTutorial = nullptr;
+    GameObject* objCharacterUp = nullptr;
+    GameObject* objItemUp = nullptr;
+    GameObject* objTipAbility = nullptr;
+    GameObject* objTipAngel = nullptr;
     GameObject* objTipPotion = nullptr;
     GameObject* objTipAir = nullptr;
     GameObject* objTipChest = nullptr;
@@ -265,6 +269,10 @@ public:
     bool IsOptionOpen() const;
     // Opens the shop unless an artifact is presented or the game-over or break-time panel is still opening.
     void OpenShop();
+    // Which tab the shop opens on: the one it showed last, the hero, or the items with the first affordable
+    // upgrade selected. The first shop of an installation opens on the hero unless it is sent to the items.
+    enum class ShopView { AsItWas, Hero, BestBuy };
+    void OpenShopOn(ShopView view);
     // Closes the shop back to the panel it came from (game over or break time), otherwise back to play.
     void CloseShop() override;
     // Shows the go-to-menu dialog over whatever is showing, remembering the state it was opened in.
@@ -372,7 +380,32 @@ public:
     void ActiveTutorialTipShop();
     // Closes the shop tip back into the game-over panel.
     void DeactiveTutorialShop();
+    // Shown when the run starts with an artifact worn; any tap hides it, and it never pauses.
     void ActiveTutorialTipTooltip();
+    // The hero can afford an attribute raise: the hero tab of the shop is offered.
+    void ActiveTutorialCharacter();
+    // Closes and opens the shop on its hero tab.
+    void AcceptTutorialCharacter();
+    void CancelTutorialCharacter();
+    // The purse covers an equipment upgrade: the item tab is offered.
+    void ActiveTutorialItem();
+    // Closes and opens the shop on its item tab, the first affordable upgrade selected.
+    void AcceptTutorialItem();
+    void CancelTutorialItem();
+    // Over the shop's hero tab the first time it opens: the attributes and their tooltips.
+    void ActiveTutorialTipAbility();
+    void DeactiveTutorialTipAbility();
+    // The angel reached the middle of its flight: it hangs in the air while its tip shows.
+    void ActiveTutorialTipAngel();
+    // Closes the tip and lets the angel fly on.
+    void DeactiveTutorialTipAngel();
+    // Offers the hero and the item tab of the shop when the gems or the gold first suffice.
+    void CheckShopTutorials();
+    // True while a tutorial panel that stops the run shows.
+    bool TutorialPanelShowing() const;
+    // What a run stopped by tutorial panels goes back to once the last of them closes.
+    GameState tutorialHeldState = GameState::PLAY;
+    float tutorialHeldTimeScale = 1.f;
     // The level panels: at monster level 5, 7 and 10, each once; closing one pays its gems.
     void CheckTutorialViral();
     void DeactiveTutorialViral1();
@@ -643,6 +676,8 @@ private:
 
     // True when the shop was opened from the game-over or break-time panel and goes back there.
     bool ShopReturnsToPanel() const;
+    // True when an artifact is worn in one of the three slots.
+    bool WearsArtifact() const;
 
     GameState shopOpenedFrom_ = GameState::PLAY;
     GameState menuOpenedFrom_ = GameState::PLAY;

@@ -87,6 +87,8 @@ void GameManager::AnnounceBoss() {
     Show(objBossButton, false);
     CancelInvoke("SecondMessage");
     Show(objWarning, true);
+    // The hero has a word for the dragon.
+    if (CharacterManager* hero = CharacterManager::instance) hero->ActiveDialogue();
     Sound::PlayEffect("sfx_se_boss_appearance_effect_01");
     Sound::PlayMusic("sfx_bgm_stage_boss_01");
     Shake(kBossShakeIntensity, kBossShakeDecay);

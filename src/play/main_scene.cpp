@@ -714,7 +714,7 @@ void BuildAngel(Scene& s, GameManager& g) {
 }
 // ==== end of the endings work ====
 
-// Game over, break time, pause, options, shop, go-to-menu and the tip: hidden panels over the play.
+// Game over, break time, pause, options, shop and go-to-menu: hidden panels over the play.
 void BuildPanels(Transform& ui, Transform& m, GameManager& g) {
     auto toMenu = [&g] { g.OpenMainMenuDialog(); };
     constexpr Vector2 kResultFrame{580, 520};
@@ -770,8 +770,6 @@ void BuildPanels(Transform& ui, Transform& m, GameManager& g) {
     MediumButton(gotoMenu.transform(), "Cancel", {125, -40}, "red", "No", [&g] { g.CancelMainMenu(); });
     g.objGotoMenu = &gotoMenu;
 
-    GameObject& tip = PanelShell(ui, "TipTooltip", kDialogDepth + 5, {560, 200}, "");
-    g.objTipTooltip = &tip;
 }
 
 void BuildInterface(Scene& s, GameManager& g, CharacterManager& hero) {

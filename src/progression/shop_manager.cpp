@@ -86,6 +86,11 @@ void ShopManager::ClickItemTab() { ChangeTab(tabType = kItemTab); }
 void ShopManager::ClickPotionTab() { ChangeTab(tabType = kPotionTab); }
 void ShopManager::ClickMonsterTab() { ChangeTab(tabType = kMonsterTab); }
 
+void ShopManager::ShowItemTabOnBestBuy() {
+    ClickItemTab();
+    if (ItemTabManager::instance) ItemTabManager::instance->AutoItemSelect();
+}
+
 void ShopManager::ChangeTab(int temp) {
     Sound::PlayEffect("sfx_se_ui_shop_tab_touch_01");
     if (temp < kCharTab || temp > kMonsterTab) return;

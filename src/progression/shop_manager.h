@@ -78,6 +78,8 @@ public:
     void BuyPotion(bool health);
     void ChangePanelForEndless() override;
     void ShowNotice(std::string_view text, float seconds) override;
+    void ShowHeroTab() override { ClickCharTab(); }
+    void ShowItemTabOnBestBuy() override;
 
     // --- Item lookups ---
     std::string_view FindItemTexture(int32_t id) const;

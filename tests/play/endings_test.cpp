@@ -24,6 +24,7 @@
 #include "platform/ui/ui_press_source.h"
 #include "platform/ui/ui_sprite.h"
 #include "play/angel_manager.h"
+#include "progression/item_tab_manager.h"
 #include "play/gold_text.h"
 #include "play/main_scene.h"
 #include "play/play_fixture.h"
@@ -35,7 +36,7 @@ class EndingsTest : public PlayTest {
 protected:
     void SetUp() override {
         Resources::SetRoot(WENDELKIN_ASSET_DIR);
-        engine.AddSystem(std::make_unique<Input>(engine));
+        input = &engine.AddSystem(std::make_unique<Input>(engine));
         engine.AddSystem(std::make_unique<PhysicsSystem>(scene()));
         engine.AddSystem(std::make_unique<PressRouter>(scene())).AddSource(std::make_unique<UiPressSource>());
         RegisterMainScene();
@@ -66,6 +67,7 @@ protected:
     }
     void Seconds(float s) { Step(static_cast<int>(s * 60.f) + 1); }
     bool InMenu() { return scene().Find("Menu") != nullptr; }
+    Input* input = nullptr;
 };
 
 TEST_F(EndingsTest, TheEndingIsGoodOnlyWithAllTenStoryArtifactsAndTheFifthAwardsNothing) {
@@ -486,6 +488,99 @@ TEST_F(EndingsTest, TheGameOverPanelCountsTheGoldTheSaveKeepsCoinsInFlightInclud
     const Transform* label = game->objGameover->transform().Find("Stats/Gold/Label");
     EXPECT_EQ(View::GetText(&label->gameObject()), GoldText(saved));
     EXPECT_EQ(View::GetText(game->coinLabel), GoldText(saved));
+}
+
+}  // namespace
+}  // namespace wk::test
+
+// The tutorials that come with play itself: the angel's tip stops it mid-flight, the tooltip tip under the worn
+// artifacts goes with the first tap, the item tip leads to the upgrade the purse covers, and the hero speaks.
+namespace wk::test {
+namespace {
+
+TEST_F(EndingsTest, TheAngelHangsInTheAirWhileItsTipShowsAndFliesOnAfter) {
+    Load();
+    game->tutorialTipAngel = 0;
+    Saved::Set(Saved::kTutorialTipAngel, 0);
+    game->ActiveAngel();
+    for (int i = 0; i < 10 * 60 && !game->objTipAngel->activeSelf(); ++i) Step();
+    ASSERT_TRUE(game->objTipAngel->activeSelf());
+    EXPECT_EQ(Saved::Get(Saved::kTutorialTipAngel), 1);
+    EXPECT_EQ(game->GetState(), GameState::PAUSE);
+    const float x = game->objAngel->transform().localPosition().x;
+    EXPECT_LE(x, AngelManager::kTipX);
+    EXPECT_GT(x, -205.f) << "in sight";
+    Seconds(1.f);
+    EXPECT_EQ(game->objAngel->transform().localPosition().x, x);
+    game->DeactiveTutorialTipAngel();
+    EXPECT_EQ(game->GetState(), GameState::PLAY);
+    Seconds(0.5f);
+    EXPECT_LT(game->objAngel->transform().localPosition().x, x) << "it flies on";
+}
+
+TEST_F(EndingsTest, TheTooltipTipShowsUnderTheWornArtifactsWithoutStoppingAndTheFirstTapHidesIt) {
+    TutorialsSeen();
+    Saved::Set(Saved::kTutorialTipTooltip, 0);
+    Saved::Set(Saved::kArtifact, "10000000000000000000");
+    Saved::Set(Saved::kCharArtifact1, 1);
+    Saved::Set(Saved::kGameState, "new");
+    scene().LoadScene(kMainSceneName);
+    Step(2);
+    game = GameManager::instance;
+    ASSERT_TRUE(game->objTipTooltip->activeSelf());
+    EXPECT_EQ(game->GetState(), GameState::PLAY);
+    EXPECT_EQ(Time::timeScale(), 1.f);
+    EXPECT_EQ(Saved::Get(Saved::kTutorialTipTooltip), 1);
+    input->Queue(InputEvent::At(InputEvent::Kind::Tap, {360, 700}));
+    Step(2);
+    EXPECT_FALSE(game->objTipTooltip->activeSelf());
+}
+
+TEST_F(EndingsTest, TheItemTipOpensTheItemTabOnTheUpgradeThePurseCoversAndNoLeavesTheShopShut) {
+    for (const bool accept : {false, true}) {
+        FreshStore();
+        Load();
+        game->tutorialItem = 0;
+        const int32_t shield = hero->GetSlotID(EquipSlot::Shield);
+        // Enough for the next shield, not the next weapon (the first the tab looks at).
+        const int32_t price = game->FindItem(shield + 1).price;
+        ASSERT_LT(price, game->FindItem(hero->GetSlotID(EquipSlot::Weapon) + 1).price);
+        game->AddGold(price);
+        Step();
+        ASSERT_TRUE(game->objItemUp->activeSelf());
+        EXPECT_EQ(game->GetState(), GameState::PAUSE);
+        if (!accept) {
+            game->CancelTutorialItem();
+            EXPECT_FALSE(game->objShop->activeSelf());
+            EXPECT_EQ(game->GetState(), GameState::PLAY);
+            EXPECT_EQ(Time::timeScale(), 1.f);
+            continue;
+        }
+        game->AcceptTutorialItem();
+        EXPECT_TRUE(game->objShop->activeSelf());
+        EXPECT_EQ(game->GetState(), GameState::SHOP);
+        EXPECT_TRUE(Find("Shop/ItemPanel")->activeInHierarchy());
+        EXPECT_EQ(ItemTabManager::instance->selectedType, "shield");
+    }
+}
+
+TEST_F(EndingsTest, TheHeroSpeaksAtTheStartOfARunWhenTheDragonComesAndWhenFallingLow) {
+    Load();
+    GameObject* bubble = hero->objCharacterDialogue;
+    ASSERT_TRUE(bubble->activeSelf()) << "a word as the run starts";
+    Seconds(4.1f);
+    EXPECT_FALSE(bubble->activeSelf());
+    game->MonsterLevel = 30;
+    game->ClickCallBoss();
+    EXPECT_TRUE(bubble->activeSelf()) << "the dragon comes";
+    hero->DeactiveDialogue();
+    hero->hpMax = 1000;
+    hero->curHp = 300;
+    hero->Hitted(40);
+    EXPECT_FALSE(bubble->activeSelf()) << "still above a quarter";
+    hero->curHp = 260;
+    hero->Hitted(100);
+    EXPECT_TRUE(bubble->activeSelf()) << "fallen below a quarter";
 }
 
 }  // namespace
