@@ -172,6 +172,7 @@ void GameManager::ActivePause() {
     Show(objPause, true);
     gameState = GameState::PAUSE;
     Time::SetTimeScale(0);
+    SettleLoot();
 }
 
 void GameManager::DisablePause() {
@@ -191,6 +192,7 @@ void GameManager::OpenOption() {
         Show(objOptionWindow, true);
     gameState = GameState::PAUSE;
     Time::SetTimeScale(0);
+    SettleLoot();
 }
 
 void GameManager::CloseOption() {
@@ -215,7 +217,10 @@ void GameManager::OpenShopOn(ShopView view) {
     gameState = GameState::SHOP;
     // Shopping in the middle of a walk stops the run as the pause panel does: nothing fights the hero behind
     // the shop. From the game-over and break-time panels the road already stands.
-    if (!ShopReturnsToPanel()) Time::SetTimeScale(0);
+    if (!ShopReturnsToPanel()) {
+        Time::SetTimeScale(0);
+        SettleLoot();
+    }
     // Prices turn red or white for what the purse holds now.
     RefreshShop();
     if (view == ShopView::BestBuy) {
