@@ -618,7 +618,7 @@ public:
     void ClickCallBoss();
     // True while the boss stands on the part of the road the player sees.
     bool BossOnScreen() const;
-    // Hides the boss warning once the boss is in sight.
+    // Hides the boss warning once the boss is in sight, and the hero speaks.
     void CheckBossWarning();
     // The boss's arrival, however it came: the boss call goes, the warning, its sound and music, the ground
     // shakes.

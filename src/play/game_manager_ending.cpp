@@ -87,8 +87,6 @@ void GameManager::AnnounceBoss() {
     Show(objBossButton, false);
     CancelInvoke("SecondMessage");
     Show(objWarning, true);
-    // The hero has a word for the dragon.
-    if (CharacterManager* hero = CharacterManager::instance) hero->ActiveDialogue();
     Sound::PlayEffect("sfx_se_boss_appearance_effect_01");
     Sound::PlayMusic("sfx_bgm_stage_boss_01");
     Shake(kBossShakeIntensity, kBossShakeDecay);
@@ -106,8 +104,11 @@ bool GameManager::BossOnScreen() const {
 }
 
 void GameManager::CheckBossWarning() {
-    // The warning heralds the boss; once the player sees it on the road, the fight needs no words.
-    if (isBossStage && Showing(objWarning) && BossOnScreen()) Show(objWarning, false);
+    // The warning heralds the boss; once the player sees it on the road, the warning goes and the hero has a
+    // word for it (the boss call's notices have gone by then).
+    if (!isBossStage || !Showing(objWarning) || !BossOnScreen()) return;
+    Show(objWarning, false);
+    if (CharacterManager* hero = CharacterManager::instance) hero->ActiveDialogue();
 }
 
 // --- The ending ---

@@ -180,7 +180,7 @@ void BuildTooltipTip(Transform& ui, GameManager& game, int depth) {
     Ui::MakeSprite(tip.transform(), "Frame", {}, "panel", kSize, kPanelBorder).depth = -1;
     UiSprite& arrow = Ui::MakeSprite(tip.transform(), "Arrow", {-60, kSize.y / 2 + 22}, "icon_arrow_up", {48, 48});
     arrow.depth = 1;
-    Label& text = Ui::MakeLocalizedLabel(tip.transform(), "Label", {}, "TipTooltip", 30);
+    Label& text = Ui::MakeLocalizedLabel(tip.transform(), "Label", {}, "TipTooltip", 28);
     text.overflow = Label::Overflow::ShrinkContent;
     text.width = kSize.x - 70;
     text.height = kSize.y - 30;

@@ -572,7 +572,10 @@ TEST_F(EndingsTest, TheHeroSpeaksAtTheStartOfARunWhenTheDragonComesAndWhenFallin
     EXPECT_FALSE(bubble->activeSelf());
     game->MonsterLevel = 30;
     game->ClickCallBoss();
-    EXPECT_TRUE(bubble->activeSelf()) << "the dragon comes";
+    game->ClickGoStop();
+    for (int i = 0; i < 30 * 60 && !game->BossOnScreen(); ++i) Step();
+    Step();
+    EXPECT_TRUE(bubble->activeSelf()) << "the dragon comes in sight";
     hero->DeactiveDialogue();
     hero->hpMax = 1000;
     hero->curHp = 300;
