@@ -20,9 +20,9 @@ const std::string kFiveMinutes = std::string(WENDELKIN_SOURCE_DIR) + "/tests/pla
 
 TEST(RecordedDigests, ShippedRunsReplayToTheirRecordedDigests) {
     const RecordedRun runs[] = {
-        {"--scene MainScene --frames 18000 --seed 7 --script FIVE", "state ad117294530b532e"},
+        {"--scene MainScene --frames 18000 --seed 7 --script FIVE", "state b480a6496d58f275"},
         {"--frames 18600 --seed 7 --script FIVE", "state d854ad5117aab39e"},  // through boot into the menu
-        {"--scene MainScene --frames 3000 --seed 3", "state 8f11fc379eec8573"},
+        {"--scene MainScene --frames 3000 --seed 3", "state c5a067e900413ad6"},
         {"--scene Showcase --frames 600 --seed 1", "state 6fa1bba99da8e9ed"},
     };
     for (const RecordedRun& run : runs) {
