@@ -172,7 +172,6 @@ void GameManager::ActivePause() {
     Show(objPause, true);
     gameState = GameState::PAUSE;
     Time::SetTimeScale(0);
-    SettleLoot();
 }
 
 void GameManager::DisablePause() {
@@ -192,7 +191,6 @@ void GameManager::OpenOption() {
         Show(objOptionWindow, true);
     gameState = GameState::PAUSE;
     Time::SetTimeScale(0);
-    SettleLoot();
 }
 
 void GameManager::CloseOption() {
@@ -219,6 +217,7 @@ void GameManager::OpenShopOn(ShopView view) {
     // the shop. From the game-over and break-time panels the road already stands.
     if (!ShopReturnsToPanel()) {
         Time::SetTimeScale(0);
+        // What is still flying to the purse is the player's to spend, and would hang over the shop.
         SettleLoot();
     }
     // Prices turn red or white for what the purse holds now.

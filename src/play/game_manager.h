@@ -561,7 +561,7 @@ public:
     // The autosave's body for a moment the run may end (the background, leaving the scene): break time saves
     // like play. Nothing after an ending has begun.
     void SaveRunNow();
-    // Loot still on its way reaches its counter at once: when time stops, nothing hangs in the air over a panel.
+    // Loot still on its way reaches its counter at once (the shop opened during play: the purse is whole).
     void SettleLoot();
     // The run is being left (scene end, quit): loot still on its way is credited, then the run is saved.
     void LeaveRun();

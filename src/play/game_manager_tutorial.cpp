@@ -152,7 +152,6 @@ static bool ShowPanel(GameManager& g, const TutorialPanel& panel) {
     if (panel.hold == Hold::Pause) {
         g.SetState(GameState::PAUSE);
         Time::SetTimeScale(0);
-        g.SettleLoot();
     }
     return true;
 }
