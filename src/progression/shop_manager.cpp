@@ -203,7 +203,13 @@ void ShopManager::ShowNotice(std::string_view text, float seconds) {
     if (!labelNotice) return;
     W::SetText(labelNotice, "Label", text);
     labelNotice->SetActive(true);
-    Invoke("HideNotice", seconds, [this] { labelNotice->SetActive(false); });
+    // On real time: the shop opened during play stands the run's time still.
+    StartCoroutine(HideNoticeLater(++noticesShown_, seconds));
+}
+
+Task ShopManager::HideNoticeLater(uint32_t shown, float seconds) {
+    co_await WaitForRealSeconds{seconds};
+    if (shown == noticesShown_ && labelNotice) labelNotice->SetActive(false);
 }
 
 void ShopManager::Pulse(GameObject* object) { View::PlayAnimation(object, kPulseClip); }

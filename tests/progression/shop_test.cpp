@@ -139,6 +139,19 @@ TEST_F(ShopTest, TheMonsterTabIsOfferedOnlyWhenLevelsDoNotRiseByThemselves) {
     EXPECT_FALSE(Find("Shop/MonsterTab")->activeSelf());
 }
 
+TEST_F(ShopTest, ANoticeOnTheShopOpenedDuringPlayHidesThoughTimeStandsAndALaterOneKeepsItsTime) {
+    game->OpenShop();
+    ASSERT_EQ(Time::timeScale(), 0.f);
+    GameObject* notice = Shop().labelNotice;
+    game->DisplayError("first", 1.f);
+    Step(40);
+    game->DisplayError("second", 1.f);
+    Step(40);
+    EXPECT_TRUE(notice->activeSelf()) << "the second notice has its own second";
+    Step(30);
+    EXPECT_FALSE(notice->activeSelf());
+}
+
 // The numbers of one side of the item tab's gain line ("Def 2 → 3", "Atk 6-9 → 7-10", "Knockback 1-3% → 2-5%").
 std::vector<int> Numbers(std::string_view text) {
     std::vector<int> numbers;
