@@ -36,13 +36,12 @@ struct TutorialPanel {
     Hold hold;
 };
 
-// The level panels check the refusal once for all three, so they can stack.
 const TutorialPanel kStart{&GameManager::tutorialStart, &GameManager::objTutorial, &Saved::kTutorialStart,
                            Refuse::Never, Hold::Pause};
 const TutorialPanel kCharacter{&GameManager::tutorialCharacter, &GameManager::objCharacterUp,
                                &Saved::kTutorialCharacter, Refuse::WhenIdle, Hold::Pause};
-const TutorialPanel kItem{&GameManager::tutorialItem, &GameManager::objItemUp, &Saved::kTutorialItem,
-                          Refuse::WhenIdle, Hold::Pause};
+const TutorialPanel kItem{&GameManager::tutorialItem, &GameManager::objItemUp, &Saved::kTutorialItem, Refuse::WhenIdle,
+                          Hold::Pause};
 const TutorialPanel kTipAbility{&GameManager::tutorialTipAbility, &GameManager::objTipAbility,
                                 &Saved::kTutorialTipAbility, Refuse::WhenIdleOutsideShop, Hold::Pause};
 const TutorialPanel kTipPotion{&GameManager::tutorialTipPotion, &GameManager::objTipPotion, &Saved::kTutorialTipPotion,
@@ -59,6 +58,7 @@ const TutorialPanel kTipShop{&GameManager::tutorialTipShop, &GameManager::objTip
                              Refuse::Never, Hold::Pause};
 const TutorialPanel kTipTooltip{&GameManager::tutorialTipTooltip, &GameManager::objTipTooltip,
                                 &Saved::kTutorialTipTooltip, Refuse::Never, Hold::Quiet};
+// The level panels check the refusal once for all three, so they can stack.
 const TutorialPanel kViral1{&GameManager::tutorialViral1, &GameManager::objViral1, &Saved::kTutorialViral1,
                             Refuse::Never, Hold::Pause};
 const TutorialPanel kViral2{&GameManager::tutorialViral2, &GameManager::objViral2, &Saved::kTutorialViral2,
@@ -66,7 +66,7 @@ const TutorialPanel kViral2{&GameManager::tutorialViral2, &GameManager::objViral
 const TutorialPanel kViral3{&GameManager::tutorialViral3, &GameManager::objViral3, &Saved::kTutorialViral3,
                             Refuse::Never, Hold::Pause};
 // The panels that stop the run while they show.
-const std::array<const TutorialPanel*, 13> kPausing{&kStart,    &kCharacter, &kItem,    &kTipAbility, &kTipPotion,
+const std::array<const TutorialPanel*, 13> kPausing{&kStart,    &kCharacter, &kItem,     &kTipAbility, &kTipPotion,
                                                     &kTipAngel, &kTipAir,    &kTipChest, &kTipDeco,    &kTipShop,
                                                     &kViral1,   &kViral2,    &kViral3};
 

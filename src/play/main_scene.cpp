@@ -769,7 +769,6 @@ void BuildPanels(Transform& ui, Transform& m, GameManager& g) {
     MediumButton(gotoMenu.transform(), "Accept", {-125, -40}, "green", "Yes", [&g] { g.GotoMainMenu(); });
     MediumButton(gotoMenu.transform(), "Cancel", {125, -40}, "red", "No", [&g] { g.CancelMainMenu(); });
     g.objGotoMenu = &gotoMenu;
-
 }
 
 void BuildInterface(Scene& s, GameManager& g, CharacterManager& hero) {

@@ -24,10 +24,10 @@
 #include "platform/ui/ui_press_source.h"
 #include "platform/ui/ui_sprite.h"
 #include "play/angel_manager.h"
-#include "progression/item_tab_manager.h"
 #include "play/gold_text.h"
 #include "play/main_scene.h"
 #include "play/play_fixture.h"
+#include "progression/item_tab_manager.h"
 
 namespace wk::test {
 namespace {
