@@ -73,6 +73,8 @@ constexpr int32_t kHelmetShift = 10, kPantsShift = 20, kShieldShift = 20, kShoes
 constexpr float kMiniBarSeconds = 3.f;
 constexpr float kFireballInterval = 0.5f;
 constexpr float kDialogueSeconds = 4.f;
+// Below a quarter of its HP the hero is low.
+constexpr int64_t kLowHpDivisor = 4;
 constexpr float kHitEffectSeconds = 0.6f, kJumpEffectSeconds = 0.61f;
 // The dust rises behind the hero's heels.
 constexpr Vector3 kJumpEffectOffset{-45.f, -50.f, 0.f};
@@ -532,10 +534,11 @@ void CharacterManager::PlayAni() {
 void CharacterManager::ClickGoStop() {
     const GameState s = host->State();
     if (s == GameState::SHOP || s == GameState::PAUSE || charState == CharState::DEAD) return;
-    // Standing still this way leaves the road scrolling, as the game has always done.
-    if (charState == CharState::MOVE)
-        charState = CharState::READY;
-    else if (charState == CharState::READY)
+    // A hero who stands stops the road with it, as at a bonfire: nothing comes while nobody walks.
+    if (charState == CharState::MOVE) {
+        Stop();
+        CheckState();
+    } else if (charState == CharState::READY)
         Move();
 }
 
@@ -627,12 +630,15 @@ void CharacterManager::Hitted(int32_t monAtk) {
     // Absorption of 100 % or more takes nothing, and never heals.
     const int64_t kept = int64_t{100} - helmetOption2 - shoesOption2;
     const auto loss = static_cast<int32_t>(std::max(0.0, static_cast<double>(kept * damage) / 100.0));
+    const bool wasHealthy = int64_t{curHp} * kLowHpDivisor >= hpMax;
     AddCurHP(-loss);
     Saved::Set(Saved::kCurHp, curHp);
     if (objMiniHpBar) objMiniHpBar->SetActive(true);
     displayTime = Time::time();
     UpdateHpBar();
     if (curHp <= 0) DeathProcess();
+    // The hero says something the moment the blows bring it low.
+    if (wasHealthy && curHp > 0 && int64_t{curHp} * kLowHpDivisor < hpMax) ActiveDialogue();
     // The potion tip comes when a potion would matter: below half the hero's health.
     if (int64_t{curHp} * 2 < hpMax && curHp != 0 && host->TutorialTipPotion() == 0) host->ActiveTutorialTipPotion();
 }
@@ -670,6 +676,8 @@ void CharacterManager::ActiveDialogue() {
     objCharacterDialogue->SetActive(true);
     if (Transform* text = objCharacterDialogue->transform().Find("text"))
         View::SetText(&text->gameObject(), host->PickupDialogue());
+    // A new line keeps its full time on screen.
+    CancelInvoke("DeactiveDialogue");
     Invoke("DeactiveDialogue", kDialogueSeconds, [this] { DeactiveDialogue(); });
 }
 

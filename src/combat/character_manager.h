@@ -256,6 +256,8 @@ public:
     // --- Scene-bound ---
     void PlayJumpEffect();
     void ActiveTutorialStart();
+    // A speech line in the bubble over the hero for 4 s, once the first tutorial has been seen: at the start of a
+    // run, when the boss comes and when the hero falls low.
     void ActiveDialogue();
     void DeactiveDialogue();
 

@@ -32,7 +32,7 @@ public:
     virtual float GroundSpeed() const = 0;
     // A decoration of kind 0…4 broke, by a touch or otherwise (the decoration deed counts these).
     virtual void DecoBroken(int32_t /*decoType*/, bool /*byTouch*/) {}
-    // A decoration, or a chest, came within reach (left of x 500): its tip shows if it has not yet.
+    // A decoration, or a chest, is whole on screen: its tip shows if it has not yet.
     virtual void DecoWithinReach() {}
     virtual void ChestWithinReach() {}
 

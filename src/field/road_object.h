@@ -13,8 +13,12 @@ public:
     // Local x past which an object pushed back up the road has left it on the right (everything spawns left
     // of it).
     static constexpr float kRightLeaveX = 1500.f;
-    // Left of this a decoration or a chest is within the hero's reach: its tip may show.
-    static constexpr float kTipReachX = 500.f;
+    // The right edge of the road on screen: the play scene frames its camera to end here.
+    static constexpr float kViewRightX = 335.f;
+    // Half the width of a decoration or a chest on the road (drawn 128 wide).
+    static constexpr float kHalfWidth = 64.f;
+    // Left of this a decoration or a chest is whole on screen: its tip may show.
+    static constexpr float kTipReachX = kViewRightX - kHalfWidth;
 
     // Set by the scene's builder on the templates, so every copy shares its road.
     Road* road = &Road::Idle();

@@ -9,6 +9,7 @@
 #include "platform/ui/anchor.h"
 #include "platform/ui/label.h"
 #include "platform/ui/localization.h"
+#include "platform/ui/localize.h"
 #include "platform/ui/ui_sprite.h"
 
 namespace wk {
@@ -55,6 +56,8 @@ float View::GetFill(GameObject* o) {
 void View::SetText(GameObject* o, std::string_view text) {
     if (auto* s = Of(o)) s->text = text;
     if (auto* label = Get<Label>(o)) label->text = text;
+    // A text the game writes stays, even on a label that has not shown its key yet.
+    if (auto* localize = Get<Localize>(o)) localize->Release();
 }
 std::string View::GetText(GameObject* o) {
     auto* s = Of(o);

@@ -17,9 +17,9 @@ constexpr double kLowShare = 0.5, kHighShare = 1.5;
 constexpr int kGemChance = 20, kKeyChance = 30, kPotionChance = 10, kManaPotionChance = 10;
 }  // namespace
 
-void AngelManager::ActiveSpeed() {
+void AngelManager::SetFlightSpeed(float speed) {
     if (auto* animation = gameObject().GetComponent<Animation>())
-        for (std::string_view flight : kFlights) animation->SetSpeed(flight, kFlightSpeed);
+        for (std::string_view flight : kFlights) animation->SetSpeed(flight, speed);
 }
 
 bool AngelManager::IsFlying() const {
@@ -32,6 +32,8 @@ bool AngelManager::IsFlying() const {
 void AngelManager::Update() {
     aniTexture.Step(gameObject());
     Vector3 p = transform().localPosition();
+    if (game && game->tutorialTipAngel != 1 && p.x <= kTipX && p.x > kGoneX && IsFlying())
+        game->ActiveTutorialTipAngel();
     if (p.x > kGoneX) return;
     Achievement::AngelLeftRoad();
     p.x = kParkX;

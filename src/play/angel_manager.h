@@ -19,6 +19,8 @@ public:
     // Off the screen at or left of this x; parked at kParkX.
     static constexpr float kGoneX = -700.f;
     static constexpr float kParkX = 700.f;
+    // Mid-flight, well in sight: where its tip stops it the first time.
+    static constexpr float kTipX = 150.f;
 
     // The run it flies over, set by the scene's builder.
     GameManager* game = nullptr;
@@ -31,7 +33,9 @@ public:
     void OnPress(bool isDown) override;
 
     // The four flights play at 0.9.
-    void ActiveSpeed();
+    void ActiveSpeed() { SetFlightSpeed(kFlightSpeed); }
+    // The four flights play at this speed (0: the angel hangs where it is).
+    void SetFlightSpeed(float speed);
     // Coins worth about the level's drop money, then a chance of a gem, a key and each potion.
     void DropReward();
     // True while one of its flights plays.

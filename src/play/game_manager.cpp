@@ -101,8 +101,13 @@ void GameManager::Start() {
     SaveScore();
     Autosave();
     InvokeRepeating("Autosave", kAutosaveSeconds, kAutosaveSeconds, [this] { Autosave(); });
-    // A first run opens on the start tutorial, before the hero walks.
-    if (CharacterManager* hero = CharacterManager::instance) hero->ActiveTutorialStart();
+    // A first run opens on the start tutorial, before the hero walks; later runs open on a word from the hero,
+    // and on where the worn artifacts tell what they do.
+    if (CharacterManager* hero = CharacterManager::instance) {
+        hero->ActiveTutorialStart();
+        hero->ActiveDialogue();
+    }
+    if (WearsArtifact()) ActiveTutorialTipTooltip();
 }
 
 void GameManager::Update() {
@@ -127,6 +132,8 @@ void GameManager::Update() {
     }
 
     CheckTutorialViral();
+    CheckShopTutorials();
+    CheckBossWarning();
     if (PrimaryPointerWentDown() && Showing(objTipTooltip)) Show(objTipTooltip, false);
     if (Input::backKeyDown() && OnBackKey()) return;
     CheckPlayKeys();
@@ -199,15 +206,32 @@ void GameManager::CloseOption() {
     Time::SetTimeScale(1);
 }
 
-void GameManager::OpenShop() {
+void GameManager::OpenShop() { OpenShopOn(ShopView::AsItWas); }
+
+void GameManager::OpenShopOn(ShopView view) {
     if (gameState == GameState::GETARTIFACT) return;
     if (View::IsPlaying(objGameover, kPanelOpenClip) || View::IsPlaying(objBreaktime, kPanelOpenClip)) return;
     // Reopening an open shop keeps the state it was first opened from.
     if (gameState != GameState::SHOP) shopOpenedFrom_ = gameState;
     Show(objShop, true);
     gameState = GameState::SHOP;
+    // Shopping in the middle of a walk stops the run as the pause panel does: nothing fights the hero behind
+    // the shop. From the game-over and break-time panels the road already stands.
+    if (!ShopReturnsToPanel()) {
+        Time::SetTimeScale(0);
+        // What is still flying to the purse is the player's to spend, and would hang over the shop.
+        SettleLoot();
+    }
     // Prices turn red or white for what the purse holds now.
     RefreshShop();
+    if (view == ShopView::BestBuy) {
+        shop->ShowItemTabOnBestBuy();
+        return;
+    }
+    // The first shop opens on the hero, with a word on the attributes.
+    const bool explain = tutorialTipAbility == 0;
+    if (view == ShopView::Hero || explain) shop->ShowHeroTab();
+    if (explain) ActiveTutorialTipAbility();
 }
 
 void GameManager::CloseShop() {
@@ -216,7 +240,7 @@ void GameManager::CloseShop() {
     if (Showing(objPause)) Show(objPause, false);
     // Only the game-over and break-time panels lead back to their own state; a shop opened during play
     // returns to play with time running.
-    if (shopOpenedFrom_ == GameState::GAMEOVER || shopOpenedFrom_ == GameState::BREAKTIME) {
+    if (ShopReturnsToPanel()) {
         gameState = isEndlessMode ? GameState::BREAKTIME : GameState::GAMEOVER;
     } else {
         gameState = GameState::PLAY;
@@ -225,9 +249,27 @@ void GameManager::CloseShop() {
     shopOpenedFrom_ = GameState::PLAY;
 }
 
+bool GameManager::WearsArtifact() const {
+    for (const IntKey& slot : Saved::kCharArtifactSlots)
+        if (Saved::Get(slot, 0) != 0) return true;
+    return false;
+}
+
+bool GameManager::ShopReturnsToPanel() const {
+    return shopOpenedFrom_ == GameState::GAMEOVER || shopOpenedFrom_ == GameState::BREAKTIME;
+}
+
+void GameManager::OpenMainMenuDialog() {
+    // Asked again while it shows, the dialog keeps what it was first opened over.
+    if (!Showing(objGotoMenu)) menuOpenedFrom_ = gameState;
+    Show(objGotoMenu, true);
+}
+
 void GameManager::CancelMainMenu() {
+    if (!Showing(objGotoMenu)) return;
     Show(objGotoMenu, false);
-    gameState = GameState::PLAY;
+    // No: back to what the dialog was opened over. The dialog never touched time, so a pause stays a pause.
+    gameState = menuOpenedFrom_;
 }
 
 // --- Time slow, shake, vibration ---

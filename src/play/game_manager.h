@@ -180,6 +180,10 @@ public:
     GameObject* objTipTooltip = nullptr;
     // Tutorial and hint panels (each shown once per installation) and the potion offer.
     GameObject* objTutorial = nullptr;
+    GameObject* objCharacterUp = nullptr;
+    GameObject* objItemUp = nullptr;
+    GameObject* objTipAbility = nullptr;
+    GameObject* objTipAngel = nullptr;
     GameObject* objTipPotion = nullptr;
     GameObject* objTipAir = nullptr;
     GameObject* objTipChest = nullptr;
@@ -271,9 +275,15 @@ public:
     bool IsOptionOpen() const;
     // Opens the shop unless an artifact is presented or the game-over or break-time panel is still opening.
     void OpenShop();
+    // Which tab the shop opens on: the one it showed last, the hero, or the items with the first affordable
+    // upgrade selected. The first shop of an installation opens on the hero unless it is sent to the items.
+    enum class ShopView { AsItWas, Hero, BestBuy };
+    void OpenShopOn(ShopView view);
     // Closes the shop back to the panel it came from (game over or break time), otherwise back to play.
     void CloseShop() override;
-    // Closes the go-to-menu dialog and returns to play.
+    // Shows the go-to-menu dialog over whatever is showing, remembering the state it was opened in.
+    void OpenMainMenuDialog();
+    // Closes the go-to-menu dialog back to the state it was opened in; nothing when it is not showing.
     void CancelMainMenu();
 
     // --- Time slow, shake, vibration ---
@@ -376,7 +386,32 @@ public:
     void ActiveTutorialTipShop();
     // Closes the shop tip back into the game-over panel.
     void DeactiveTutorialShop();
+    // Shown when the run starts with an artifact worn; any tap hides it, and it never pauses.
     void ActiveTutorialTipTooltip();
+    // The hero can afford an attribute raise: the hero tab of the shop is offered.
+    void ActiveTutorialCharacter();
+    // Closes and opens the shop on its hero tab.
+    void AcceptTutorialCharacter();
+    void CancelTutorialCharacter();
+    // The purse covers an equipment upgrade: the item tab is offered.
+    void ActiveTutorialItem();
+    // Closes and opens the shop on its item tab, the first affordable upgrade selected.
+    void AcceptTutorialItem();
+    void CancelTutorialItem();
+    // Over the shop's hero tab the first time it opens: the attributes and their tooltips.
+    void ActiveTutorialTipAbility();
+    void DeactiveTutorialTipAbility();
+    // The angel reached the middle of its flight: it hangs in the air while its tip shows.
+    void ActiveTutorialTipAngel();
+    // Closes the tip and lets the angel fly on.
+    void DeactiveTutorialTipAngel();
+    // Offers the hero and the item tab of the shop when the gems or the gold first suffice.
+    void CheckShopTutorials();
+    // True while a tutorial panel that stops the run shows.
+    bool TutorialPanelShowing() const;
+    // What a run stopped by tutorial panels goes back to once the last of them closes.
+    GameState tutorialHeldState = GameState::PLAY;
+    float tutorialHeldTimeScale = 1.f;
     // The level panels: at monster level 5, 7 and 10, each once; closing one pays its gems.
     void CheckTutorialViral();
     void DeactiveTutorialViral1();
@@ -439,10 +474,11 @@ public:
     void ShowKillCombo(int32_t count) override;
     // Hides the kill combo label.
     void DisappearKillCount() override;
-    // The monsters and decorations a skill strike hits: those within 100 of the leftmost monster; filled into
-    // objList, which the next query reuses.
+    // The monsters and decorations a skill strike hits: those on screen within 100 of the leftmost monster (none
+    // when it is not on screen yet); filled into objList, which the next query reuses.
     std::vector<GameObject*>& GetSkillTargetMonster() override;
-    // The living monsters (other than the centre) and decorations within 100 of the centre; also objList.
+    // The living monsters (other than the centre) and decorations on screen within 100 of the centre; also
+    // objList.
     std::vector<GameObject*>& GetExplosionTargetMonster(GameObject* centre) override;
     // The fireball launched last.
     ObjectRef objTempFireball;
@@ -531,6 +567,8 @@ public:
     // The autosave's body for a moment the run may end (the background, leaving the scene): break time saves
     // like play. Nothing after an ending has begun.
     void SaveRunNow();
+    // Loot still on its way reaches its counter at once (the shop opened during play: the purse is whole).
+    void SettleLoot();
     // The run is being left (scene end, quit): loot still on its way is credited, then the run is saved.
     void LeaveRun();
     void SaveGold();
@@ -584,7 +622,12 @@ public:
     void SecondMessage();
     // Brings the boss onto the road, once: nothing happens while it is already on.
     void ClickCallBoss();
-    // The boss's arrival, however it came: the warning, its sound and music, and the ground shakes.
+    // True while the boss stands on the part of the road the player sees.
+    bool BossOnScreen() const;
+    // Hides the boss warning once the boss is in sight, and the hero speaks.
+    void CheckBossWarning();
+    // The boss's arrival, however it came: the boss call goes, the warning, its sound and music, the ground
+    // shakes.
     void AnnounceBoss();
     void EnableEndingTouch() { isCanEndingTouch = true; }
     // A tap on the ending, result or credit screen moves to the next one; after the credits, the menu.
@@ -643,7 +686,13 @@ private:
     void StrikeNearestAirborne();
     void SetHeroKit(int32_t weaponID, int32_t shieldID);
 
+    // True when the shop was opened from the game-over or break-time panel and goes back there.
+    bool ShopReturnsToPanel() const;
+    // True when an artifact is worn in one of the three slots.
+    bool WearsArtifact() const;
+
     GameState shopOpenedFrom_ = GameState::PLAY;
+    GameState menuOpenedFrom_ = GameState::PLAY;
 };
 
 }  // namespace wk

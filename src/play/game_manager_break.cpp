@@ -5,6 +5,7 @@
 #include "combat/character_manager.h"
 #include "data/saved_state_catalogue.h"
 #include "field/achievement_seam.h"
+#include "field/coin_manager.h"
 #include "field/sound_seam.h"
 #include "field/view_seam.h"
 #include "platform/core/game_object.h"
@@ -14,6 +15,7 @@
 #include "platform/core/time.h"
 #include "play/angel_manager.h"
 #include "play/game_manager.h"
+#include "play/gold_text.h"
 #include "play/main_scene.h"
 
 namespace wk {
@@ -35,6 +37,16 @@ void Show(GameObject* object, bool shown) {
     if (object) object->SetActive(shown);
 }
 CharacterManager* Hero() { return CharacterManager::instance; }
+
+// The gold of the coins thrown and not yet at the purse: each is credited, and saved, when it arrives.
+int64_t GoldOnItsWay(const Transform* loot) {
+    int64_t gold = 0;
+    if (!loot) return gold;
+    for (int i = 0; i < loot->childCount(); ++i)
+        if (const auto* coin = loot->GetChild(i).gameObject().GetComponent<CoinManager>(); coin && coin->IsOwed())
+            gold += coin->coinAmount;
+    return gold;
+}
 }  // namespace
 
 // --- Leaving a run ---
@@ -132,10 +144,12 @@ void GameManager::PresentGameOver() {
     TimeSlow(kDeathSlowSeconds);
     if (!objGameover) return;
     const std::string kills = std::to_string(resultData.killTotal);
+    // The purse as the save will hold it, the coins still flying to it included.
+    const std::string gold = GoldText(coinAmount + GoldOnItsWay(objectPool));
     const std::pair<std::string_view, std::string_view> stats[] = {
         {"Stats/Distance/Label", ShownText(objDistance)},
         {"Stats/Kills/Label", kills},
-        {"Stats/Gold/Label", ShownText(coinLabel)},
+        {"Stats/Gold/Label", gold},
     };
     for (const auto& [path, value] : stats)
         if (Transform* label = objGameover->transform().Find(path)) View::SetText(&label->gameObject(), value);

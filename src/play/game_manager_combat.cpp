@@ -6,6 +6,7 @@
 #include "field/achievement_seam.h"
 #include "field/deco_manager.h"
 #include "field/fx_manager.h"
+#include "field/road_object.h"
 #include "field/view_seam.h"
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
@@ -29,9 +30,9 @@ constexpr int kMonsterDriftLow = 20, kMonsterDriftHigh = 39;
 constexpr float kComboWindow = 1.f;
 constexpr float kComboLabelSeconds = 1.f;
 constexpr int32_t kHitComboScore = 100;
-// Skill strikes reach what lies within this distance of their anchor, and no monster past the screen edge.
+// Skill strikes reach what lies within this distance of their anchor, and nothing past the road's right edge on
+// screen: the player sees every blow land.
 constexpr float kTargetRadius = 100.f;
-constexpr float kScreenEdgeX = 630.f;
 
 void Show(GameObject* object, bool shown) {
     if (object) object->SetActive(shown);
@@ -53,6 +54,7 @@ bool LivingMonster(GameObject& o) {
     const auto* m = o.GetComponent<MonsterManager>();
     return m && m->monState != MonState::DEAD;
 }
+bool OnScreen(const GameObject& o) { return o.transform().localPosition().x < RoadObject::kViewRightX; }
 float Distance(const GameObject& a, const GameObject& b) {
     return (a.transform().localPosition() - b.transform().localPosition()).Length();
 }
@@ -149,18 +151,15 @@ std::vector<GameObject*>& GameManager::GetSkillTargetMonster() {
     std::vector<GameObject*>& onRoad = stageObjects;
     onRoad.clear();
     CollectActive(*stagePool, onRoad);
-    // The leftmost monster anchors the strike, alive or not, on screen or not.
+    // The leftmost monster anchors the strike, alive or not; one the player cannot see yet anchors nothing.
     GameObject* anchor = nullptr;
     for (GameObject* o : onRoad)
         if (IsMonster(*o) && (!anchor || o->transform().localPosition().x < anchor->transform().localPosition().x))
             anchor = o;
-    if (!anchor) return objList;
+    if (!anchor || !OnScreen(*anchor)) return objList;
     for (GameObject* o : onRoad) {
-        if (IsMonster(*o) && Distance(*o, *anchor) < kTargetRadius && LivingMonster(*o) &&
-            o->transform().localPosition().x < kScreenEdgeX)
-            objList.push_back(o);
-        else if (IsDeco(*o) && Distance(*o, *anchor) < kTargetRadius)
-            objList.push_back(o);
+        if (!OnScreen(*o) || Distance(*o, *anchor) >= kTargetRadius) continue;
+        if ((IsMonster(*o) && LivingMonster(*o)) || IsDeco(*o)) objList.push_back(o);
     }
     return objList;
 }
@@ -173,11 +172,8 @@ std::vector<GameObject*>& GameManager::GetExplosionTargetMonster(GameObject* cen
     CollectActive(*stagePool, onRoad);
     for (GameObject* o : onRoad) {
         const float d = Distance(*o, *centre);
-        if (IsMonster(*o) && d < kTargetRadius && LivingMonster(*o) &&
-            o->transform().localPosition().x < kScreenEdgeX && d != 0)
-            objList.push_back(o);
-        else if (IsDeco(*o) && d < kTargetRadius)
-            objList.push_back(o);
+        if (!OnScreen(*o) || d >= kTargetRadius) continue;
+        if ((IsMonster(*o) && LivingMonster(*o) && d != 0) || IsDeco(*o)) objList.push_back(o);
     }
     return objList;
 }

@@ -169,6 +169,8 @@ void GameManager::CloseGoAndShop() {
 }
 
 void GameManager::ClickGoStop() {
+    // Once the boss is dead the hero walks no more: the ending plays on a still road.
+    if (isEndingStarted) return;
     if (CharacterManager* hero = CharacterManager::instance) hero->ClickGoStop();
     RefreshGoButton();
 }

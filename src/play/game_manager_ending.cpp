@@ -6,6 +6,7 @@
 #include "combat/monster_manager.h"
 #include "data/saved_state_catalogue.h"
 #include "field/achievement_seam.h"
+#include "field/road_object.h"
 #include "field/sound_seam.h"
 #include "field/view_seam.h"
 #include "platform/core/game_object.h"
@@ -32,6 +33,8 @@ constexpr int32_t kStoryArtifacts = 10;
 // One hint in seven keeps the scene's own line.
 constexpr int kHintCount = 7;
 constexpr std::string_view kMenuScene = "MenuScene";
+constexpr std::string_view kKnightEndingPicture = "texture/character/Knight M_1";
+constexpr std::string_view kSorceressEndingPicture = "texture/character/Sorcerer_1";
 
 void Show(GameObject* object, bool shown) {
     if (object) object->SetActive(shown);
@@ -80,10 +83,32 @@ void GameManager::ClickCallBoss() {
 }
 
 void GameManager::AnnounceBoss() {
+    // However the boss came, there is nothing left to call: the offer and its second notice go.
+    Show(objBossButton, false);
+    CancelInvoke("SecondMessage");
     Show(objWarning, true);
     Sound::PlayEffect("sfx_se_boss_appearance_effect_01");
     Sound::PlayMusic("sfx_bgm_stage_boss_01");
     Shake(kBossShakeIntensity, kBossShakeDecay);
+}
+
+bool GameManager::BossOnScreen() const {
+    if (!stagePool) return false;
+    for (int i = 0; i < stagePool->childCount(); ++i) {
+        const GameObject& o = stagePool->GetChild(i).gameObject();
+        const auto* m = o.activeSelf() ? o.GetComponent<MonsterManager>() : nullptr;
+        if (m && m->mon_name == MonsterManager::kBossName && o.transform().localPosition().x < RoadObject::kViewRightX)
+            return true;
+    }
+    return false;
+}
+
+void GameManager::CheckBossWarning() {
+    // The warning heralds the boss; once the player sees it on the road, the warning goes and the hero has a
+    // word for it (the boss call's notices have gone by then).
+    if (!isBossStage || !Showing(objWarning) || !BossOnScreen()) return;
+    Show(objWarning, false);
+    if (CharacterManager* hero = CharacterManager::instance) hero->ActiveDialogue();
 }
 
 // --- The ending ---
@@ -94,6 +119,12 @@ void GameManager::EndGame(float seconds) {
     isEndingStarted = true;
     Show(objWarning, false);
     Show(objBossButton, false);
+    // The road stands for the ending: nothing more comes along, breaks or pays over its pictures.
+    if (CharacterManager* hero = CharacterManager::instance) {
+        hero->Stop();
+        hero->CheckState();
+    }
+    SetScroll(false);
     Log::Info("the boss is dead: the ending begins in {} s", seconds);
     StartCoroutine(EndingSequence(seconds));
 }
@@ -144,6 +175,13 @@ void GameManager::ShowEndingPart(bool good) {
     Show(objBadEnding, !good);
     if (Transform* part = objEnding ? objEnding->transform().Find("GoodEnding") : nullptr)
         part->gameObject().SetActive(good);
+    // The hero of the ending is the one who played.
+    const std::string_view picture =
+        selectedChar == CharacterManager::kSorceress ? kSorceressEndingPicture : kKnightEndingPicture;
+    for (GameObject* screen : {objEnding, objRealEnding})
+        for (std::string_view path : {"BadEnding/Hero", "GoodEnding/Champion", "Champion"})
+            if (Transform* hero = screen ? screen->transform().Find(path) : nullptr)
+                View::SetMainTexture(&hero->gameObject(), picture);
 }
 
 void GameManager::OnClick() {

@@ -138,10 +138,14 @@ void GameManager::SaveRunNow() {
     gameState = state;
 }
 
-void GameManager::LeaveRun() {
+void GameManager::SettleLoot() {
     if (objectPool)
         for (int i = 0; i < objectPool->childCount(); ++i)
             if (auto* pickup = objectPool->GetChild(i).gameObject().GetComponent<LootPickup>()) pickup->Settle();
+}
+
+void GameManager::LeaveRun() {
+    SettleLoot();
     SaveRunNow();
 }
 

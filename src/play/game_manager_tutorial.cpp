@@ -12,6 +12,7 @@
 #include "platform/core/resources.h"
 #include "platform/core/time.h"
 #include "platform/device/device.h"
+#include "play/angel_manager.h"
 #include "play/game_manager.h"
 
 namespace wk {
@@ -19,39 +20,58 @@ namespace wk {
 namespace {
 // How a panel treats the run while it shows.
 enum class Hold { Pause, Quiet };
+// When a panel is refused (nothing shown, flag kept at 0, so it comes at the next occasion).
+enum class Refuse {
+    Never,
+    // While the run is over, at a break, paused or in the shop.
+    WhenIdle,
+    // While the run is over, at a break or paused: the panel explains the shop it shows over.
+    WhenIdleOutsideShop,
+};
 
 struct TutorialPanel {
     int32_t GameManager::*flag;
     GameObject* GameManager::*object;
     const IntKey* key;
-    // Refused (nothing shown, flag kept at 0) while the run is over, at a break or paused. The level panels
-    // check that once for all three, so they can stack.
-    bool refusedWhenIdle;
+    Refuse refuse;
     Hold hold;
 };
 
-const TutorialPanel kStart{&GameManager::tutorialStart, &GameManager::objTutorial, &Saved::kTutorialStart, false,
-                           Hold::Pause};
+const TutorialPanel kStart{&GameManager::tutorialStart, &GameManager::objTutorial, &Saved::kTutorialStart,
+                           Refuse::Never, Hold::Pause};
+const TutorialPanel kCharacter{&GameManager::tutorialCharacter, &GameManager::objCharacterUp,
+                               &Saved::kTutorialCharacter, Refuse::WhenIdle, Hold::Pause};
+const TutorialPanel kItem{&GameManager::tutorialItem, &GameManager::objItemUp, &Saved::kTutorialItem, Refuse::WhenIdle,
+                          Hold::Pause};
+const TutorialPanel kTipAbility{&GameManager::tutorialTipAbility, &GameManager::objTipAbility,
+                                &Saved::kTutorialTipAbility, Refuse::WhenIdleOutsideShop, Hold::Pause};
 const TutorialPanel kTipPotion{&GameManager::tutorialTipPotion, &GameManager::objTipPotion, &Saved::kTutorialTipPotion,
-                               true, Hold::Pause};
-const TutorialPanel kTipAir{&GameManager::tutorialTipAir, &GameManager::objTipAir, &Saved::kTutorialTipAir, true,
-                            Hold::Pause};
+                               Refuse::WhenIdle, Hold::Pause};
+const TutorialPanel kTipAngel{&GameManager::tutorialTipAngel, &GameManager::objTipAngel, &Saved::kTutorialTipAngel,
+                              Refuse::WhenIdle, Hold::Pause};
+const TutorialPanel kTipAir{&GameManager::tutorialTipAir, &GameManager::objTipAir, &Saved::kTutorialTipAir,
+                            Refuse::WhenIdle, Hold::Pause};
 const TutorialPanel kTipChest{&GameManager::tutorialTipChest, &GameManager::objTipChest, &Saved::kTutorialTipChest,
-                              true, Hold::Pause};
-const TutorialPanel kTipDeco{&GameManager::tutorialTipDeco, &GameManager::objTipDeco, &Saved::kTutorialTipDeco, true,
-                             Hold::Pause};
-const TutorialPanel kTipShop{&GameManager::tutorialTipShop, &GameManager::objTipShop, &Saved::kTutorialTipShop, false,
-                             Hold::Pause};
+                              Refuse::WhenIdle, Hold::Pause};
+const TutorialPanel kTipDeco{&GameManager::tutorialTipDeco, &GameManager::objTipDeco, &Saved::kTutorialTipDeco,
+                             Refuse::WhenIdle, Hold::Pause};
+const TutorialPanel kTipShop{&GameManager::tutorialTipShop, &GameManager::objTipShop, &Saved::kTutorialTipShop,
+                             Refuse::Never, Hold::Pause};
 const TutorialPanel kTipTooltip{&GameManager::tutorialTipTooltip, &GameManager::objTipTooltip,
-                                &Saved::kTutorialTipTooltip, false, Hold::Quiet};
-const TutorialPanel kViral1{&GameManager::tutorialViral1, &GameManager::objViral1, &Saved::kTutorialViral1, false,
-                            Hold::Pause};
-const TutorialPanel kViral2{&GameManager::tutorialViral2, &GameManager::objViral2, &Saved::kTutorialViral2, false,
-                            Hold::Pause};
-const TutorialPanel kViral3{&GameManager::tutorialViral3, &GameManager::objViral3, &Saved::kTutorialViral3, false,
-                            Hold::Pause};
+                                &Saved::kTutorialTipTooltip, Refuse::Never, Hold::Quiet};
+// The level panels check the refusal once for all three, so they can stack.
+const TutorialPanel kViral1{&GameManager::tutorialViral1, &GameManager::objViral1, &Saved::kTutorialViral1,
+                            Refuse::Never, Hold::Pause};
+const TutorialPanel kViral2{&GameManager::tutorialViral2, &GameManager::objViral2, &Saved::kTutorialViral2,
+                            Refuse::Never, Hold::Pause};
+const TutorialPanel kViral3{&GameManager::tutorialViral3, &GameManager::objViral3, &Saved::kTutorialViral3,
+                            Refuse::Never, Hold::Pause};
+// The panels that stop the run while they show.
+const std::array<const TutorialPanel*, 13> kPausing{&kStart,    &kCharacter, &kItem,     &kTipAbility, &kTipPotion,
+                                                    &kTipAngel, &kTipAir,    &kTipChest, &kTipDeco,    &kTipShop,
+                                                    &kViral1,   &kViral2,    &kViral3};
 
-// Every flag the controller reads at start-up, the ones without a panel of their own included.
+// Every flag the controller reads at start-up.
 constexpr std::array<std::pair<int32_t GameManager::*, const IntKey*>, 14> kFlags{{
     {&GameManager::tutorialStart, &Saved::kTutorialStart},
     {&GameManager::tutorialCharacter, &Saved::kTutorialCharacter},
@@ -83,6 +103,18 @@ bool RunIdle(GameState state) {
            state == GameState::SHOP;
 }
 
+bool Refused(const TutorialPanel& panel, GameState state) {
+    switch (panel.refuse) {
+        case Refuse::Never:
+            return false;
+        case Refuse::WhenIdle:
+            return RunIdle(state);
+        case Refuse::WhenIdleOutsideShop:
+            return state != GameState::SHOP && RunIdle(state);
+    }
+    return false;
+}
+
 // The game's page in the application store, from the settings ("links"/"store"); empty when missing.
 std::string StorePage() {
     const auto text = Resources::LoadText("settings.json");
@@ -100,10 +132,21 @@ void GameManager::LoadTutorial() {
     for (const auto& [flag, key] : kFlags) this->*flag = Saved::Get(*key, this->*flag);
 }
 
+bool GameManager::TutorialPanelShowing() const {
+    for (const TutorialPanel* panel : kPausing)
+        if (const GameObject* o = this->*panel->object; o && o->activeSelf()) return true;
+    return false;
+}
+
 // Shows the panel unless refused; false when it did not show. A scene without the panel teaches nothing.
 static bool ShowPanel(GameManager& g, const TutorialPanel& panel) {
     GameObject* o = g.*panel.object;
-    if (!o || (panel.refusedWhenIdle && RunIdle(g.gameState))) return false;
+    if (!o || o->activeSelf() || Refused(panel, g.gameState)) return false;
+    // The first panel to stop the run remembers what it stopped; panels stacked over it keep that.
+    if (panel.hold == Hold::Pause && !g.TutorialPanelShowing()) {
+        g.tutorialHeldState = g.gameState;
+        g.tutorialHeldTimeScale = Time::timeScale();
+    }
     o->SetActive(true);
     Log::Info("tutorial {} shown at frame {}", o->name, Time::frameCount());
     g.*panel.flag = 1;
@@ -115,11 +158,17 @@ static bool ShowPanel(GameManager& g, const TutorialPanel& panel) {
     return true;
 }
 
-static void ClosePanel(GameManager& g, const TutorialPanel& panel, GameState into = GameState::PLAY) {
-    if (GameObject* o = g.*panel.object) o->SetActive(false);
-    if (panel.hold == Hold::Quiet) return;
-    g.SetState(into);
-    Time::SetTimeScale(1);
+// Closing the last panel goes back to what the first one stopped: play, the game-over panel, the shop. Time
+// stays stopped only when it stood there already (the shop opened during play); a slow-down runs on at 1.
+static void ClosePanel(GameManager& g, const TutorialPanel& panel) {
+    GameObject* o = g.*panel.object;
+    const bool wasShowing = o && o->activeSelf();
+    if (o) o->SetActive(false);
+    if (panel.hold == Hold::Quiet || !wasShowing || g.TutorialPanelShowing()) return;
+    g.SetState(g.tutorialHeldState);
+    Time::SetTimeScale(g.tutorialHeldTimeScale == 0 ? 0.f : 1.f);
+    g.tutorialHeldState = GameState::PLAY;
+    g.tutorialHeldTimeScale = 1.f;
 }
 
 void GameManager::ActiveTutorialStartPanel() {
@@ -162,11 +211,85 @@ void GameManager::ActiveTutorialTipDeco() { ShowPanel(*this, kTipDeco); }
 void GameManager::DeactiveTutorialDeco() { ClosePanel(*this, kTipDeco); }
 
 void GameManager::ActiveTutorialTipShop() {
-    if (tutorialTipShop == 0) ShowPanel(*this, kTipShop);
+    // An Endless game-over panel offers no shop to tell of: the tip waits for a Story death.
+    if (tutorialTipShop == 0 && !isEndlessMode) ShowPanel(*this, kTipShop);
 }
-void GameManager::DeactiveTutorialShop() { ClosePanel(*this, kTipShop, GameState::GAMEOVER); }
+void GameManager::DeactiveTutorialShop() { ClosePanel(*this, kTipShop); }
 
-void GameManager::ActiveTutorialTipTooltip() { ShowPanel(*this, kTipTooltip); }
+void GameManager::ActiveTutorialTipTooltip() {
+    if (tutorialTipTooltip == 0) ShowPanel(*this, kTipTooltip);
+}
+
+void GameManager::ActiveTutorialCharacter() {
+    if (tutorialCharacter == 0) ShowPanel(*this, kCharacter);
+}
+void GameManager::AcceptTutorialCharacter() {
+    ClosePanel(*this, kCharacter);
+    OpenShopOn(ShopView::Hero);
+}
+void GameManager::CancelTutorialCharacter() { ClosePanel(*this, kCharacter); }
+
+void GameManager::ActiveTutorialItem() {
+    if (tutorialItem == 0) ShowPanel(*this, kItem);
+}
+void GameManager::AcceptTutorialItem() {
+    ClosePanel(*this, kItem);
+    OpenShopOn(ShopView::BestBuy);
+}
+void GameManager::CancelTutorialItem() { ClosePanel(*this, kItem); }
+
+void GameManager::ActiveTutorialTipAbility() {
+    if (tutorialTipAbility == 0) ShowPanel(*this, kTipAbility);
+}
+void GameManager::DeactiveTutorialTipAbility() { ClosePanel(*this, kTipAbility); }
+
+void GameManager::ActiveTutorialTipAngel() {
+    if (tutorialTipAngel == 1 || !ShowPanel(*this, kTipAngel)) return;
+    if (auto* angel = objAngel ? objAngel->GetComponent<AngelManager>() : nullptr) angel->SetFlightSpeed(0);
+}
+void GameManager::DeactiveTutorialTipAngel() {
+    ClosePanel(*this, kTipAngel);
+    if (auto* angel = objAngel ? objAngel->GetComponent<AngelManager>() : nullptr) angel->ActiveSpeed();
+}
+
+namespace {
+// The gems of the cheapest attribute raise the hero can still take; 0 when every attribute is at its limit.
+int32_t CheapestRaise(CharacterManager& hero) {
+    const int32_t max = hero.GetMaxLevel();
+    int32_t cheapest = 0;
+    for (const auto& [value, price] : {std::pair{&CharacterManager::str, &CharacterProperty::strMoney},
+                                       {&CharacterManager::dex, &CharacterProperty::dexMoney},
+                                       {&CharacterManager::intel, &CharacterProperty::intMoney},
+                                       {&CharacterManager::end, &CharacterProperty::hpMoney}}) {
+        const int32_t next = hero.*value + 1;
+        if (next > max) continue;
+        const int32_t gems = hero.Row(next).*price;
+        if (gems > 0 && (cheapest == 0 || gems < cheapest)) cheapest = gems;
+    }
+    return cheapest;
+}
+
+// The slots the item tab's best buy looks at (gloves aside), as it orders them.
+constexpr std::array<EquipSlot, 6> kBestBuySlots{EquipSlot::Weapon, EquipSlot::Shield, EquipSlot::Helmet,
+                                                 EquipSlot::Armor,  EquipSlot::Pants,  EquipSlot::Shoes};
+}  // namespace
+
+void GameManager::CheckShopTutorials() {
+    if (gameState != GameState::PLAY || (tutorialCharacter != 0 && tutorialItem != 0)) return;
+    CharacterManager* hero = CharacterManager::instance;
+    if (!hero || charArray.empty()) return;
+    if (tutorialCharacter == 0)
+        if (const int32_t gems = CheapestRaise(*hero); gems > 0 && hero->GetGem() >= gems) ActiveTutorialCharacter();
+    if (tutorialItem == 0 && gameState == GameState::PLAY)
+        for (EquipSlot slot : kBestBuySlots) {
+            const int32_t worn = hero->GetSlotID(slot);
+            const ITEM& next = FindItem(worn + 1);
+            if (next.type == FindItem(worn).type && next.price > 0 && coinAmount >= next.price) {
+                ActiveTutorialItem();
+                break;
+            }
+        }
+}
 
 void GameManager::CheckTutorialViral() {
     if (RunIdle(gameState)) return;

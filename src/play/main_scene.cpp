@@ -18,6 +18,7 @@
 #include "field/mana_potion_manager.h"
 #include "field/map_manager.h"
 #include "field/potion_manager.h"
+#include "field/road_object.h"
 #include "field/stride_bob.h"
 #include "field/view_seam.h"
 #include "platform/core/game_object.h"
@@ -57,8 +58,9 @@ constexpr float kWorldPerUnit = 1.f / kPlayAreaUnitsPerWorldUnit;
 // view runs from x -205 to 335: the hero stands near the left edge, and a monster spawned at x 800 shows about
 // two seconds before it meets the hero at 1x.
 constexpr float kUnitsPerCanvasPixel = 0.75f;
-constexpr float kViewLeft = -205.f;
 constexpr float kViewWidth = kUnitsPerCanvasPixel * Camera::kCanvasWidth;
+// The road's own right edge: the tips and the skill strike reach what is seen up to there.
+constexpr float kViewLeft = RoadObject::kViewRightX - kViewWidth;
 constexpr float kViewCentreX = kViewLeft + kViewWidth / 2;
 // The hero and the monsters stand by their centre on this line; their feet (row 246 of the 256-pixel body)
 // are 58 units lower, on the middle of the road, at this canvas row: the bodies and the arcs of the knocked
@@ -713,11 +715,9 @@ void BuildAngel(Scene& s, GameManager& g) {
 }
 // ==== end of the endings work ====
 
-// Game over, break time, pause, options, shop, go-to-menu and the tip: hidden panels over the play.
+// Game over, break time, pause, options, shop and go-to-menu: hidden panels over the play.
 void BuildPanels(Transform& ui, Transform& m, GameManager& g) {
-    auto toMenu = [&g] {
-        if (g.objGotoMenu) g.objGotoMenu->SetActive(true);
-    };
+    auto toMenu = [&g] { g.OpenMainMenuDialog(); };
     constexpr Vector2 kResultFrame{580, 520};
     constexpr float kFirst = 95, kSecond = -25, kThird = -145;
 
@@ -770,9 +770,6 @@ void BuildPanels(Transform& ui, Transform& m, GameManager& g) {
     MediumButton(gotoMenu.transform(), "Accept", {-125, -40}, "green", "Yes", [&g] { g.GotoMainMenu(); });
     MediumButton(gotoMenu.transform(), "Cancel", {125, -40}, "red", "No", [&g] { g.CancelMainMenu(); });
     g.objGotoMenu = &gotoMenu;
-
-    GameObject& tip = PanelShell(ui, "TipTooltip", kDialogDepth + 5, {560, 200}, "");
-    g.objTipTooltip = &tip;
 }
 
 void BuildInterface(Scene& s, GameManager& g, CharacterManager& hero) {

@@ -10,6 +10,8 @@ public:
     void RefreshShop() override {}
     void ChangePanelForEndless() override {}
     void ShowNotice(std::string_view, float) override {}
+    void ShowHeroTab() override {}
+    void ShowItemTabOnBestBuy() override {}
 };
 
 class IdleArtifacts final : public ArtifactHooks {

@@ -17,6 +17,10 @@ public:
     virtual void ChangePanelForEndless() = 0;
     // Shows a notice on the open shop for `seconds`, over the panel where the player looks.
     virtual void ShowNotice(std::string_view text, float seconds) = 0;
+    // Turns the open shop to its hero tab.
+    virtual void ShowHeroTab() = 0;
+    // Turns the open shop to its item tab with the first affordable upgrade selected.
+    virtual void ShowItemTabOnBestBuy() = 0;
 };
 
 }  // namespace wk

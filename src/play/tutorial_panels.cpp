@@ -32,57 +32,105 @@ struct PanelButton {
     Action action;
 };
 
+// Where a panel stands: over a dimmed screen, or undimmed high over the road (pointing at what is on it), or
+// undimmed low (the angel flies high).
+enum class Place { Dimmed, OverRoad, UnderSky };
+
 struct PanelLook {
     std::string_view name;
     GameObject* GameManager::*field;
     std::string_view textKey;
-    // Panels that point at the road sit high and leave it undimmed.
-    bool overRoad;
+    Place place;
     std::array<PanelButton, 2> buttons;
 };
 
 constexpr std::string_view kGotIt = "TutorialMoveAccept";
-const std::array<PanelLook, 10> kPanels{{
+const std::array<PanelLook, 14> kPanels{{
     {"TutorialStart",
      &GameManager::objTutorial,
      "TutorialMove",
-     false,
+     Place::Dimmed,
      {{{kGotIt, "green", &GameManager::DeactiveTutorialStart}}}},
+    {"CharacterUp",
+     &GameManager::objCharacterUp,
+     "TipCharacterUp",
+     Place::Dimmed,
+     {{{"Yes", "green", &GameManager::AcceptTutorialCharacter}, {"No", "red", &GameManager::CancelTutorialCharacter}}}},
+    {"ItemUp",
+     &GameManager::objItemUp,
+     "TipItemUp",
+     Place::Dimmed,
+     {{{"Yes", "green", &GameManager::AcceptTutorialItem}, {"No", "red", &GameManager::CancelTutorialItem}}}},
+    {"TipAbility",
+     &GameManager::objTipAbility,
+     "TipAbility",
+     Place::Dimmed,
+     {{{kGotIt, "green", &GameManager::DeactiveTutorialTipAbility}}}},
+    {"TipAngel",
+     &GameManager::objTipAngel,
+     "TipAngel",
+     Place::UnderSky,
+     {{{kGotIt, "green", &GameManager::DeactiveTutorialTipAngel}}}},
     {"TipPotion",
      &GameManager::objTipPotion,
      "TipPotion",
-     false,
+     Place::Dimmed,
      {{{"Yes", "green", &GameManager::AcceptTutorialPotion}, {"No", "red", &GameManager::DeactiveTutorialTipPotion}}}},
-    {"TipAir", &GameManager::objTipAir, "TipAir", true, {{{kGotIt, "green", &GameManager::DeactiveTutorialTipAir}}}},
+    {"TipAir",
+     &GameManager::objTipAir,
+     "TipAir",
+     Place::OverRoad,
+     {{{kGotIt, "green", &GameManager::DeactiveTutorialTipAir}}}},
     {"TipChest",
      &GameManager::objTipChest,
      "TipChest",
-     true,
+     Place::OverRoad,
      {{{kGotIt, "green", &GameManager::DeactiveTutorialTipChest}}}},
-    {"TipDeco", &GameManager::objTipDeco, "TipDeco", true, {{{kGotIt, "green", &GameManager::DeactiveTutorialDeco}}}},
-    {"TipShop", &GameManager::objTipShop, "TipShop", false, {{{kGotIt, "green", &GameManager::DeactiveTutorialShop}}}},
-    {"Viral1", &GameManager::objViral1, "Viral1", false, {{{"OK", "gold", &GameManager::DeactiveTutorialViral1}}}},
-    {"Viral2", &GameManager::objViral2, "Viral2", false, {{{"OK", "gold", &GameManager::DeactiveTutorialViral2}}}},
-    {"Viral3", &GameManager::objViral3, "Viral3", false, {{{"OK", "gold", &GameManager::DeactiveTutorialViral3}}}},
+    {"TipDeco",
+     &GameManager::objTipDeco,
+     "TipDeco",
+     Place::OverRoad,
+     {{{kGotIt, "green", &GameManager::DeactiveTutorialDeco}}}},
+    {"TipShop",
+     &GameManager::objTipShop,
+     "TipShop",
+     Place::Dimmed,
+     {{{kGotIt, "green", &GameManager::DeactiveTutorialShop}}}},
+    {"Viral1",
+     &GameManager::objViral1,
+     "Viral1",
+     Place::Dimmed,
+     {{{"OK", "gold", &GameManager::DeactiveTutorialViral1}}}},
+    {"Viral2",
+     &GameManager::objViral2,
+     "Viral2",
+     Place::Dimmed,
+     {{{"OK", "gold", &GameManager::DeactiveTutorialViral2}}}},
+    {"Viral3",
+     &GameManager::objViral3,
+     "Viral3",
+     Place::Dimmed,
+     {{{"OK", "gold", &GameManager::DeactiveTutorialViral3}}}},
     {"BuyPotion",
      &GameManager::objBuyPotion,
      "BuyPotion",
-     false,
+     Place::Dimmed,
      {{{"Yes", "green", &GameManager::AcceptBuyPotion}, {"No", "red", &GameManager::CancelBuyPotion}}}},
 }};
 
 constexpr int kTutorialDepth = 90;
 constexpr Vector2 kFrame{600, 330};
-constexpr float kOverRoadY = 330.f;
+constexpr float kOverRoadY = 330.f, kUnderSkyY = -20.f;
 constexpr Color kInk{0.165f, 0.106f, 0.176f, 1.f};
 constexpr float kPanelBorder = 48.f, kButtonBorder = 40.f;
 constexpr Vector2 kButtonSize{220, 92};
 constexpr float kButtonY = -95.f, kButtonSpread = 125.f;
 
 void BuildPanel(Transform& ui, GameManager& game, const PanelLook& look, int depth) {
-    GameObject& panel = Ui::CreateObject(ui, std::string(look.name), {0, look.overRoad ? kOverRoadY : 0.f});
+    const float y = look.place == Place::OverRoad ? kOverRoadY : look.place == Place::UnderSky ? kUnderSkyY : 0.f;
+    GameObject& panel = Ui::CreateObject(ui, std::string(look.name), {0, y});
     panel.AddComponent<RenderGroup>().depth = depth;
-    if (!look.overRoad) {
+    if (look.place == Place::Dimmed) {
         // The plain fill the other panels dim with: it reaches every edge of the screen.
         UiSprite& dim = Ui::CreateObject(panel.transform(), "Backdrop").AddComponent<UiSprite>();
         dim.texture = SceneArt::StandIn(SceneArt::Kind::White);
@@ -146,11 +194,31 @@ void BuildAirMarker(Transform& road, GameManager& game) {
     marker.SetActive(false);
     game.objTipAirMarker = &marker;
 }
+// A word under the worn artifacts on the HUD, pointing up at them. It stops nothing and takes no press: the
+// player's first tap, wherever it lands, plays on and hides it.
+void BuildTooltipTip(Transform& ui, GameManager& game, int depth) {
+    constexpr Vector2 kAt{0, 300}, kSize{560, 110};
+    GameObject& tip = Ui::CreateObject(ui, "TipTooltip", kAt);
+    tip.AddComponent<RenderGroup>().depth = depth;
+    Ui::MakeSprite(tip.transform(), "Frame", {}, "panel", kSize, kPanelBorder).depth = -1;
+    UiSprite& arrow = Ui::MakeSprite(tip.transform(), "Arrow", {-60, kSize.y / 2 + 22}, "icon_arrow_up", {48, 48});
+    arrow.depth = 1;
+    Label& text = Ui::MakeLocalizedLabel(tip.transform(), "Label", {}, "TipTooltip", 28);
+    text.overflow = Label::Overflow::ShrinkContent;
+    text.width = kSize.x - 70;
+    text.height = kSize.y - 30;
+    text.effect = Label::Effect::Outline;
+    text.effectColor = kInk;
+    text.depth = 2;
+    tip.SetActive(false);
+    game.objTipTooltip = &tip;
+}
 }  // namespace
 
 void BuildTutorialPanels(Transform& ui, Transform& road, GameManager& game) {
     // Panels that open in the same frame stack: each draws whole over the ones before it, never through them.
     for (size_t i = 0; i < kPanels.size(); ++i) BuildPanel(ui, game, kPanels[i], kTutorialDepth + static_cast<int>(i));
+    BuildTooltipTip(ui, game, kTutorialDepth + static_cast<int>(kPanels.size()));
     BuildAirMarker(road, game);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// The tutorial and hint panels of the play scene, hidden until their occasion, and the marker the air tip puts
-// on the knocked monster.
+// The tutorial and hint panels of the play scene, hidden until their occasion, the tooltip tip under the worn
+// artifacts, and the marker the air tip puts on the knocked monster.
 
 namespace wk {
 

@@ -69,7 +69,10 @@ UiTexture& Picture(Transform& parent, std::string name, Vector2 at, float size, 
 void AddPulse(GameObject& o) {
     AnimationClip clip{std::string(ShopManager::kPulseClip)};
     clip.Scale(0, {1, 1, 1}).Scale(0.08f, {1.08f, 1.08f, 1}, Ease::Out).Scale(0.24f, {1, 1, 1}, Ease::In);
-    o.AddComponent<Animation>().AddClip(std::move(clip));
+    auto& pulse = o.AddComponent<Animation>();
+    // The shop opened during play stands time still; its feedback still plays.
+    pulse.unscaledTime = true;
+    pulse.AddClip(std::move(clip));
 }
 
 // A kit button with an icon or a localised caption; texts on it draw above it.

@@ -86,6 +86,11 @@ void ShopManager::ClickItemTab() { ChangeTab(tabType = kItemTab); }
 void ShopManager::ClickPotionTab() { ChangeTab(tabType = kPotionTab); }
 void ShopManager::ClickMonsterTab() { ChangeTab(tabType = kMonsterTab); }
 
+void ShopManager::ShowItemTabOnBestBuy() {
+    ClickItemTab();
+    if (ItemTabManager::instance) ItemTabManager::instance->AutoItemSelect();
+}
+
 void ShopManager::ChangeTab(int temp) {
     Sound::PlayEffect("sfx_se_ui_shop_tab_touch_01");
     if (temp < kCharTab || temp > kMonsterTab) return;
@@ -198,9 +203,13 @@ void ShopManager::ShowNotice(std::string_view text, float seconds) {
     if (!labelNotice) return;
     W::SetText(labelNotice, "Label", text);
     labelNotice->SetActive(true);
-    // Each notice gets its whole time: the hide of the one it replaces must not cut it short.
-    CancelInvoke("HideNotice");
-    Invoke("HideNotice", seconds, [this] { labelNotice->SetActive(false); });
+    // On real time: the shop opened during play stands the run's time still.
+    StartCoroutine(HideNoticeLater(++noticesShown_, seconds));
+}
+
+Task ShopManager::HideNoticeLater(uint32_t shown, float seconds) {
+    co_await WaitForRealSeconds{seconds};
+    if (shown == noticesShown_ && labelNotice) labelNotice->SetActive(false);
 }
 
 void ShopManager::Pulse(GameObject* object) { View::PlayAnimation(object, kPulseClip); }

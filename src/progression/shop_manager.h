@@ -8,6 +8,7 @@
 
 #include "data/table_records.h"
 #include "platform/core/component.h"
+#include "platform/core/coroutine.h"
 #include "platform/core/math.h"
 #include "play/shop_hooks.h"
 
@@ -78,6 +79,8 @@ public:
     void BuyPotion(bool health);
     void ChangePanelForEndless() override;
     void ShowNotice(std::string_view text, float seconds) override;
+    void ShowHeroTab() override { ClickCharTab(); }
+    void ShowItemTabOnBestBuy() override;
 
     // --- Item lookups ---
     std::string_view FindItemTexture(int32_t id) const;
@@ -125,7 +128,10 @@ private:
     void ShowSlot(std::string_view type);
     GameObject* MonsterEntry(std::string_view id) const;
     void SetEntryPart(std::string_view id, std::string_view part, bool shown) const;
+    // Hides the notice after `seconds` of real time, unless a later notice took its place.
+    Task HideNoticeLater(uint32_t shown, float seconds);
     bool monstersBuilt_ = false;
+    uint32_t noticesShown_ = 0;
 };
 
 }  // namespace wk

@@ -21,12 +21,17 @@ namespace W = ShopWidgets;
 constexpr int64_t kOptionPriceFactor = 2;
 const std::vector<ITEM> kNoItems;
 
-// What an item gives, as the shop states it: attack range for weapons, defence for the rest.
+// What an item gives, as the shop states it: attack range for weapons, the knockback range of their first option
+// for gloves (which give no defence), defence for the rest.
 std::string ItemStat(const ITEM& item) {
     if (item.type == CharacterManager::kTypeWeapon) return fmt::format("{}-{}", item.data1, item.data2);
+    if (item.type == CharacterManager::kTypeGloves) return fmt::format("{}-{}%", item.data3, item.data4);
     return std::to_string(item.data1);
 }
-std::string_view StatKey(const ITEM& item) { return item.type == CharacterManager::kTypeWeapon ? "Atk" : "Def"; }
+std::string_view StatKey(const ITEM& item) {
+    if (item.type == CharacterManager::kTypeWeapon) return "Atk";
+    return item.type == CharacterManager::kTypeGloves ? "Knockback" : "Def";
+}
 }  // namespace
 
 // --- Lookups ---

@@ -309,10 +309,11 @@ TEST_F(CharacterManagerTest, GoStartsTheRoadAndSpeedButtonsSetGroundAndBackgroun
     EXPECT_EQ(View::GetTint(Find("MainUI/SpeedPanel/3xButton")), hero->activeColor);
     EXPECT_EQ(View::GetTint(Find("MainUI/SpeedPanel/2xButton")), hero->disableColor);
 
-    // Stopping with the go control leaves the road running, as it always has.
+    // Stopping with the go control stands the road too.
     hero->ClickGoStop();
     EXPECT_EQ(hero->GetState(), CharState::READY);
-    EXPECT_TRUE(game->bScroll);
+    EXPECT_FALSE(game->bScroll);
+    EXPECT_FALSE(View::IsPlaying(&hero->gameObject(), "hero_move"));
 }
 
 }  // namespace

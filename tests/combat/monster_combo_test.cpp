@@ -159,18 +159,16 @@ TEST_F(TargetTest, SkillStrikesHitWhatLiesNearTheLeftmostMonster) {
         {"a dead anchor still anchors but is not hit",
          {{"dead", {100, -155, -2}}, {"monster", {150, -155, -2}}, {"monster", {230, -155, -2}}},
          {1}},
-        {"past the screen edge a monster is spared, a decoration is not",
-         {{"monster", {700, -155, -2}},
-          {"monster", {760, -155, -2}},
-          {"deco", {720, -155, -1}},
-          {"deco", {820, -155, -1}}},
-         {2}},
-        {"an anchor on screen with a decoration beside it",
-         {{"monster", {600, -155, -2}},
-          {"deco", {650, -155, -1}},
-          {"monster", {629, -155, -2}},
-          {"monster", {631, -155, -2}}},
+        {"past the road's right edge on screen (335) nothing is struck, monster or decoration",
+         {{"monster", {300, -155, -2}},
+          {"monster", {334, -155, -2}},
+          {"deco", {320, -155, -1}},
+          {"monster", {336, -155, -2}},
+          {"deco", {340, -155, -1}}},
          {0, 1, 2}},
+        {"a leftmost monster not yet on screen strikes nothing",
+         {{"monster", {400, -155, -2}}, {"deco", {320, -155, -1}}, {"monster", {450, -155, -2}}},
+         {}},
         {"no monster, no strike", {{"deco", {100, -155, -1}}}, {}},
     };
     for (const auto& c : cases) {
@@ -186,18 +184,18 @@ TEST_F(TargetTest, SkillStrikesHitWhatLiesNearTheLeftmostMonster) {
 }
 
 TEST_F(TargetTest, AnExplosionHitsTheLivingAroundItButNotItself) {
-    const std::vector<GameObject*> placed = Place({{"dead", {600, -155, -2}},
-                                                   {"monster", {560, -155, -2}},
-                                                   {"monster", {600, -155, -2}},
-                                                   {"dead", {620, -155, -2}},
-                                                   {"monster", {640, -155, -2}},
-                                                   {"deco", {650, -155, -1}},
-                                                   {"monster", {500, -155, -2}}});
+    const std::vector<GameObject*> placed = Place({{"dead", {300, -155, -2}},
+                                                   {"monster", {260, -155, -2}},
+                                                   {"monster", {300, -155, -2}},
+                                                   {"dead", {320, -155, -2}},
+                                                   {"monster", {340, -155, -2}},
+                                                   {"deco", {330, -155, -1}},
+                                                   {"monster", {200, -155, -2}}});
     std::vector<GameObject*> got = game->GetExplosionTargetMonster(placed[0]);
     std::sort(got.begin(), got.end());
     std::vector<GameObject*> expected{placed[1], placed[5]};
     std::sort(expected.begin(), expected.end());
-    EXPECT_EQ(got, expected) << "not the centre, not one at its very place, not the dead, not past 630, not 100 away";
+    EXPECT_EQ(got, expected) << "not the centre, not one at its very place, not the dead, not past 335, not 100 away";
 }
 
 TEST_F(TargetTest, ThePaidStrikeHitsItsTargetsAndBreaksDecorations) {

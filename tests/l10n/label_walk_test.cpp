@@ -54,7 +54,8 @@ void Show(GameObject* panel) {
 void ShowTutorial(const std::string& name) {
     GameManager& g = Game();
     for (GameObject* panel : {g.objTutorial, g.objTipPotion, g.objTipAir, g.objTipChest, g.objTipDeco, g.objTipShop,
-                              g.objViral1, g.objViral2, g.objViral3, g.objBuyPotion}) {
+                              g.objViral1, g.objViral2, g.objViral3, g.objBuyPotion, g.objCharacterUp, g.objItemUp,
+                              g.objTipAbility, g.objTipAngel, g.objTipTooltip}) {
         ASSERT_NE(panel, nullptr);
         panel->SetActive(panel->name == name);
     }
@@ -206,7 +207,7 @@ const std::vector<Stop>& Stops() {
         {"tutorials",
          kMainSceneName,
          {"TutorialStart", "TipPotion", "TipAir", "TipChest", "TipDeco", "TipShop", "Viral1", "Viral2", "Viral3",
-          "BuyPotion"},
+          "BuyPotion", "CharacterUp", "ItemUp", "TipAbility", "TipAngel", "TipTooltip"},
          [](const std::string& key) { ShowTutorial(key); }},
         {"speech", kMainSceneName, Numbered("Dialogue", 31),
          [](const std::string& key) {

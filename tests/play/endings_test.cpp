@@ -1,6 +1,10 @@
 // The run's endings and interruptions in the real play scene: the ending's choice, award and saved state, the
 // taps through the ending screens, retry and the way to the menu, chests, decoration chains, fireballs, the
 // bonfire's rest, the angel's reward, and monsters pushed off the road.
+#include <fmt/format.h>
+
+#include <set>
+
 #include "app/scenes.h"
 #include "combat/fireball_manager.h"
 #include "combat/monster_manager.h"
@@ -9,16 +13,21 @@
 #include "field/deco_manager.h"
 #include "field/pool_member.h"
 #include "field/treasure_manager.h"
+#include "platform/core/random.h"
 #include "platform/core/resources.h"
 #include "platform/input/input.h"
 #include "platform/input/press_router.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/physics_system.h"
 #include "platform/physics/rigidbody.h"
+#include "platform/ui/label.h"
 #include "platform/ui/ui_press_source.h"
+#include "platform/ui/ui_sprite.h"
 #include "play/angel_manager.h"
+#include "play/gold_text.h"
 #include "play/main_scene.h"
 #include "play/play_fixture.h"
+#include "progression/item_tab_manager.h"
 
 namespace wk::test {
 namespace {
@@ -27,7 +36,7 @@ class EndingsTest : public PlayTest {
 protected:
     void SetUp() override {
         Resources::SetRoot(WENDELKIN_ASSET_DIR);
-        engine.AddSystem(std::make_unique<Input>(engine));
+        input = &engine.AddSystem(std::make_unique<Input>(engine));
         engine.AddSystem(std::make_unique<PhysicsSystem>(scene()));
         engine.AddSystem(std::make_unique<PressRouter>(scene())).AddSource(std::make_unique<UiPressSource>());
         RegisterMainScene();
@@ -58,6 +67,7 @@ protected:
     }
     void Seconds(float s) { Step(static_cast<int>(s * 60.f) + 1); }
     bool InMenu() { return scene().Find("Menu") != nullptr; }
+    Input* input = nullptr;
 };
 
 TEST_F(EndingsTest, TheEndingIsGoodOnlyWithAllTenStoryArtifactsAndTheFifthAwardsNothing) {
@@ -346,6 +356,234 @@ TEST_F(EndingsTest, TheBossCallIsOfferedAtLevel30InStoryAndBringsOneBossWhoseDea
     EXPECT_GT(game->shake_intensity, 0.f);
     game->EndGame(2.f);
     EXPECT_FALSE(game->objWarning->activeSelf());
+}
+
+}  // namespace
+}  // namespace wk::test
+
+// The road and the end of a run as the player meets them: Stop stands the road, the dragon comes and goes
+// without a dead button, the ending stands still and shows the one who played, and the game-over panel
+// counts the gold the save keeps.
+namespace wk::test {
+namespace {
+
+std::set<GameObject*> MonstersOnTheRoad(GameManager& g) {
+    std::set<GameObject*> on;
+    for (int i = 0; i < g.stagePool->childCount(); ++i) {
+        GameObject& o = g.stagePool->GetChild(i).gameObject();
+        if (o.activeSelf() && o.GetComponent<MonsterManager>()) on.insert(&o);
+    }
+    return on;
+}
+
+TEST_F(EndingsTest, StopStandsTheRoadWithTheHeroAndGoStartsBoth) {
+    Load();
+    GameObject* ground = Find("PlayArea/LandManager/Land1");
+    ASSERT_NE(ground, nullptr);
+    game->ClickGoStop();
+    Seconds(3.f);
+    game->ClickGoStop();
+    ASSERT_EQ(hero->GetState(), CharState::READY);
+    const float distance = game->varDistance;
+    const Vector3 groundAt = ground->transform().localPosition();
+    const std::set<GameObject*> before = MonstersOnTheRoad(*game);
+    Seconds(6.f);
+    EXPECT_FALSE(game->bScroll);
+    EXPECT_EQ(game->varDistance, distance) << "no distance is walked standing";
+    EXPECT_EQ(ground->transform().localPosition(), groundAt) << "the ground stands";
+    for (GameObject* m : MonstersOnTheRoad(*game)) EXPECT_TRUE(before.count(m)) << "a monster came to a hero standing";
+    game->ClickGoStop();
+    Seconds(1.f);
+    EXPECT_TRUE(game->bScroll);
+    EXPECT_GT(game->varDistance, distance);
+    EXPECT_NE(ground->transform().localPosition(), groundAt);
+}
+
+TEST_F(EndingsTest, TheBadEndingsHintIsStillThereTwoSecondsLater) {
+    // One ending in seven keeps the screen's own line; a few seeds surely give a hint.
+    bool hinted = false;
+    for (uint32_t seed = 1; seed <= 6 && !hinted; ++seed) {
+        FreshStore();
+        Saved::Set(Saved::kCountDragonArtifact, 4);
+        Load();
+        Random::InitState(seed);
+        game->EndGame(0.f);
+        Seconds(8.2f);
+        ASSERT_TRUE(game->objEnding->activeSelf());
+        GameObject& label = game->objBadEnding->transform().Find("Label")->gameObject();
+        const std::string shown = label.GetComponent<Label>()->text;
+        if (shown == Text::Get("BadEnding")) continue;
+        hinted = true;
+        std::set<std::string> hints;
+        for (int n = 1; n <= 6; ++n) hints.insert(Text::Get(fmt::format("Hint{}", n)));
+        EXPECT_TRUE(hints.count(shown)) << shown;
+        Seconds(2.f);
+        EXPECT_EQ(label.GetComponent<Label>()->text, shown);
+    }
+    EXPECT_TRUE(hinted) << "the hint was never seen after its first frame";
+}
+
+TEST_F(EndingsTest, ADragonArrivingOnItsOwnTakesTheBossCallAwayAndItsWarningGoesOnceItIsInSight) {
+    Load();
+    hero->hpMax = hero->curHp = 9'999'999;
+    game->MonsterLevel = 30;
+    game->ClickGoStop();
+    Seconds(0.1f);
+    ASSERT_TRUE(game->objBossButton->activeSelf()) << "level 30 offers the call";
+    for (int i = 0; i < 120 * 60 && !game->isBossStage; ++i) {
+        if (!game->bScroll) game->ClickGoStop();
+        Step();
+    }
+    ASSERT_TRUE(game->isBossStage) << "the dragon came by itself";
+    EXPECT_FALSE(game->objBossButton->activeSelf()) << "nothing is left to call";
+    EXPECT_TRUE(game->objWarning->activeSelf());
+    for (int i = 0; i < 30 * 60 && !game->BossOnScreen(); ++i) Step();
+    ASSERT_TRUE(game->BossOnScreen());
+    Step();
+    EXPECT_FALSE(game->objWarning->activeSelf());
+    EXPECT_FALSE(game->objBossButton->activeSelf());
+}
+
+TEST_F(EndingsTest, TheRoadStandsStillForTheEndingAndGoNoLongerWalks) {
+    Load();
+    game->ClickGoStop();
+    Seconds(2.f);
+    ASSERT_TRUE(game->bScroll);
+    // As the boss's death does: the hero stands and the ending begins.
+    hero->Stop();
+    game->EndGame(2.f);
+    EXPECT_FALSE(game->bScroll);
+    const float distance = game->varDistance;
+    game->ClickGoStop();
+    Seconds(10.f);
+    EXPECT_EQ(hero->GetState(), CharState::READY);
+    EXPECT_EQ(game->varDistance, distance);
+}
+
+TEST_F(EndingsTest, TheEndingShowsTheHeroWhoPlayed) {
+    const std::pair<int, std::string_view> heroes[] = {{1, "texture/character/Knight M_1"},
+                                                       {2, "texture/character/Sorcerer_1"}};
+    for (const auto& [character, picture] : heroes) {
+        FreshStore();
+        Saved::Set(Saved::kSelectCharacter, character);
+        Saved::Set(Saved::kCountDragonArtifact, 4);
+        Load();
+        game->EndGame(0.f);
+        Seconds(8.2f);
+        GameObject* shown = Find("Ending/BadEnding/Hero");
+        ASSERT_NE(shown, nullptr);
+        EXPECT_EQ(View::GetMainTexture(shown), picture) << character;
+        EXPECT_EQ(shown->GetComponent<UiSprite>()->texture, Resources::LoadTexture(picture)) << character;
+    }
+}
+
+TEST_F(EndingsTest, TheGameOverPanelCountsTheGoldTheSaveKeepsCoinsInFlightIncluded) {
+    Load();
+    game->AddGold(250);
+    game->DropCoin(123, {0, 0, 0});
+    hero->DeathProcess();
+    Seconds(5.f);
+    const int64_t saved = Saved::Get(Saved::kGold, int64_t{0});
+    ASSERT_GT(saved, 250) << "the coins reached the purse";
+    const Transform* label = game->objGameover->transform().Find("Stats/Gold/Label");
+    EXPECT_EQ(View::GetText(&label->gameObject()), GoldText(saved));
+    EXPECT_EQ(View::GetText(game->coinLabel), GoldText(saved));
+}
+
+}  // namespace
+}  // namespace wk::test
+
+// The tutorials that come with play itself: the angel's tip stops it mid-flight, the tooltip tip under the worn
+// artifacts goes with the first tap, the item tip leads to the upgrade the purse covers, and the hero speaks.
+namespace wk::test {
+namespace {
+
+TEST_F(EndingsTest, TheAngelHangsInTheAirWhileItsTipShowsAndFliesOnAfter) {
+    Load();
+    game->tutorialTipAngel = 0;
+    Saved::Set(Saved::kTutorialTipAngel, 0);
+    game->ActiveAngel();
+    for (int i = 0; i < 10 * 60 && !game->objTipAngel->activeSelf(); ++i) Step();
+    ASSERT_TRUE(game->objTipAngel->activeSelf());
+    EXPECT_EQ(Saved::Get(Saved::kTutorialTipAngel), 1);
+    EXPECT_EQ(game->GetState(), GameState::PAUSE);
+    const float x = game->objAngel->transform().localPosition().x;
+    EXPECT_LE(x, AngelManager::kTipX);
+    EXPECT_GT(x, -205.f) << "in sight";
+    Seconds(1.f);
+    EXPECT_EQ(game->objAngel->transform().localPosition().x, x);
+    game->DeactiveTutorialTipAngel();
+    EXPECT_EQ(game->GetState(), GameState::PLAY);
+    Seconds(0.5f);
+    EXPECT_LT(game->objAngel->transform().localPosition().x, x) << "it flies on";
+}
+
+TEST_F(EndingsTest, TheTooltipTipShowsUnderTheWornArtifactsWithoutStoppingAndTheFirstTapHidesIt) {
+    TutorialsSeen();
+    Saved::Set(Saved::kTutorialTipTooltip, 0);
+    Saved::Set(Saved::kArtifact, "10000000000000000000");
+    Saved::Set(Saved::kCharArtifact1, 1);
+    Saved::Set(Saved::kGameState, "new");
+    scene().LoadScene(kMainSceneName);
+    Step(2);
+    game = GameManager::instance;
+    ASSERT_TRUE(game->objTipTooltip->activeSelf());
+    EXPECT_EQ(game->GetState(), GameState::PLAY);
+    EXPECT_EQ(Time::timeScale(), 1.f);
+    EXPECT_EQ(Saved::Get(Saved::kTutorialTipTooltip), 1);
+    input->Queue(InputEvent::At(InputEvent::Kind::Tap, {360, 700}));
+    Step(2);
+    EXPECT_FALSE(game->objTipTooltip->activeSelf());
+}
+
+TEST_F(EndingsTest, TheItemTipOpensTheItemTabOnTheUpgradeThePurseCoversAndNoLeavesTheShopShut) {
+    for (const bool accept : {false, true}) {
+        FreshStore();
+        Load();
+        game->tutorialItem = 0;
+        const int32_t shield = hero->GetSlotID(EquipSlot::Shield);
+        // Enough for the next shield, not the next weapon (the first the tab looks at).
+        const int32_t price = game->FindItem(shield + 1).price;
+        ASSERT_LT(price, game->FindItem(hero->GetSlotID(EquipSlot::Weapon) + 1).price);
+        game->AddGold(price);
+        Step();
+        ASSERT_TRUE(game->objItemUp->activeSelf());
+        EXPECT_EQ(game->GetState(), GameState::PAUSE);
+        if (!accept) {
+            game->CancelTutorialItem();
+            EXPECT_FALSE(game->objShop->activeSelf());
+            EXPECT_EQ(game->GetState(), GameState::PLAY);
+            EXPECT_EQ(Time::timeScale(), 1.f);
+            continue;
+        }
+        game->AcceptTutorialItem();
+        EXPECT_TRUE(game->objShop->activeSelf());
+        EXPECT_EQ(game->GetState(), GameState::SHOP);
+        EXPECT_TRUE(Find("Shop/ItemPanel")->activeInHierarchy());
+        EXPECT_EQ(ItemTabManager::instance->selectedType, "shield");
+    }
+}
+
+TEST_F(EndingsTest, TheHeroSpeaksAtTheStartOfARunWhenTheDragonComesAndWhenFallingLow) {
+    Load();
+    GameObject* bubble = hero->objCharacterDialogue;
+    ASSERT_TRUE(bubble->activeSelf()) << "a word as the run starts";
+    Seconds(4.1f);
+    EXPECT_FALSE(bubble->activeSelf());
+    game->MonsterLevel = 30;
+    game->ClickCallBoss();
+    game->ClickGoStop();
+    for (int i = 0; i < 30 * 60 && !game->BossOnScreen(); ++i) Step();
+    Step();
+    EXPECT_TRUE(bubble->activeSelf()) << "the dragon comes in sight";
+    hero->DeactiveDialogue();
+    hero->hpMax = 1000;
+    hero->curHp = 300;
+    hero->Hitted(40);
+    EXPECT_FALSE(bubble->activeSelf()) << "still above a quarter";
+    hero->curHp = 260;
+    hero->Hitted(100);
+    EXPECT_TRUE(bubble->activeSelf()) << "fallen below a quarter";
 }
 
 }  // namespace

@@ -39,7 +39,18 @@ TEST_F(GameStateTest, EveryOperationFromEveryState) {
          {S::PAUSE, S::SHOP, S::GAMEOVER, S::BREAKTIME, S::PAUSE, S::PAUSE}},
         {"CloseOption", &GameManager::CloseOption, false, {S::PLAY, S::PLAY, S::PLAY, S::PLAY, S::PLAY, S::PLAY}},
         {"OpenShop", &GameManager::OpenShop, false, {S::SHOP, S::SHOP, S::SHOP, S::SHOP, S::SHOP, S::GETARTIFACT}},
-        {"CancelMainMenu", &GameManager::CancelMainMenu, false, {S::PLAY, S::PLAY, S::PLAY, S::PLAY, S::PLAY, S::PLAY}},
+        // No on the go-to-menu dialog goes back to what it was opened over; with no dialog there is nothing to do.
+        {"CancelMainMenu",
+         &GameManager::CancelMainMenu,
+         false,
+         {S::PLAY, S::SHOP, S::GAMEOVER, S::BREAKTIME, S::PAUSE, S::GETARTIFACT}},
+        {"OpenMainMenuDialog+CancelMainMenu",
+         [](GameManager& g) {
+             g.OpenMainMenuDialog();
+             g.CancelMainMenu();
+         },
+         false,
+         {S::PLAY, S::SHOP, S::GAMEOVER, S::BREAKTIME, S::PAUSE, S::GETARTIFACT}},
         // The shop goes back to the panel it was opened from, and to play from anywhere else.
         {"OpenShop+CloseShop Story",
          openThenClose,
@@ -88,6 +99,50 @@ TEST_F(GameStateTest, ShopOpenedOverThePausePanelClosesIntoRunningPlay) {
     EXPECT_EQ(Time::timeScale(), 1.f);
 }
 
+TEST_F(GameStateTest, TheShopOpenedDuringPlayStopsTimeAsThePausePanelDoesAndItsPanelsKeepTime) {
+    game->OpenShop();
+    EXPECT_EQ(Time::timeScale(), 0.f) << "nothing fights the hero behind the shop";
+    const float played = game->getPlayTime();
+    Step(60);
+    EXPECT_FLOAT_EQ(game->getPlayTime(), played);
+    game->CloseShop();
+    EXPECT_EQ(game->GetState(), S::PLAY);
+    EXPECT_EQ(Time::timeScale(), 1.f);
+    for (S panel : {S::GAMEOVER, S::BREAKTIME}) {
+        game->isEndlessMode = panel == S::BREAKTIME;
+        game->SetState(panel);
+        game->OpenShop();
+        EXPECT_EQ(Time::timeScale(), 1.f) << static_cast<int>(panel);
+        game->CloseShop();
+        EXPECT_EQ(game->GetState(), panel);
+    }
+}
+
+TEST_F(GameStateTest, NoOnTheMenuDialogReturnsToWhatItWasOpenedOverWithTimeAsItWas) {
+    struct Case {
+        const char* name;
+        std::function<void(GameManager&)> before;
+        S state;
+        float timeScale;
+    };
+    const Case cases[] = {
+        {"play", [](GameManager&) {}, S::PLAY, 1.f},
+        {"pause panel", [](GameManager& g) { g.ActivePause(); }, S::PAUSE, 0.f},
+        {"game over", [](GameManager& g) { g.SetState(S::GAMEOVER); }, S::GAMEOVER, 1.f},
+    };
+    for (const Case& c : cases) {
+        c.before(*game);
+        game->OpenMainMenuDialog();
+        game->OpenMainMenuDialog();
+        game->CancelMainMenu();
+        EXPECT_FALSE(game->objGotoMenu->activeSelf()) << c.name;
+        EXPECT_EQ(game->GetState(), c.state) << c.name;
+        EXPECT_EQ(Time::timeScale(), c.timeScale) << c.name;
+        EXPECT_EQ(game->objPause->activeSelf(), c.state == S::PAUSE) << c.name;
+        game->DisablePause();
+    }
+}
+
 TEST_F(GameStateTest, ShopIsRefusedWhileTheGameOverPanelOpens) {
     game->SetState(S::GAMEOVER);
     game->objGameover->SetActive(true);
@@ -114,7 +169,7 @@ TEST_F(GameStateTest, BackKeyClosesTheTopmostThingFirst) {
         {"pause panel in game over", S::GAMEOVER, false, true, false, S::PLAY, true},
         {"play pauses", S::PLAY, false, false, false, S::PAUSE, false},
         {"shop closes", S::SHOP, false, false, false, S::PLAY, false},
-        {"menu dialog at game over", S::GAMEOVER, false, false, true, S::PLAY, false},
+        {"menu dialog at game over", S::GAMEOVER, false, false, true, S::GAMEOVER, false},
         {"game over, nothing open", S::GAMEOVER, false, false, false, S::GAMEOVER, false},
         {"break time, nothing open", S::BREAKTIME, false, false, false, S::BREAKTIME, false},
     };
@@ -122,7 +177,8 @@ TEST_F(GameStateTest, BackKeyClosesTheTopmostThingFirst) {
         game->SetState(c.state);
         game->objOptionWindow->SetActive(c.optionsOpen);
         game->objPause->SetActive(c.pauseShown);
-        game->objGotoMenu->SetActive(c.gotoMenuShown);
+        game->objGotoMenu->SetActive(false);
+        if (c.gotoMenuShown) game->OpenMainMenuDialog();
         EXPECT_EQ(game->OnBackKey(), c.endsFrame) << c.name;
         EXPECT_EQ(game->GetState(), c.after) << c.name;
         EXPECT_FALSE(game->objOptionWindow->activeSelf()) << c.name;

@@ -144,6 +144,15 @@ TEST_F(LootTest, GlidingLootStandsStillWhilePausedAndIsCreditedAfterTheResume) {
         5.f);
 }
 
+TEST_F(LootTest, TheShopOpenedDuringPlayCreditsTheLootStillOnItsWay) {
+    game->DropCoin(321, {0, 0, 0});
+    Step(5);
+    ASSERT_EQ(GoldOnItsWay(), 321);
+    game->OpenShop();
+    EXPECT_EQ(GoldOnItsWay(), 0) << "nothing hangs over the shop";
+    EXPECT_EQ(game->coinAmount, 321) << "the purse is whole to spend";
+}
+
 TEST_F(LootTest, LootStillOnItsWayWhenTheSceneEndsIsCreditedAndSavedOnce) {
     game->DropCoin(321, {0, 0, 0});
     Step(5);

@@ -17,7 +17,9 @@ protected:
         for (GameObject* GameManager::*field :
              {&GameManager::objTutorial, &GameManager::objTipPotion, &GameManager::objTipAir, &GameManager::objTipChest,
               &GameManager::objTipShop, &GameManager::objTipDeco, &GameManager::objViral1, &GameManager::objViral2,
-              &GameManager::objViral3, &GameManager::objBuyPotion, &GameManager::objTipAirMarker}) {
+              &GameManager::objViral3, &GameManager::objBuyPotion, &GameManager::objTipAirMarker,
+              &GameManager::objCharacterUp, &GameManager::objItemUp, &GameManager::objTipAbility,
+              &GameManager::objTipAngel, &GameManager::objTipTooltip}) {
             GameObject& panel = scene().CreateObject("Panel");
             panel.SetActive(false);
             game->*field = &panel;
@@ -63,6 +65,16 @@ TEST_F(TutorialTest, EachOccasionShowsItsPanelOnceSavingItsFlagOrIsRefused) {
         CharacterManager::instance->SetKey(1);
         g.ChestWithinReach();
     };
+    auto gemsForARaise = [](GameManager& g, TutorialTest&) {
+        CharacterManager::instance->AddGem(1000);
+        g.CheckShopTutorials();
+        CharacterManager::instance->AddGem(-1000);
+    };
+    auto goldForAnUpgrade = [](GameManager& g, TutorialTest&) {
+        g.AddGold(1'000'000);
+        g.CheckShopTutorials();
+        g.AddGold(-1'000'000);
+    };
     const Occasion occasions[] = {
         {"start", GameState::PLAY, [](GameManager& g, TutorialTest&) { g.ActiveTutorialStartPanel(); },
          &GameManager::objTutorial, &Saved::kTutorialStart, true, GameState::PAUSE},
@@ -90,6 +102,33 @@ TEST_F(TutorialTest, EachOccasionShowsItsPanelOnceSavingItsFlagOrIsRefused) {
          &GameManager::objTipDeco, &Saved::kTutorialTipDeco, false, GameState::GAMEOVER},
         {"shop at game over", GameState::PLAY, [](GameManager& g, TutorialTest&) { g.GameOverSetData(); },
          &GameManager::objTipShop, &Saved::kTutorialTipShop, true, GameState::PAUSE},
+        {"no shop tip where the Endless game-over panel has no shop", GameState::PLAY,
+         [](GameManager& g, TutorialTest&) {
+             g.isEndlessMode = true;
+             g.GameOverSetData();
+             g.isEndlessMode = false;
+         },
+         &GameManager::objTipShop, &Saved::kTutorialTipShop, false, GameState::GAMEOVER},
+        {"gems for a raise", GameState::PLAY, gemsForARaise, &GameManager::objCharacterUp, &Saved::kTutorialCharacter,
+         true, GameState::PAUSE},
+        {"gems for a raise in the shop", GameState::SHOP, gemsForARaise, &GameManager::objCharacterUp,
+         &Saved::kTutorialCharacter, false, GameState::SHOP},
+        {"too few gems", GameState::PLAY, [](GameManager& g, TutorialTest&) { g.CheckShopTutorials(); },
+         &GameManager::objCharacterUp, &Saved::kTutorialCharacter, false, GameState::PLAY},
+        {"gold for an upgrade", GameState::PLAY, goldForAnUpgrade, &GameManager::objItemUp, &Saved::kTutorialItem, true,
+         GameState::PAUSE},
+        {"gold for an upgrade at a break", GameState::BREAKTIME, goldForAnUpgrade, &GameManager::objItemUp,
+         &Saved::kTutorialItem, false, GameState::BREAKTIME},
+        {"attributes over the shop", GameState::SHOP,
+         [](GameManager& g, TutorialTest&) { g.ActiveTutorialTipAbility(); }, &GameManager::objTipAbility,
+         &Saved::kTutorialTipAbility, true, GameState::PAUSE},
+        {"attributes while paused", GameState::PAUSE,
+         [](GameManager& g, TutorialTest&) { g.ActiveTutorialTipAbility(); }, &GameManager::objTipAbility,
+         &Saved::kTutorialTipAbility, false, GameState::PAUSE},
+        {"angel", GameState::PLAY, [](GameManager& g, TutorialTest&) { g.ActiveTutorialTipAngel(); },
+         &GameManager::objTipAngel, &Saved::kTutorialTipAngel, true, GameState::PAUSE},
+        {"angel at game over", GameState::GAMEOVER, [](GameManager& g, TutorialTest&) { g.ActiveTutorialTipAngel(); },
+         &GameManager::objTipAngel, &Saved::kTutorialTipAngel, false, GameState::GAMEOVER},
     };
     for (const Occasion& o : occasions) {
         SCOPED_TRACE(o.name);
@@ -112,6 +151,31 @@ TEST_F(TutorialTest, EachOccasionShowsItsPanelOnceSavingItsFlagOrIsRefused) {
     }
 }
 
+TEST_F(TutorialTest, TheDecorationAndChestTipsWaitUntilTheObjectIsWholeOnScreen) {
+    CharacterManager::instance->SetKey(1);
+    const struct {
+        const char* name;
+        GameObjectPool& pool;
+        GameObject* GameManager::*tip;
+    } kinds[] = {{"decoration", *game->decoPool, &GameManager::objTipDeco},
+                 {"chest", *game->treasurePool, &GameManager::objTipChest}};
+    for (const auto& k : kinds) {
+        GameObject* o = k.pool.pop();
+        // Its right half still past the edge at x 335, where the road leaves the screen.
+        o->transform().SetLocalPosition({300, -155, -1});
+        o->SetActive(true);
+        Step();
+        EXPECT_FALSE((game->*k.tip)->activeSelf()) << k.name << " is not yet all in sight";
+        o->transform().SetLocalPosition({260, -155, -1});
+        Step();
+        EXPECT_TRUE((game->*k.tip)->activeSelf()) << k.name;
+        (game->*k.tip)->SetActive(false);
+        game->SetState(GameState::PLAY);
+        Time::SetTimeScale(1);
+        o->SetActive(false);
+    }
+}
+
 TEST_F(TutorialTest, TheAirTipMarksTheKnockedMonsterAndClosesBackIntoPlay) {
     game->SetMonsterLevel(2);
     MonsterManager& monster = Monster();
@@ -124,6 +188,46 @@ TEST_F(TutorialTest, TheAirTipMarksTheKnockedMonsterAndClosesBackIntoPlay) {
     EXPECT_FALSE(game->objTipAir->activeSelf());
     EXPECT_EQ(game->gameState, GameState::PLAY);
     EXPECT_EQ(Time::timeScale(), 1.f);
+}
+
+TEST_F(TutorialTest, APanelOverTheShopClosesBackIntoItWithTimeAsTheShopHadIt) {
+    // Opened during play, the shop stands time still; from the game-over panel, time runs.
+    for (const GameState from : {GameState::PLAY, GameState::GAMEOVER}) {
+        game->tutorialTipAbility = 0;
+        game->SetState(from);
+        Time::SetTimeScale(1);
+        game->OpenShop();
+        ASSERT_TRUE(game->objTipAbility->activeSelf()) << "the first shop explains the attributes";
+        EXPECT_EQ(game->GetState(), GameState::PAUSE);
+        game->DeactiveTutorialTipAbility();
+        EXPECT_EQ(game->GetState(), GameState::SHOP);
+        EXPECT_EQ(Time::timeScale(), from == GameState::PLAY ? 0.f : 1.f);
+        game->CloseShop();
+        EXPECT_EQ(game->GetState(), from);
+    }
+}
+
+TEST_F(TutorialTest, StackedPanelsHoldTheRunUntilTheLastOneClosesInWhateverOrder) {
+    game->SetMonsterLevel(7);
+    game->CheckTutorialViral();
+    ASSERT_TRUE(game->objViral1->activeSelf() && game->objViral2->activeSelf());
+    game->DeactiveTutorialViral1();
+    EXPECT_EQ(game->GetState(), GameState::PAUSE) << "one still shows";
+    EXPECT_EQ(Time::timeScale(), 0.f);
+    game->DeactiveTutorialViral2();
+    EXPECT_EQ(game->GetState(), GameState::PLAY);
+    EXPECT_EQ(Time::timeScale(), 1.f);
+}
+
+TEST_F(TutorialTest, TheTooltipTipNeitherStopsNorChangesTheStateAndAnyTapHidesIt) {
+    game->ActiveTutorialTipTooltip();
+    ASSERT_TRUE(game->objTipTooltip->activeSelf());
+    EXPECT_EQ(Saved::Get(Saved::kTutorialTipTooltip), 1);
+    EXPECT_EQ(game->GetState(), GameState::PLAY);
+    EXPECT_EQ(Time::timeScale(), 1.f);
+    game->objTipTooltip->SetActive(false);
+    game->ActiveTutorialTipTooltip();
+    EXPECT_FALSE(game->objTipTooltip->activeSelf()) << "once per installation";
 }
 
 TEST_F(TutorialTest, TheShopTipClosesIntoTheGameOverPanel) {

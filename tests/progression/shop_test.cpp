@@ -4,12 +4,15 @@
 
 #include <fmt/format.h>
 
+#include <cctype>
 #include <set>
+#include <vector>
 
 #include "data/saved_state_catalogue.h"
 #include "field/view_seam.h"
 #include "platform/ui/button.h"
 #include "play/drawn_main_scene.h"
+#include "progression/equipment_slots.h"
 #include "progression/item_catalogue.h"
 #include "progression/item_tab_manager.h"
 #include "progression/price_text.h"
@@ -149,6 +152,60 @@ TEST_F(ShopTest, AnOptionRollCostsTwiceThePriceAndStaysInTheItemsRanges) {
 TEST_F(ShopTest, TheMonsterTabIsOfferedOnlyWhenLevelsDoNotRiseByThemselves) {
     EXPECT_TRUE(game->isLevelupMode);
     EXPECT_FALSE(Find("Shop/MonsterTab")->activeSelf());
+}
+
+TEST_F(ShopTest, ANoticeOnTheShopOpenedDuringPlayHidesThoughTimeStandsAndALaterOneKeepsItsTime) {
+    game->OpenShop();
+    ASSERT_EQ(Time::timeScale(), 0.f);
+    GameObject* notice = Shop().labelNotice;
+    game->DisplayError("first", 1.f);
+    Step(40);
+    game->DisplayError("second", 1.f);
+    Step(40);
+    EXPECT_TRUE(notice->activeSelf()) << "the second notice has its own second";
+    Step(30);
+    EXPECT_FALSE(notice->activeSelf());
+}
+
+// The numbers of one side of the item tab's gain line ("Def 2 → 3", "Atk 6-9 → 7-10", "Knockback 1-3% → 2-5%").
+std::vector<int> Numbers(std::string_view text) {
+    std::vector<int> numbers;
+    for (size_t i = 0; i < text.size();) {
+        if (!std::isdigit(static_cast<unsigned char>(text[i]))) {
+            ++i;
+            continue;
+        }
+        int n = 0;
+        for (; i < text.size() && std::isdigit(static_cast<unsigned char>(text[i])); ++i) n = n * 10 + (text[i] - '0');
+        numbers.push_back(n);
+    }
+    return numbers;
+}
+
+TEST_F(ShopTest, EveryUpgradeInTheTableRaisesWhatTheItemTabShows) {
+    // Endless chains run on across the grades, so they hold every pair the Story chains do.
+    game->isEndlessMode = true;
+    game->OpenShop();
+    Press("Shop/ItemTab");
+    int pairs = 0;
+    for (const ITEM& item : game->itemArray) {
+        if (!ItemCatalogue::IsSameType(game->itemArray, item.id, item.id + 1, true)) continue;
+        const EquipmentSlot* slot = EquipmentSlots::ByType(item.type);
+        ASSERT_NE(slot, nullptr) << item.id;
+        hero->SetSlotID(slot->slot, item.id);
+        ItemTabManager::instance->Select(slot->name);
+        const std::string gain = TextOf("Shop/ItemPanel/Gain");
+        const size_t arrow = gain.find("→");
+        ASSERT_NE(arrow, std::string::npos) << item.id << ": " << gain;
+        const std::vector<int> now = Numbers(std::string_view(gain).substr(0, arrow));
+        const std::vector<int> next = Numbers(std::string_view(gain).substr(arrow));
+        ASSERT_EQ(now.size(), next.size()) << gain;
+        ASSERT_FALSE(now.empty()) << gain;
+        for (size_t i = 0; i < now.size(); ++i) EXPECT_LE(now[i], next[i]) << item.id << ": " << gain;
+        EXPECT_NE(now, next) << item.name << " → " << game->FindItem(item.id + 1).name << " adds nothing: " << gain;
+        ++pairs;
+    }
+    EXPECT_GT(pairs, 100) << "the whole table was walked";
 }
 
 TEST(ItemCatalogueTest, ChainsFollowTypeAndInStorySubtype) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "field/view_seam.h"
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
 #include "platform/ui/font.h"
@@ -62,6 +63,38 @@ TEST_F(LocalizationTest, SettingTheLanguageRefreshesLocalizedLabelsAndAKeyCanCha
     EXPECT_EQ(label.text, "장갑");
     hidden.gameObject().SetActive(true);
     EXPECT_EQ(hidden.text, "바지") << "a hidden label catches up when shown";
+}
+
+TEST_F(LocalizationTest, AWrittenTextStaysOnALocalizedLabelUntilItIsGivenAKeyAgain) {
+    ASSERT_TRUE(Localization::Load("KEY,English,German\nBadEnding,Alone,Allein\nHint1,Break ten,Zerschlag zehn"));
+    Transform& ui = Ui::CreateRoot(scene());
+    struct Case {
+        const char* name;
+        bool hiddenAtFirst;
+        bool throughTheView;  // the game's text seam, or the label's own field
+    };
+    for (const Case c : {Case{"shown, through the view", false, true}, Case{"shown, the field", false, false},
+                         Case{"hidden until written, through the view", true, true}}) {
+        Localization::SetLanguage("English");
+        GameObject& panel = Ui::CreateObject(ui, "Panel");
+        Label& hint = Ui::MakeLocalizedLabel(panel.transform(), "Label", {}, "BadEnding", 30);
+        if (c.hiddenAtFirst) panel.SetActive(false);
+        Step();
+        if (c.throughTheView)
+            View::SetText(&hint.gameObject(), "Break ten");
+        else
+            hint.text = "Break ten";
+        panel.SetActive(true);
+        Step(3);  // its start and later frames
+        panel.SetActive(false);
+        panel.SetActive(true);
+        Localization::SetLanguage("German");
+        EXPECT_EQ(hint.text, "Break ten") << c.name;
+        hint.gameObject().GetComponent<Localize>()->SetKey("Hint1");
+        EXPECT_EQ(hint.text, "Zerschlag zehn") << c.name;
+        scene().Destroy(panel);
+        Step();
+    }
 }
 
 // The shipped table: every language column exists, every key has a text in every language that keeps the

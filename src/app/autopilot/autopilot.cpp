@@ -300,13 +300,14 @@ void Autopilot::Act(GameManager& game, CharacterManager& hero) {
     stateBeforeShop_ = game.gameState;
     // Stray taps: on the pause button the thumb resumes, and a shop it did not mean to open it closes.
     if (game.gameState == GameState::PAUSE && TapChild(game.objPause, "ResumeButton", kButtonCooldownFrames)) return;
-    if (Showing(game.objShop, "CloseButton")) {
-        TapChild(game.objShop, "CloseButton", kButtonCooldownFrames);
-        return;
-    }
-    // A tutorial or hint waits to be read: the thumb closes the one on top, even when it was not the last to pause.
+    // A tutorial or hint waits to be read: the thumb closes the one on top, even when it was not the last to pause,
+    // and even over the shop it explains.
     if (GameObject* accept = TopmostShown(scene, "Accept")) {
         if (Cooled("Accept", kButtonCooldownFrames)) TapObject(*accept);
+        return;
+    }
+    if (Showing(game.objShop, "CloseButton")) {
+        TapChild(game.objShop, "CloseButton", kButtonCooldownFrames);
         return;
     }
     // A stop (a death, a bonfire): shop first, then go on.

@@ -22,13 +22,24 @@ Localize::~Localize() { std::erase(All(), this); }
 
 void Localize::SetKey(std::string_view key) {
     key_ = std::string(key);
+    // The key asked for now wins over any text written before it.
+    applied_ = false;
     Apply();
 }
 
 void Localize::Apply() {
     // Hidden labels catch up when they are shown again.
-    if (!isActiveAndEnabled()) return;
-    if (auto* label = gameObject().GetComponent<Label>(); label && !key_.empty()) label->text = Localization::Find(key_);
+    if (!isActiveAndEnabled() || key_.empty()) return;
+    auto* label = gameObject().GetComponent<Label>();
+    if (!label) return;
+    // Someone wrote over the text this put there: that text is the one to keep.
+    if (applied_ && label->text != shown_) {
+        Release();
+        return;
+    }
+    label->text = Localization::Find(key_);
+    shown_ = label->text;
+    applied_ = true;
 }
 
 void Localize::RefreshAll() {
