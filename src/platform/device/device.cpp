@@ -13,6 +13,9 @@
 #include "platform/core/log.h"
 #include "platform/core/time.h"
 #include "platform/device/settings.h"
+#ifdef __EMSCRIPTEN__
+#include "platform/backend/web/web_bridge.h"
+#endif
 
 namespace wk::Device {
 namespace {
@@ -121,7 +124,16 @@ std::string FileTimeStamp() {
     return fmt::format("{:04}{:02}{:02}-{:02}{:02}{:02}", t.year, t.month, t.day, t.hour, t.minute, t.second);
 }
 
-void Vibrate() { ++vibrations; }
+namespace {
+constexpr int kVibrationMs = 40;
+}
+
+void Vibrate() {
+    ++vibrations;
+#ifdef __EMSCRIPTEN__
+    if (urlsAllowed) WebBridge::Vibrate(kVibrationMs);
+#endif
+}
 int vibrationCount() { return vibrations; }
 
 void SetUrlOpeningAllowed(bool allowed) { urlsAllowed = allowed; }
@@ -160,6 +172,14 @@ bool Share(std::string_view title, std::string_view /*subject*/, std::string_vie
         return true;
     }
     const std::string owned(text);
+#ifdef __EMSCRIPTEN__
+    // The browser's share sheet, or its clipboard where it has none.
+    if (!WebBridge::Share(std::string(title), owned)) {
+        Log::Warning("could not share {}: the browser can neither share nor copy", title);
+        return false;
+    }
+    return true;
+#endif
     if (SDL_SetClipboardText(owned.c_str()) != 0) {
         Log::Warning("could not share {}: {}", title, SDL_GetError());
         return false;

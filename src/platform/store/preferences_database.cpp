@@ -108,6 +108,8 @@ PreferencesDatabase::Opened PreferencesDatabase::OpenFile(const std::string& nam
             return failed(rc);
         // A checkpoint writes and syncs the file: milliseconds a frame cannot spare. The game's commits never
         // run one; a large log is checkpointed by a thread of its own, and the whole log when the game goes away.
+#ifndef __EMSCRIPTEN__
+        // (A page has no threads; there SQLite checkpoints as it commits, into memory.)
         database->checkpointer_ = std::make_unique<WalCheckpointer>(name);
         sqlite3_wal_hook(
             connection,
@@ -116,6 +118,7 @@ PreferencesDatabase::Opened PreferencesDatabase::OpenFile(const std::string& nam
                 return SQLITE_OK;
             },
             database.get());
+#endif
     }
     std::string verdict;
     if ((rc = QuickCheck(connection, verdict)) != SQLITE_OK) return failed(rc);

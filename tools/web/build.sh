@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# Builds the WebAssembly game into build/web/: the libraries once (tools/web/build-deps.sh, cached outside the
+# tree), the content with the desktop build's bakers, the program with emscripten, then the site around it
+# (tools/web/package.sh).
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+
+prefix="$(tools/web/build-deps.sh | tail -1)"
+
+# The bakers are desktop programs: the content comes from the release build's asset folder.
+cmake --preset release >/dev/null
+cmake --build --preset release -j "$(nproc)" --target art sounds copy_assets artbake >/dev/null
+
+# -O1: clang 14 miscompiles the coroutines at -O2 (as in the clang preset).
+emcmake cmake -S . -B build/web-cmake -G "Unix Makefiles" -DCMAKE_BUILD_TYPE=Release \
+  -DCMAKE_CXX_FLAGS_RELEASE="-O1 -DNDEBUG" -DWENDELKIN_WEB_DEPS="$prefix" >/dev/null
+cmake --build build/web-cmake -j "$(nproc)" --target wendelkin
+
+tools/web/package.sh build/web-cmake/src build/release/assets build/web
