@@ -4,6 +4,8 @@
 #   ./build.sh test                  build (release) and run every test
 #   ./build.sh clang                 build with Clang (warnings as errors) and run every test
 #   ./build.sh asan                  build with AddressSanitizer + UBSan and run every test
+#   ./build.sh web                   build the WebAssembly game into build/web/ (docs/web.md)
+#   ./build.sh play-web [PORT]       build it and serve it on 127.0.0.1 for a browser
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -37,5 +39,7 @@ case "$mode" in
   test) build release; ctest --preset release -j "$(nproc)" "$@" ;;
   clang) build clang; ctest --preset clang -j "$(nproc)" "$@" ;;
   asan) build asan; ctest --preset asan -j "$(nproc)" "$@" ;;
-  *) echo "usage: $0 play|test|clang|asan" >&2; exit 2 ;;
+  web) tools/web/build.sh ;;
+  play-web) tools/web/build.sh && exec python3 tools/web/serve.py build/web "$@" ;;
+  *) echo "usage: $0 play|test|clang|asan|web|play-web" >&2; exit 2 ;;
 esac

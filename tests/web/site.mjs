@@ -60,3 +60,46 @@ export function canvasToPage(viewport, x, y) {
   const scale = Math.min(viewport.width / 720, viewport.height / 1280);
   return { x: (viewport.width - 720 * scale) / 2 + x * scale, y: (viewport.height - 1280 * scale) / 2 + y * scale };
 }
+
+// How many colours a PNG screenshot holds (decoded by the browser itself); a blank or single-colour page has
+// one or two.
+export async function colourCount(browser, png) {
+  const page = await browser.newPage();
+  try {
+    return await page.evaluate(async (data) => {
+      const image = new Image();
+      image.src = "data:image/png;base64," + data;
+      await image.decode();
+      const canvas = document.createElement("canvas");
+      canvas.width = image.width;
+      canvas.height = image.height;
+      const context = canvas.getContext("2d");
+      context.drawImage(image, 0, 0);
+      const pixels = context.getImageData(0, 0, image.width, image.height).data;
+      const seen = new Set();
+      for (let i = 0; i < pixels.length; i += 4 * 7) seen.add((pixels[i] << 16) | (pixels[i + 1] << 8) | pixels[i + 2]);
+      return seen.size;
+    }, Buffer.from(png).toString("base64"));
+  } finally {
+    await page.close();
+  }
+}
+
+// The text of a localisation key in a language column, from the table the game ships.
+export function localized(csvPath, key, language) {
+  const lines = fs.readFileSync(csvPath, "utf8").split("\n");
+  const header = lines[0].split(",");
+  const row = lines.find((l) => l.startsWith(key + ","));
+  if (!row) throw new Error(`no key ${key}`);
+  const fields = [];
+  let field = "", quoted = false;
+  for (let i = key.length + 1; i < row.length; ++i) {
+    const c = row[i];
+    if (quoted) {
+      if (c === '"' && row[i + 1] === '"') { field += '"'; ++i; } else if (c === '"') quoted = false; else field += c;
+    } else if (c === '"') quoted = true;
+    else if (c === ",") { fields.push(field); field = ""; } else field += c;
+  }
+  fields.push(field);
+  return fields[header.indexOf(language) - 1];
+}

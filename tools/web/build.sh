@@ -5,6 +5,19 @@
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 
+# What the web build needs beyond the desktop packages: the compiler, and the tools that shrink the content.
+web_packages=(emscripten fonttools pngquant vorbis-tools python3)
+missing=()
+for p in "${web_packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  sudo=""
+  [ "$(id -u)" -ne 0 ] && sudo="sudo"
+  $sudo apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}"
+fi
+
 prefix="$(tools/web/build-deps.sh | tail -1)"
 
 # The bakers are desktop programs: the content comes from the release build's asset folder.

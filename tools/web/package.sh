@@ -18,6 +18,9 @@ trap 'rm -rf "$stage"' EXIT
 # The menu's package holds everything but the music of the road; that follows as the second package.
 mkdir -p "$stage/first" "$stage/later/Sounds"
 cp -r "$assets/." "$stage/first/"
+# Shipped input scripts, for scripted runs in the page (the browser test plays one).
+mkdir -p "$stage/first/scripts"
+cp "$here/../../tests/play/scripts/"*.script "$stage/first/scripts/"
 for music in "$stage/first/Sounds/"sfx_bgm_*.wav; do
   case "$(basename "$music")" in sfx_bgm_title_*) ;; *) mv "$music" "$stage/later/Sounds/" ;; esac
 done
@@ -38,6 +41,10 @@ for weight in Regular Bold; do
       --output-file="$fonts/NotoSansCJK${face%%:*}-$weight.otf"
   done
 done
+
+cache="${WENDELKIN_WEB_CACHE:-$HOME/.cache/wendelkin-web}/content"
+python3 "$here/shrink_content.py" "$stage/first" "$cache"
+python3 "$here/shrink_content.py" "$stage/later" "$cache"
 
 python3 "$packager" "$out/content.data" --preload "$stage/first@/assets" --js-output="$out/content.js" --no-node \
   >/dev/null
