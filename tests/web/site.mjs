@@ -21,8 +21,10 @@ export function serve(root) {
       res.end();
       return;
     }
+    // Cross-origin isolation gives the page's clock its fine grain (5 µs, not 100), for the frame figures.
     res.writeHead(200, { "Content-Type": types[path.extname(file)] || "application/octet-stream",
-                         "Cache-Control": "no-cache" });
+                         "Cache-Control": "no-cache", "Cross-Origin-Opener-Policy": "same-origin",
+                         "Cross-Origin-Embedder-Policy": "require-corp" });
     fs.createReadStream(file).pipe(res);
   });
   const sockets = new Set();

@@ -2,6 +2,8 @@
 # system that the content package fills and the save folder's IndexedDB mount keeps.
 set(web_shell ${CMAKE_SOURCE_DIR}/tools/web/shell)
 target_link_options(wendelkin PRIVATE
+  # Binaryen optimises the whole program at link time: clang's coroutine fault at -O2 is not there.
+  -O3
   -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=134217728
   -sFORCE_FILESYSTEM=1 -lidbfs.js
   -sEXPORTED_RUNTIME_METHODS=[FS,IDBFS,callMain,addRunDependency,removeRunDependency]

@@ -2,14 +2,21 @@
 // folder kept in IndexedDB, the back gesture, the upright hint and the exit code the tests wait for.
 (function () {
   const query = new URLSearchParams(window.location.search);
-  // ?args=... runs the program with a command line of its own (the tests' scripted runs).
-  const args = (query.get("args") || "").split(" ").filter(function (a) { return a.length > 0; });
+  // ?args=... runs the program with a command line of its own (the tests' scripted runs); ?bench has the
+  // autopilot play a minute of the road headless and prints the logic time per frame to the console, as the
+  // desktop build does with WENDELKIN_FRAME_FIGURES set.
+  const bench = query.has("bench");
+  const line = bench ? "--headless --lang English --scene MainScene --frames 3600 --seed 7 --autopilot expert " +
+                       "--data-dir /tmp/bench"
+                     : query.get("args") || "";
+  const args = line.split(" ").filter(function (a) { return a.length > 0; });
   if (args.indexOf("--data-dir") < 0) args.push("--data-dir", "/save");
   if (args.indexOf("--size") < 0 && args.indexOf("--headless") < 0)
     args.push("--size", Math.max(1, window.innerWidth) + "x" + Math.max(1, window.innerHeight));
   Module.arguments = args;
 
   Module.preRun = Module.preRun || [];
+  if (bench) Module.preRun.push(function () { ENV.WENDELKIN_FRAME_FIGURES = "1"; });
   Module.preRun.push(function () {
     FS.mkdir("/save");
     FS.mount(IDBFS, {}, "/save");

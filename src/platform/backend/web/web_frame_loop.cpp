@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/backend/frame_figures.h"
 #include "platform/backend/frame_loop.h"
 #include "platform/backend/web/web_bridge.h"
 #include "platform/device/device.h"
@@ -51,7 +52,7 @@ struct WebLoop {
     bool landscape = false;
     std::string hintLanguage;
     // Logic time per frame, for the benchmark line at the end of an unpaced run.
-    std::vector<double> frameMs;
+    FrameFigures figures;
 };
 
 WebLoop* loop = nullptr;
@@ -89,24 +90,10 @@ void UpdateUprightHint() {
     WebBridge::ShowUprightHint(landscape ? Localization::Get(kUprightHintKey) : "");
 }
 
-void PrintFrameFigures() {
-    auto& ms = loop->frameMs;
-    if (ms.empty()) return;
-    std::vector<double> sorted = ms;
-    std::sort(sorted.begin(), sorted.end());
-    double sum = 0;
-    for (double m : ms) sum += m;
-    const auto at = [&](double q) {
-        return sorted[std::min(sorted.size() - 1, static_cast<size_t>(q * sorted.size()))];
-    };
-    std::printf("web frames %zu: logic ms mean %.3f p50 %.3f p99 %.3f max %.3f\n", ms.size(), sum / ms.size(), at(0.5),
-                at(0.99), sorted.back());
-}
-
 void End() {
     loop->over = true;
     emscripten_cancel_main_loop();
-    if (!loop->paced) PrintFrameFigures();
+    loop->figures.Print("web", stdout);
     const int code = loop->finish();
     FlushSaveIfChanged();
     std::fflush(stdout);
@@ -118,7 +105,7 @@ void OneFrame() {
     for (int n = WebBridge::TakeBackPresses(); n > 0; --n) PushBackKey();
     const double start = WebBridge::NowMs();
     const bool more = loop->frame();
-    if (!loop->paced) loop->frameMs.push_back(WebBridge::NowMs() - start);
+    if (!loop->paced && FrameFiguresWanted()) loop->figures.Add(WebBridge::NowMs() - start);
     if (!more) return End();
     if (loop->paced) UpdateUprightHint();
     FlushSaveIfChanged();
