@@ -17,4 +17,7 @@ if [ ! -d "$node_dir/node_modules/puppeteer-core" ]; then
   # puppeteer-core drives the system's Chromium and downloads no browser of its own.
   npm install --prefix "$node_dir" --no-audit --no-fund --silent puppeteer-core@22
 fi
+# The desktop build checks the page's save with its prefs tool and plays the digest run beside it.
+cmake --preset release >/dev/null
+cmake --build --preset release -j "$(nproc)" --target wendelkin >/dev/null
 WENDELKIN_WEB_NODE="$node_dir" node --test --test-concurrency=1 tests/web/ "$@"
