@@ -102,10 +102,13 @@ test("a phone plays from the menu into a fight by touch", async () => {
   phoneTab = await phonePage();
   await openMenu(phoneTab);
   await screenshot(phoneTab, "menu");
-  const steps = [[360, 878, "New Game"], [360, 460, "Story"], [210, 600, "Knight"], [360, 640, "the prologue"],
-                 [360, 735, "the tutorial's Got it"], [360, 1130, "Go"]];
+  // The browser's back gesture closes the first panel: had it not, the second New Game would land on the
+  // panel's own Back button and the walk would end there.
+  const steps = [[360, 878, "New Game"], ["back"], [360, 878, "New Game"], [360, 460, "Story"], [210, 600, "Knight"],
+                 [360, 640, "the prologue"], [360, 735, "the tutorial's Got it"], [360, 1130, "Go"]];
   for (const [x, y] of steps) {
-    await tap(phoneTab, x, y);
+    if (x === "back") await phoneTab.evaluate(() => history.back());
+    else await tap(phoneTab, x, y);
     await sleep(1800);
   }
   await waitForLine(phoneTab, /hero starts in state/);
@@ -164,14 +167,16 @@ test("a shipped input script gives the same state digest in the browser as on th
   assert.equal(web, desktop);
 });
 
-test("a landscape viewport shows the upright hint in the player's language", async () => {
+test("a landscape viewport shows the upright hint, in the language the browser prefers", async () => {
   const local = await serve(site);
   const landscape = { ...phone, width: 844, height: 390, isLandscape: true };
   const page = await phonePage(landscape);
+  await page.evaluateOnNewDocument(() =>
+    Object.defineProperty(navigator, "languages", { get: () => ["de-AT", "de", "en"] }));
   await openMenu(page, local.url);
   const hint = await page.$eval("#upright", (e) => ({ hidden: e.hidden, text: e.textContent }));
   await page.close();
   await local.close();
   assert.equal(hint.hidden, false);
-  assert.equal(hint.text, localized(path.join(repo, "assets/localization.csv"), "WebTurnUpright", "English"));
+  assert.equal(hint.text, localized(path.join(repo, "assets/localization.csv"), "WebTurnUpright", "German"));
 });
