@@ -34,7 +34,8 @@ std::from_chars_result Parse(const char* first, const char* last, T& value) {
     if (end == text.c_str()) return {first, std::errc::invalid_argument};
     const char* stop = first + (end - text.c_str());
     const T converted = static_cast<T>(parsed);
-    if (errno == ERANGE || (std::isinf(converted) && !std::isinf(parsed))) return {stop, std::errc::result_out_of_range};
+    if (errno == ERANGE || (std::isinf(converted) && !std::isinf(parsed)))
+        return {stop, std::errc::result_out_of_range};
     if constexpr (sizeof(T) == sizeof(float)) {
         // Read as a float directly, so no double rounding happens on the way.
         errno = 0;
@@ -79,9 +80,13 @@ std::to_chars_result Print(char* first, char* last, T value) {
         scientific += tail;
         std::string fixed;
         const int length = static_cast<int>(mantissa.size());
-        if (exponent >= 0) {
-            fixed = length <= exponent + 1 ? mantissa + std::string(exponent + 1 - length, '0')
-                                           : mantissa.substr(0, exponent + 1) + "." + mantissa.substr(exponent + 1);
+        if (exponent >= 0 && length <= exponent + 1) {
+            // A whole number is written plainly with all its digits, the exact value's.
+            char whole[400];
+            std::snprintf(whole, sizeof whole, "%.0f", magnitude);
+            fixed = whole;
+        } else if (exponent >= 0) {
+            fixed = mantissa.substr(0, exponent + 1) + "." + mantissa.substr(exponent + 1);
         } else {
             fixed = "0." + std::string(-exponent - 1, '0') + mantissa;
         }
@@ -94,6 +99,8 @@ std::to_chars_result Print(char* first, char* last, T value) {
 
 }  // namespace wk_charconv
 
+// Only where the standard library lacks them (the desktop builds test the functions above against their own).
+#if defined(_LIBCPP_VERSION) && _LIBCPP_VERSION < 15000
 namespace std {
 inline from_chars_result from_chars(const char* first, const char* last, float& value) {
     return wk_charconv::Parse(first, last, value);
@@ -102,7 +109,9 @@ inline from_chars_result from_chars(const char* first, const char* last, double&
     return wk_charconv::Parse(first, last, value);
 }
 inline to_chars_result to_chars(char* first, char* last, float value) { return wk_charconv::Print(first, last, value); }
-inline to_chars_result to_chars(char* first, char* last, double value) { return wk_charconv::Print(first, last, value); }
+inline to_chars_result to_chars(char* first, char* last, double value) {
+    return wk_charconv::Print(first, last, value);
+}
 }  // namespace std
 
 namespace std::ranges {
@@ -114,3 +123,4 @@ auto find(Range& range, const T& value, Projection projection = {}) {
     return it;
 }
 }  // namespace std::ranges
+#endif
