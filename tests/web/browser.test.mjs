@@ -120,7 +120,19 @@ test("a phone plays from the menu into a fight by touch", async () => {
   assert.ok(await phoneTab.evaluate(() => Module.wkSaveFlushes) > 0, "the save was never flushed");
 });
 
+// The page goes to the background as when the phone's owner switches apps: the game pauses and saves, and the
+// page writes the save out.
+async function sendToBackground(page) {
+  await page.evaluate(() => {
+    Object.defineProperty(document, "hidden", { value: true, configurable: true });
+    Object.defineProperty(document, "visibilityState", { value: "hidden", configurable: true });
+    document.dispatchEvent(new Event("visibilitychange"));
+  });
+  for (let idle = 0; idle < 3; await sleep(300)) idle = (await page.evaluate(() => Module.wkSaveIdle())) ? idle + 1 : 0;
+}
+
 test("a reload continues the run from its save, and the game starts offline from the service worker", async () => {
+  await sendToBackground(phoneTab);
   const distance = Number(await savedValue(phoneTab, "distance"));
   await openMenu(phoneTab);
   assert.equal(await savedValue(phoneTab, "GameState"), "continue");

@@ -40,6 +40,8 @@
       if (again) { again = false; Module.wkFlushSave(); }
     });
   };
+  // Everything asked for has been written (the tests wait for it).
+  Module.wkSaveIdle = function () { return !flushing && !again; };
 
   // The browser's back button or gesture is the phone's back key: the page keeps one history entry of its
   // own to step back from.
