@@ -12,6 +12,8 @@ usage: ./build.sh MODE [arguments]
   clang                 build with Clang (warnings as errors) and run every test
   asan                  build with AddressSanitizer + UBSan (Clang's runtime) and run every test
   package               build (release, prefix /usr) and make the Debian package in build/package/
+  web                   build the WebAssembly game into build/web/, a static site for phones (docs/web.md)
+  play-web [PORT]       build it and serve it on 127.0.0.1 for a browser
   --help                this text (installs nothing)
 Missing Debian packages are installed with apt-get (through sudo when not root).
 USAGE
@@ -59,7 +61,7 @@ mode="${1:-play}"
 [ $# -gt 0 ] && shift
 # Each mode: the packages it needs, then what it does. A new mode is one more line in each table.
 case "$mode" in
-  play|test)      needs=("${base_packages[@]}") ;;
+  play|test|web|play-web) needs=("${base_packages[@]}") ;;
   clang|asan)     needs=("${base_packages[@]}" "${clang_packages[@]}") ;;
   package)        needs=("${base_packages[@]}" "${package_packages[@]}") ;;
   -h|--help|help) usage; exit 0 ;;
@@ -76,4 +78,6 @@ case "$mode" in
       -DWENDELKIN_TESTS=OFF -DWENDELKIN_BENCH=OFF >/dev/null
     cmake --build build/package -j "$(nproc)"
     (cd build/package && cpack -G DEB) ;;
+  web)      tools/web/build.sh ;;
+  play-web) tools/web/build.sh && exec python3 tools/web/serve.py build/web "$@" ;;
 esac

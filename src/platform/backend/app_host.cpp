@@ -9,6 +9,7 @@
 
 #include "platform/audio/audio_system.h"
 #include "platform/backend/fatal_error_scene.h"
+#include "platform/backend/frame_loop.h"
 #include "platform/backend/headless/headless_screen.h"
 #include "platform/backend/sdl/sdl_gamepads.h"
 #include "platform/backend/sdl/sdl_input.h"
@@ -302,9 +303,13 @@ int RunHost(const HostOptions& options, const std::string& defaultScene,
                                   : options.frames.value_or(options.headless ? kDefaultHeadlessFrames : -1);
     uint64_t last = SDL_GetPerformanceCounter();
     int exitCode = 0;
+    int64_t frame = 0;
     // The program's own count of frames: a recording or a replay restarts the game's clocks, not this.
     int64_t played = 0;
-    for (int64_t frame = 1; budget < 0 || frame <= budget; ++frame) {
+    // One frame of the run; false when the run is over. The frame loop decides who calls it and when.
+    auto playFrame = [&]() -> bool {
+        ++frame;
+        if (budget >= 0 && frame > budget) return false;
         played = frame;
         float seconds = kHeadlessFrame;
         if (window) {
@@ -321,48 +326,47 @@ int RunHost(const HostOptions& options, const std::string& defaultScene,
         const bool more = engine.Frame(seconds);
         if (!more && !window && !render.drawing && duties.WantsPicture(frame, true)) render.Draw();
         duties.Run(engine, frame, false);
-        if (!more) break;
+        if (!more) return false;
         if (FatalError::Raised() && engine.scene().name() != kFatalErrorScene) {
             std::cerr << "wendelkin: " << FatalError::Message() << "\n";
             // Headless runs end at once; a player sees the message until they close it.
             if (!window) {
                 exitCode = kFatalExitCode;
-                break;
+                return false;
             }
             engine.scene().LoadScene(kFatalErrorScene);
         }
-        // Without vsync (software fallback) keep to about 60 frames a second rather than spin.
-        if (window) {
-            const double spent = static_cast<double>(SDL_GetPerformanceCounter() - last) /
-                                 static_cast<double>(SDL_GetPerformanceFrequency());
-            if (spent < kHeadlessFrame) SDL_Delay(static_cast<uint32_t>((kHeadlessFrame - spent) * 1000.0));
+        return true;
+    };
+    // What is left once the frames are over: the last duties, the replay's verdict, the digest.
+    auto finishRun = [&]() -> int {
+        duties.Run(engine, played, true);
+        if (replay) {
+            const std::string ended = ReplayDigest(engine.scene());
+            const bool same = ended == replay->digest;
+            std::cout << ended << "\n"
+                      << (same ? "replay: the run ended as recorded"
+                               : "replay: the run ended differently than recorded (" + replay->digest + ")")
+                      << std::endl;
+            if (!same) exitCode = 1;
         }
-    }
-    duties.Run(engine, played, true);
-    if (replay) {
-        const std::string ended = ReplayDigest(engine.scene());
-        const bool same = ended == replay->digest;
-        std::cout << ended << "\n"
-                  << (same ? "replay: the run ended as recorded"
-                           : "replay: the run ended differently than recorded (" + replay->digest + ")")
-                  << std::endl;
-        if (!same) exitCode = 1;
-    }
-    // Taken before shutting down, which empties the scene: the digest is of the run as it ended.
-    if (options.printState && !replay) {
-        Digest digest;
-        AddSceneToDigest(engine.scene(), digest);
-        AddStoreToDigest(PlayerPrefs::Get(), digest);
-        std::cout << "state " << digest.Hex() << std::endl;
-    }
-    // A run asked to write files fails when one could not be written.
-    if (recording && !recording->Close()) {
-        std::cerr << "wendelkin: could not write the recording " << options.recordPath << "\n";
-        exitCode = exitCode ? exitCode : 1;
-    }
-    if (duties.Failed()) exitCode = exitCode ? exitCode : 1;
-    engine.Shutdown();
-    return FatalError::Raised() ? kFatalExitCode : exitCode;
+        // Taken before shutting down, which empties the scene: the digest is of the run as it ended.
+        if (options.printState && !replay) {
+            Digest digest;
+            AddSceneToDigest(engine.scene(), digest);
+            AddStoreToDigest(PlayerPrefs::Get(), digest);
+            std::cout << "state " << digest.Hex() << std::endl;
+        }
+        // A run asked to write files fails when one could not be written.
+        if (recording && !recording->Close()) {
+            std::cerr << "wendelkin: could not write the recording " << options.recordPath << "\n";
+            exitCode = exitCode ? exitCode : 1;
+        }
+        if (duties.Failed()) exitCode = exitCode ? exitCode : 1;
+        engine.Shutdown();
+        return FatalError::Raised() ? kFatalExitCode : exitCode;
+    };
+    return RunFrameLoop(playFrame, finishRun, window != nullptr);
 }
 
 }  // namespace wk

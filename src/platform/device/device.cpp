@@ -18,6 +18,9 @@
 #include "platform/core/log.h"
 #include "platform/core/time.h"
 #include "platform/device/settings.h"
+#ifdef __EMSCRIPTEN__
+#include "platform/backend/web/web_bridge.h"
+#endif
 
 namespace wk::Device {
 namespace {
@@ -167,6 +170,10 @@ std::function<bool()>& Vibrator() {
 void Vibrate() {
     ++vibrations;
     if (Vibrator()) Vibrator()();
+#ifdef __EMSCRIPTEN__
+    constexpr int kVibrationMs = 40;
+    if (urlsAllowed) WebBridge::Vibrate(kVibrationMs);
+#endif
 }
 void SetVibrator(std::function<bool()> vibrator) { Vibrator() = std::move(vibrator); }
 int vibrationCount() { return vibrations; }
@@ -237,6 +244,14 @@ bool Share(std::string_view title, std::string_view /*subject*/, std::string_vie
         return true;
     }
     const std::string owned(text);
+#ifdef __EMSCRIPTEN__
+    // The browser's share sheet, or its clipboard where it has none.
+    if (!WebBridge::Share(std::string(title), owned)) {
+        Log::Warning("could not share {}: the browser can neither share nor copy", title);
+        return false;
+    }
+    return true;
+#endif
     if (SDL_SetClipboardText(owned.c_str()) != 0) {
         Log::Warning("could not share {}: {}", title, SDL_GetError());
         return false;

@@ -1,9 +1,6 @@
 #include "platform/ui/fonts.h"
 
-#include <fontconfig/fontconfig.h>
-
 #include <array>
-#include <cstdlib>
 #include <map>
 #include <memory>
 #include <string>
@@ -11,6 +8,7 @@
 
 #include "platform/core/log.h"
 #include "platform/ui/font.h"
+#include "platform/ui/font_files.h"
 
 namespace wk::Fonts {
 namespace {
@@ -51,55 +49,21 @@ Library& L() {
     return library;
 }
 
-std::string PatternString(FcPattern* pattern, const char* object) {
-    FcChar8* value = nullptr;
-    return FcPatternGetString(pattern, object, 0, &value) == FcResultMatch ? reinterpret_cast<const char*>(value) : "";
-}
-
 Font* Choose(const LanguageScript& script, bool bold) {
     const char* code = script.code;
     auto& chosen = L().chosen;
     const auto key = std::make_pair(std::string(code), bold);
     if (auto it = chosen.find(key); it != chosen.end()) return it->second;
 
-    static const bool ready = [] {
-        if (FcInit() != FcTrue) return false;
-        // Fontconfig keeps caches for the program; hand them back at exit so leak checkers see none.
-        std::atexit(FcFini);
-        return true;
-    }();
-    std::string file, family;
-    int index = 0;
-    bool covers = false;
-    if (ready) {
-        FcPattern* pattern = FcPatternCreate();
-        FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(script.family));
-        FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>("sans-serif"));
-        FcPatternAddString(pattern, FC_LANG, reinterpret_cast<const FcChar8*>(code));
-        FcPatternAddInteger(pattern, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
-        FcPatternAddBool(pattern, FC_SCALABLE, FcTrue);
-        FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
-        FcDefaultSubstitute(pattern);
-        FcResult result = FcResultNoMatch;
-        if (FcPattern* match = FcFontMatch(nullptr, pattern, &result)) {
-            file = PatternString(match, FC_FILE);
-            family = PatternString(match, FC_FAMILY);
-            FcPatternGetInteger(match, FC_INDEX, 0, &index);
-            FcLangSet* langs = nullptr;
-            covers = FcPatternGetLangSet(match, FC_LANG, 0, &langs) == FcResultMatch &&
-                     FcLangSetHasLang(langs, reinterpret_cast<const FcChar8*>(code)) != FcLangDifferentLang;
-            FcPatternDestroy(match);
-        }
-        FcPatternDestroy(pattern);
-    }
-    if (file.empty()) {
+    const FontFile found = FindFontFile(script.family, code, bold);
+    if (found.file.empty()) {
         Log::Error("no font found for language {}", code);
         chosen[key] = nullptr;
         return nullptr;
     }
-    if (!covers) Log::Warning("no installed font covers language {}; using {}", code, family);
-    auto& face = L().faces[{file, index}];
-    if (!face) face = std::make_unique<Font>(file, index, family, bold);
+    if (!found.covers) Log::Warning("no installed font covers language {}; using {}", code, found.family);
+    auto& face = L().faces[{found.file, found.index}];
+    if (!face) face = std::make_unique<Font>(found.file, found.index, found.family, bold);
     chosen[key] = face.get();
     return face.get();
 }

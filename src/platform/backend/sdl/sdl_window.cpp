@@ -12,6 +12,9 @@
 #include "platform/render/png_capture.h"
 #include "platform/render/sdl_renderer.h"
 #include "platform/ui/ui_root.h"
+#ifdef __EMSCRIPTEN__
+#include "platform/backend/web/web_bridge.h"
+#endif
 
 namespace wk {
 namespace {
@@ -132,6 +135,14 @@ std::vector<uint8_t> SdlWindow::CaptureScreenPng() { return CaptureRendererPng(s
 bool SdlWindow::CaptureScreenPng(const std::string& path) { return WriteFileBytes(path, CaptureScreenPng()); }
 
 std::string SdlWindow::SaveScreenshot() {
+#ifdef __EMSCRIPTEN__
+    // In a page the screenshot is a download.
+    const std::string name = "wendelkin-" + Device::FileTimeStamp() + ".png";
+    const std::vector<uint8_t> png = CaptureScreenPng();
+    if (png.empty()) return "";
+    WebBridge::Download(png, name, "image/png");
+    return name;
+#endif
     const std::filesystem::path dir = std::filesystem::path(options_.dataDir) / "screenshots";
     const std::string stamp = Device::FileTimeStamp();
     std::filesystem::path file = dir / ("wendelkin-" + stamp + ".png");
