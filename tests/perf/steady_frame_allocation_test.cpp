@@ -45,7 +45,7 @@ TEST_F(SteadyFrameTest, AWalkingFrameAllocatesNothingDrawnOrNot) {
 
 // The shipped script's five minutes: monsters of new kinds spawn from their pools, taps juggle them, kills chain
 // and drop coins and potions, skills strike, the level climbs, and the hero finally falls. Past the first ten
-// seconds no frame allocates.
+// seconds no frame allocates, up to the game-over panel (the script's taps go on and may start the next try).
 TEST_F(SteadyFrameTest, TheScriptedRunAllocatesNothingPastItsFirstTenSeconds) {
     const InputScript::Parsed script =
         InputScript::Load(std::string(WENDELKIN_SOURCE_DIR) + "/tests/play/scripts/five_minutes.script");
@@ -62,6 +62,7 @@ TEST_F(SteadyFrameTest, TheScriptedRunAllocatesNothingPastItsFirstTenSeconds) {
     for (int frame = kWarmFrames; frame < kRunFrames; ++frame) {
         if (AllocationsOver(1) != 0) allocatingFrames.push_back(frame);
         topLevel = std::max(topLevel, game->GetMonsterLevel());
+        if (game->GetState() == GameState::GAMEOVER) break;
     }
     ASSERT_EQ(game, GameManager::instance) << "one run: no scene load in the window";
     EXPECT_GE(game->resultData.killTotal - killsBefore, 30) << "the window holds a fight";
