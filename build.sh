@@ -24,7 +24,7 @@ base_packages=(build-essential cmake ninja-build clang-format pkg-config libgtes
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev libfontconfig-dev
   libbox2d-dev libsqlite3-dev libssl-dev nlohmann-json3-dev libfmt-dev libspdlog-dev
   fonts-dejavu-core fonts-noto-cjk xdg-utils desktop-file-utils appstream)
-clang_packages=(clang libclang-rt-14-dev)
+clang_packages=(clang clang-tidy libclang-rt-14-dev)
 package_packages=(dpkg-dev file)
 
 install_missing() {
