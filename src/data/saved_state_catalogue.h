@@ -140,6 +140,8 @@ inline constexpr IntKey kOptionButton{"optionButton", 1, DefaultRule::Current};
 inline constexpr IntKey kOptionVibrate{"optionVibrate", 0, DefaultRule::Current};
 // 1: no hit flashes, camera shake or hit pauses (what happened still shows in numbers and effects).
 inline constexpr IntKey kOptionCalm{"optionCalm", 0, DefaultRule::Current};
+// Text size in percent of the built size: 100, 125 or 150.
+inline constexpr IntKey kOptionTextSize{"optionTextSize", 100, DefaultRule::Current};
 
 // Groups that code walks in order.
 inline constexpr std::array kAttributes{kStr, kDex, kInt, kEnd};
@@ -169,7 +171,7 @@ inline constexpr std::array kTutorialFlags{
     kTutorialTipAngel, kTutorialTipAir,    kTutorialTipChest, kTutorialTipTooltip, kTutorialTipShop,
     kTutorialTipDeco,  kTutorialViral1,    kTutorialViral2,   kTutorialViral3,     kTutorialViral4};
 inline constexpr std::array kOptions{kOptionBGM,     kOptionSFX,    kOptionMove,   kOptionWeather,
-                                     kOptionButton, kOptionVibrate, kOptionCalm};
+                                     kOptionButton, kOptionVibrate, kOptionCalm,    kOptionTextSize};
 
 namespace detail {
 template <class Visitor, class T>

@@ -339,11 +339,11 @@ GameObject& TapPage(Transform& ui, const char* name, const char* titleKey, const
 }
 
 void OptionsPanel(Transform& ui, Scene& s, MainMenuManager& m) {
-    GameObject& panel = MenuKit::Panel(ui, "OptionWindow", kOptionsDepth, {600, 760}, "OptionTitle");
+    GameObject& panel = MenuKit::Panel(ui, "OptionWindow", kOptionsDepth, {600, 1000}, "OptionTitle");
     auto& options = s.CreateObject("OptionManager").AddComponent<OptionManager>();
     options.objOptionPanel = &panel;
     BuildOptionRows(panel.transform(), options);
-    PanelButton(panel.transform(), "CloseButton", {0, -300}, "red", "OptionClose",
+    PanelButton(panel.transform(), "CloseButton", {0, -420}, "red", "OptionClose",
                 Tapped(&MainMenuManager::CloseOption));
     m.objOptionPanel = &panel;
 }

@@ -3,6 +3,7 @@
 #include <array>
 #include <string_view>
 
+#include "frontend/comfort_rows.h"
 #include "frontend/menu_kit.h"
 #include "frontend/option_manager.h"
 #include "platform/core/game_object.h"
@@ -14,7 +15,7 @@
 namespace wk {
 namespace {
 
-constexpr float kFirstRowY = 230, kRowStep = 104;
+constexpr float kFirstRowY = 350, kRowStep = 104;
 constexpr float kIconX = -240, kLabelX = -200, kFirstButtonX = 92, kSecondButtonX = 216;
 constexpr Vector2 kButtonExtent{116, 88};
 
@@ -87,6 +88,7 @@ void BuildOptionRows(Transform& panel, OptionManager& options) {
             text.depth = 3;
         }
     }
+    BuildComfortRows(panel, options, kFirstRowY - kRowStep * static_cast<float>(kRows.size()), kRowStep);
 }
 
 }  // namespace wk

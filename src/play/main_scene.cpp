@@ -603,7 +603,12 @@ void BuildEndingScreens(Transform& ui, GameManager& g) {
     turn.playAutomatically = true;
     UiPicture(real.transform(), "Champion", {-170, -10}, "texture/character/Knight M_1", {260, 260}, 0);
     Sliced(real.transform(), "Plate", {0, 420}, "panel_dark", {560, 100}, kPanelSlice, 0);
-    Line(real.transform(), "Saved", {0, 420}, "GoodEnding", 44, kGoldText);
+    // Kept inside its plate at every text size.
+    Label& saved = Line(real.transform(), "Saved", {0, 420}, "GoodEnding", 44, kGoldText);
+    saved.overflow = Label::Overflow::ShrinkContent;
+    saved.multiLine = false;
+    saved.width = 520;
+    saved.height = 90;
     GameObject& princessObject =
         UiPicture(real.transform(), "Princess", {90, 40}, "texture/character/Princess_1", {320, 320}, 1).gameObject();
     auto& jump = princessObject.AddComponent<Animation>();
@@ -757,8 +762,8 @@ void BuildPanels(Transform& ui, Transform& m, GameManager& g) {
     LargeButton(pause.transform(), "QuitButton", kThird, "red", "MainMenu", toMenu);
     g.objPause = &pause;
 
-    GameObject& options = PanelShell(ui, "OptionWindow", kPanelDepth + 20, {600, 760}, "Options");
-    MediumButton(options.transform(), "CloseButton", {0, -300}, "red", "Close", [&g] { g.CloseOption(); });
+    GameObject& options = PanelShell(ui, "OptionWindow", kPanelDepth + 20, {600, 1000}, "Options");
+    MediumButton(options.transform(), "CloseButton", {0, -420}, "red", "Close", [&g] { g.CloseOption(); });
     g.objOptionWindow = &options;
 
     GameObject& shop = PanelShell(ui, "Shop", kPanelDepth + 5, {700, 1100}, "Shop");

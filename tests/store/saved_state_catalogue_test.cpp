@@ -124,6 +124,8 @@ constexpr Expected kSaveFormat[] = {
     {"optionWeather", I, 0},
     {"optionButton", I, 0},
     {"optionVibrate", I, 0},
+    {"optionCalm", I, 0},
+    {"optionTextSize", I, 0},
 };
 
 TEST(SavedStateCatalogue, ListsEveryKeyOnceWithItsKindAndCloudField) {
