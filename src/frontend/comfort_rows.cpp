@@ -56,8 +56,8 @@ void RowTitle(Transform& panel, std::string_view icon, std::string_view key, flo
     Ui::MakeSprite(panel, "Icon" + std::string(key), {kIconX, y}, "icon_" + std::string(icon), {52, 52}).depth = 2;
     Label& label = MenuKit::Text(panel, std::string(key), {kLabelX, y}, key, 32);
     label.pivot = {0, 0.5f};
-    // Two lines when one would shrink a long name (these rows have less room than the pairs above).
     label.overflow = Label::Overflow::ShrinkContent;
+    label.multiLine = false;
     label.width = right - kLabelX - 10;
     label.height = kButtonHeight;
 }

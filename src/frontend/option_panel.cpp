@@ -86,6 +86,11 @@ void BuildOptionRows(Transform& panel, OptionManager& options) {
             }
             Label& text = Ui::MakeLocalizedLabel(button, "Label", {}, key, 30, MenuKit::kInk);
             text.depth = 3;
+            // Inside the button at every text size.
+            text.overflow = Label::Overflow::ShrinkContent;
+            text.multiLine = false;
+            text.width = kButtonExtent.x - 12;
+            text.height = kButtonExtent.y - 12;
         }
     }
     BuildComfortRows(panel, options, kFirstRowY - kRowStep * static_cast<float>(kRows.size()), kRowStep);
