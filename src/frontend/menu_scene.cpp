@@ -186,9 +186,10 @@ void MainButtons(Transform& ui, MainMenuManager& m) {
                              kRoundButton, row[i].icon, row[i].key, Call(row[i].handler));
     const bool mainEdition = Device::PackageIdentifier() == Settings::String("mainEditionIdentifier");
     Label& version = MenuKit::Plain(
-        ui, "VersionLabel", {340, kVersionY},
-        MainMenuManager::VersionText(Device::VersionText(), kAndroidVersionCode, mainEdition), 20, {1, 1, 1, 0.75f});
-    version.pivot = {1, 0.5f};
+        ui, "VersionLabel", {340, kVersionY - 14},
+        MainMenuManager::VersionText(Device::VersionText(), kAndroidVersionCode, mainEdition), 24);
+    // Standing on the bottom edge's margin, so a larger text size grows it upwards and keeps it on screen.
+    version.pivot = {1, 0.f};
     m.objMenu = &buttons;
 }
 
@@ -257,7 +258,8 @@ void CharacterPanel(Transform& ui, MainMenuManager& m) {
         body.width = body.height = 250;
         body.depth = 2;
         if (hero.faceLeft) body.uvRect = {1, 0, 0, 1};
-        Label& name = MenuKit::Text(card.transform(), "Label", {0, -160}, hero.key, 36, MenuKit::kGoldText);
+        // Ink on the white card: gold there would not read.
+        Label& name = MenuKit::Text(card.transform(), "Label", {0, -160}, hero.key, 36, MenuKit::kInk);
         name.overflow = Label::Overflow::ShrinkContent;
         name.multiLine = false;
         name.width = 240;
@@ -308,7 +310,7 @@ void ArtifactPanel(Transform& ui, MainMenuManager& m) {
         picture.gameObject().AddComponent<Button>().onClick = [n] {
             if (MainMenuManager::instance) MainMenuManager::instance->Click_n(n);
         };
-        MenuKit::Plain(picture.transform(), "Label", {0, -44}, "", 20).depth = 4;
+        MenuKit::Plain(picture.transform(), "Label", {0, -44}, "", 24).depth = 4;
         picture.gameObject().SetActive(false);
     }
     PanelButton(p, "Cancel", {-140, -450}, "red", "MenuCancel", Tapped(&MainMenuManager::EquipArtifactCancel));
