@@ -91,23 +91,32 @@ void BuildRow(Transform& panel, std::shared_ptr<ChoiceRow> row, std::string_view
 std::string Percent(int32_t value) {
     std::string text = Localization::Get("OptionPercent");
     const std::string mark = "{0}";
-    if (const size_t at = text.find(mark); at != std::string::npos) text.replace(at, mark.size(), std::to_string(value));
+    if (const size_t at = text.find(mark); at != std::string::npos)
+        text.replace(at, mark.size(), std::to_string(value));
     return text;
 }
 
 }  // namespace
 
 void BuildComfortRows(Transform& panel, const OptionManager& options, float firstY, float rowStep) {
-    auto calm = std::make_shared<ChoiceRow>(ChoiceRow{
-        Saved::kOptionCalm, [] { return Comfort::Calm() ? 1 : 0; }, nullptr, {}, {}, options.OnColor,
-        options.OffColor});
+    auto calm = std::make_shared<ChoiceRow>(ChoiceRow{Saved::kOptionCalm,
+                                                      [] { return Comfort::Calm() ? 1 : 0; },
+                                                      nullptr,
+                                                      {},
+                                                      {},
+                                                      options.OnColor,
+                                                      options.OffColor});
     BuildRow(panel, calm, "calm", "OptionCalm", firstY,
              {{"CalmOnButton", 92, 116, Localization::Get("OptionOn"), 1},
               {"CalmOffButton", 216, 116, Localization::Get("OptionOff"), 0}});
 
-    auto size = std::make_shared<ChoiceRow>(ChoiceRow{
-        Saved::kOptionTextSize, [] { return Comfort::TextSize(); }, [] { Comfort::ApplyTextSize(); }, {}, {},
-        options.OnColor, options.OffColor});
+    auto size = std::make_shared<ChoiceRow>(ChoiceRow{Saved::kOptionTextSize,
+                                                      [] { return Comfort::TextSize(); },
+                                                      [] { Comfort::ApplyTextSize(); },
+                                                      {},
+                                                      {},
+                                                      options.OnColor,
+                                                      options.OffColor});
     std::vector<Choice> sizes;
     constexpr std::array<const char*, 3> kNames{"TextSize100Button", "TextSize125Button", "TextSize150Button"};
     for (size_t i = 0; i < Comfort::kTextSizes.size(); ++i)

@@ -185,9 +185,9 @@ void MainButtons(Transform& ui, MainMenuManager& m) {
         MenuKit::RoundButton(b, row[i].name, {-step * 1.5f + step * static_cast<float>(i), kRoundRowY}, row[i].colour,
                              kRoundButton, row[i].icon, row[i].key, Call(row[i].handler));
     const bool mainEdition = Device::PackageIdentifier() == Settings::String("mainEditionIdentifier");
-    Label& version = MenuKit::Plain(
-        ui, "VersionLabel", {340, kVersionY - 14},
-        MainMenuManager::VersionText(Device::VersionText(), kAndroidVersionCode, mainEdition), 24);
+    Label& version =
+        MenuKit::Plain(ui, "VersionLabel", {340, kVersionY - 14},
+                       MainMenuManager::VersionText(Device::VersionText(), kAndroidVersionCode, mainEdition), 24);
     // Standing on the bottom edge's margin, so a larger text size grows it upwards and keeps it on screen.
     version.pivot = {1, 0.f};
     m.objMenu = &buttons;

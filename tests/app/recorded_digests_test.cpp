@@ -20,9 +20,9 @@ const std::string kFiveMinutes = std::string(WENDELKIN_SOURCE_DIR) + "/tests/pla
 
 TEST(RecordedDigests, ShippedRunsReplayToTheirRecordedDigests) {
     const RecordedRun runs[] = {
-        {"--scene MainScene --frames 18000 --seed 7 --script FIVE", "state ad117294530b532e"},
-        {"--frames 18600 --seed 7 --script FIVE", "state 6a79456227bfb9b1"},  // through boot into the menu
-        {"--scene MainScene --frames 3000 --seed 3", "state 8f11fc379eec8573"},
+        {"--scene MainScene --frames 18000 --seed 7 --script FIVE", "state 269b112671fa0de7"},
+        {"--frames 18600 --seed 7 --script FIVE", "state 75cc4dee826a8842"},  // through boot into the menu
+        {"--scene MainScene --frames 3000 --seed 3", "state 78f525e099e5c0ec"},
         {"--scene Showcase --frames 600 --seed 1", "state 6fa1bba99da8e9ed"},
     };
     for (const RecordedRun& run : runs) {

@@ -13,8 +13,8 @@
 
 #include "combat/character_manager.h"
 #include "data/saved_state_catalogue.h"
-#include "field/comfort.h"
 #include "data/table_loaders.h"
+#include "field/comfort.h"
 #include "frontend/boot_scene.h"
 #include "frontend/main_menu_manager.h"
 #include "frontend/menu_scene.h"

@@ -138,8 +138,8 @@ void Label::SetTextScale(float scale) { textScale = std::clamp(scale, 0.5f, 2.f)
 float Label::TextScale() { return textScale; }
 
 Label::Key Label::CurrentKey() const {
-    return {font,    fontSize, spacingY,  textScale, overflow,    multiLine,     width, height,
-            color.r, color.g,  color.b,   alignment, effect,      effectColor,   effectDistance};
+    return {font,    fontSize, spacingY, textScale, overflow, multiLine,   width,         height,
+            color.r, color.g,  color.b,  alignment, effect,   effectColor, effectDistance};
 }
 
 Label::Alignment Label::ResolvedAlignment() const {
