@@ -143,6 +143,8 @@ inline constexpr IntKey kOptionBGMVolume{"optionBGMVolume", 10, DefaultRule::Cur
 inline constexpr IntKey kOptionSFXVolume{"optionSFXVolume", 10, DefaultRule::Current};
 // 1: no hit flashes, camera shake or hit pauses (what happened still shows in numbers and effects).
 inline constexpr IntKey kOptionCalm{"optionCalm", 0, DefaultRule::Current};
+// Text size in percent of the built size: 100, 125 or 150.
+inline constexpr IntKey kOptionTextSize{"optionTextSize", 100, DefaultRule::Current};
 
 // Groups that code walks in order.
 inline constexpr std::array kAttributes{kStr, kDex, kInt, kEnd};
@@ -171,8 +173,9 @@ inline constexpr std::array kTutorialFlags{
     kTutorialStart,    kTutorialCharacter, kTutorialItem,     kTutorialTipAbility, kTutorialTipPotion,
     kTutorialTipAngel, kTutorialTipAir,    kTutorialTipChest, kTutorialTipTooltip, kTutorialTipShop,
     kTutorialTipDeco,  kTutorialViral1,    kTutorialViral2,   kTutorialViral3,     kTutorialViral4};
-inline constexpr std::array kOptions{kOptionBGM,       kOptionSFX,       kOptionMove,    kOptionWeather, kOptionButton,
-                                     kOptionVibrate,   kOptionBGMVolume, kOptionSFXVolume, kOptionCalm};
+inline constexpr std::array kOptions{kOptionBGM,     kOptionSFX,       kOptionMove,      kOptionWeather,
+                                     kOptionButton,  kOptionVibrate,   kOptionBGMVolume, kOptionSFXVolume,
+                                     kOptionCalm,    kOptionTextSize};
 
 namespace detail {
 template <class Visitor, class T>

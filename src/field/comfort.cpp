@@ -1,7 +1,10 @@
 #include "field/comfort.h"
 
+#include <algorithm>
+
 #include "data/saved_state_catalogue.h"
 #include "platform/store/preferences_store.h"
+#include "platform/ui/label.h"
 
 namespace wk::Comfort {
 
@@ -19,5 +22,12 @@ bool Calm() {
     }
     return calm;
 }
+
+int32_t TextSize() {
+    const int32_t saved = Saved::Get(Saved::kOptionTextSize);
+    return std::find(kTextSizes.begin(), kTextSizes.end(), saved) != kTextSizes.end() ? saved : kTextSizes.front();
+}
+
+void ApplyTextSize() { Label::SetTextScale(static_cast<float>(TextSize()) / 100.f); }
 
 }  // namespace wk::Comfort

@@ -1,5 +1,7 @@
 #include "frontend/boot_scene.h"
 
+#include "field/comfort.h"
+
 #include <array>
 #include <cstdint>
 #include <string>
@@ -123,6 +125,7 @@ UiSprite& SlicedSideways(Transform& ui, std::string name, Vector2 position, std:
 }  // namespace
 
 void BuildBootScene(Scene& scene) {
+    Comfort::ApplyTextSize();
     Transform& ui = Ui::CreateRoot(scene);
     Background(ui);
     Title(ui);

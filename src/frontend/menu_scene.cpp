@@ -180,10 +180,11 @@ void MainButtons(Transform& ui, MainMenuManager& m) {
         MenuKit::RoundButton(b, row[i].name, {-step * 1.5f + step * static_cast<float>(i), kRoundRowY}, row[i].colour,
                              kRoundButton, row[i].icon, row[i].key, Call(row[i].handler));
     const bool mainEdition = Device::PackageIdentifier() == Settings::String("mainEditionIdentifier");
-    Label& version = MenuKit::Plain(
-        ui, "VersionLabel", {340, kVersionY},
-        MainMenuManager::VersionText(Device::VersionText(), kAndroidVersionCode, mainEdition), 20, {1, 1, 1, 0.75f});
-    version.pivot = {1, 0.5f};
+    Label& version =
+        MenuKit::Plain(ui, "VersionLabel", {340, kVersionY - 14},
+                       MainMenuManager::VersionText(Device::VersionText(), kAndroidVersionCode, mainEdition), 24);
+    // Standing on the bottom edge's margin, so a larger text size grows it upwards and keeps it on screen.
+    version.pivot = {1, 0.f};
     m.objMenu = &buttons;
 }
 
@@ -239,7 +240,8 @@ void CharacterPanel(Transform& ui, MainMenuManager& m) {
         body.width = body.height = 250;
         body.depth = 2;
         if (hero.faceLeft) body.uvRect = {1, 0, 0, 1};
-        Label& name = MenuKit::Text(card.transform(), "Label", {0, -160}, hero.key, 36, MenuKit::kGoldText);
+        // Ink on the white card: gold there would not read.
+        Label& name = MenuKit::Text(card.transform(), "Label", {0, -160}, hero.key, 36, MenuKit::kInk);
         name.overflow = Label::Overflow::ShrinkContent;
         name.multiLine = false;
         name.width = 240;
@@ -294,7 +296,7 @@ void ArtifactPanel(Transform& ui, MainMenuManager& m) {
             if (MainMenuManager::instance) MainMenuManager::instance->Click_n(n);
         };
         TooltipManager::Attach(picture.gameObject(), TooltipManager::Kind::Artifact, nullptr);
-        MenuKit::Plain(picture.transform(), "Label", {0, -44}, "", 20).depth = 4;
+        MenuKit::Plain(picture.transform(), "Label", {0, -44}, "", 24).depth = 4;
         picture.gameObject().SetActive(false);
     }
     PanelButton(p, "Cancel", {-140, -450}, "red", "MenuCancel", Call(&MainMenuManager::EquipArtifactCancel));
@@ -325,11 +327,11 @@ GameObject& TapPage(Transform& ui, const char* name, const char* titleKey, const
 }
 
 void OptionsPanel(Transform& ui, Scene& s, MainMenuManager& m) {
-    GameObject& panel = MenuKit::Panel(ui, "OptionWindow", kOptionsDepth, {600, 760}, "OptionTitle");
+    GameObject& panel = MenuKit::Panel(ui, "OptionWindow", kOptionsDepth, {600, 1000}, "OptionTitle");
     auto& options = s.CreateObject("OptionManager").AddComponent<OptionManager>();
     options.objOptionPanel = &panel;
     BuildOptionRows(panel.transform(), options);
-    PanelButton(panel.transform(), "CloseButton", {0, -300}, "red", "OptionClose", Call(&MainMenuManager::CloseOption));
+    PanelButton(panel.transform(), "CloseButton", {0, -420}, "red", "OptionClose", Call(&MainMenuManager::CloseOption));
     m.objOptionPanel = &panel;
 }
 

@@ -3,6 +3,7 @@
 #include <array>
 #include <string_view>
 
+#include "frontend/comfort_rows.h"
 #include "frontend/menu_kit.h"
 #include "frontend/option_manager.h"
 #include "platform/core/game_object.h"
@@ -14,7 +15,7 @@
 namespace wk {
 namespace {
 
-constexpr float kFirstRowY = 230, kRowStep = 104;
+constexpr float kFirstRowY = 350, kRowStep = 104;
 constexpr float kIconX = -240, kLabelX = -200, kFirstButtonX = 92, kSecondButtonX = 216;
 constexpr Vector2 kButtonExtent{116, 88};
 // A volume row: quieter, the level, louder. The level is as wide as "100 %" or the longest "Off".
@@ -128,8 +129,14 @@ void BuildOptionRows(Transform& panel, OptionManager& options) {
             }
             Label& text = Ui::MakeLocalizedLabel(button, "Label", {}, key, 30, MenuKit::kInk);
             text.depth = 3;
+            // Inside the button at every text size.
+            text.overflow = Label::Overflow::ShrinkContent;
+            text.multiLine = false;
+            text.width = kButtonExtent.x - 12;
+            text.height = kButtonExtent.y - 12;
         }
     }
+    BuildComfortRows(panel, options, kFirstRowY - kRowStep * static_cast<float>(kRows.size()), kRowStep);
 }
 
 }  // namespace wk

@@ -428,10 +428,15 @@ void BuildHud(Transform& m, GameManager& g, CharacterManager& hero) {
     constexpr float kBarX = -140, kBarWidth = 320, kTopRow = 36, kMiddleRow = -6, kBottomRow = -48, kPurseX = 96;
     Sprite(h, "HPIcon", {-318, kTopRow}, "icon_heart", {46, 46}, 2);
     hero.hpBar = &Bar(h, "HP", {kBarX, kTopRow}, "bar_fill_hp", kBarWidth);
-    hero.valueHP = &Text(h, "ValueHP", {kBarX, kTopRow}, "100/100", 22).gameObject();
+    // The values read against their bars through a wide ink outline.
+    Label& valueHP = Text(h, "ValueHP", {kBarX, kTopRow}, "100/100", 24);
+    valueHP.effectDistance = 3;
+    hero.valueHP = &valueHP.gameObject();
     Sprite(h, "MPIcon", {-318, kMiddleRow}, "icon_potion_mp", {44, 44}, 2);
     hero.mpBar = &Bar(h, "MP", {kBarX, kMiddleRow}, "bar_fill_mp", kBarWidth);
-    hero.valueMP = &Text(h, "ValueMP", {kBarX, kMiddleRow}, "100/100", 22).gameObject();
+    Label& valueMP = Text(h, "ValueMP", {kBarX, kMiddleRow}, "100/100", 24);
+    valueMP.effectDistance = 3;
+    hero.valueMP = &valueMP.gameObject();
     g.coinLabel = &Counter(h, "GoldLabel", {kPurseX, kTopRow}, "icon_gold", "0 G");
     hero.gemLabel = &Counter(h, "Gem", {kPurseX, kMiddleRow}, "icon_gem", "0");
     hero.keyLabel = &Counter(h, "Key", {kPurseX + 140, kMiddleRow}, "icon_key", "0");
@@ -558,7 +563,8 @@ Label& Ink(Label& label, Color colour = kInk) {
     return label;
 }
 constexpr Color kDeepGold{0.62f, 0.38f, 0.05f, 1.f};
-constexpr Color kFadedInk{0.45f, 0.40f, 0.47f, 1.f};
+// Soft beside the title, still 4.5:1 or more on the parchment.
+constexpr Color kFadedInk{0.30f, 0.25f, 0.32f, 1.f};
 
 // A full-screen screen of the ending: backdrop, frame, a localised title, "tap to continue" at its foot and a
 // tap anywhere that moves to the next screen.
@@ -606,7 +612,12 @@ void BuildEndingScreens(Transform& ui, GameManager& g) {
     turn.playAutomatically = true;
     UiPicture(real.transform(), "Champion", {-170, -10}, "texture/character/Knight M_1", {260, 260}, 0);
     Sliced(real.transform(), "Plate", {0, 420}, "panel_dark", {560, 100}, kPanelSlice, 0);
-    Line(real.transform(), "Saved", {0, 420}, "GoodEnding", 44, kGoldText);
+    // Kept inside its plate at every text size.
+    Label& saved = Line(real.transform(), "Saved", {0, 420}, "GoodEnding", 44, kGoldText);
+    saved.overflow = Label::Overflow::ShrinkContent;
+    saved.multiLine = false;
+    saved.width = 520;
+    saved.height = 90;
     GameObject& princessObject =
         UiPicture(real.transform(), "Princess", {90, 40}, "texture/character/Princess_1", {320, 320}, 1).gameObject();
     auto& jump = princessObject.AddComponent<Animation>();
@@ -758,8 +769,8 @@ void BuildPanels(Transform& ui, Transform& m, GameManager& g) {
     LargeButton(pause.transform(), "QuitButton", kThird, "red", "MainMenu", toMenu);
     g.objPause = &pause;
 
-    GameObject& options = PanelShell(ui, "OptionWindow", kPanelDepth + 20, {600, 760}, "Options");
-    MediumButton(options.transform(), "CloseButton", {0, -300}, "red", "Close", [&g] { g.CloseOption(); });
+    GameObject& options = PanelShell(ui, "OptionWindow", kPanelDepth + 20, {600, 1000}, "Options");
+    MediumButton(options.transform(), "CloseButton", {0, -420}, "red", "Close", [&g] { g.CloseOption(); });
     g.objOptionWindow = &options;
 
     GameObject& shop = PanelShell(ui, "Shop", kPanelDepth + 5, {700, 1100}, "Shop");

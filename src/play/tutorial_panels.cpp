@@ -143,12 +143,11 @@ void BuildPanel(Transform& ui, GameManager& game, const PanelLook& look, int dep
     UiSprite& frame = Ui::MakeSprite(panel.transform(), "Frame", {}, "panel", kFrame, kPanelBorder);
     frame.blocksPresses = true;
     frame.depth = -1;
-    Label& text = Ui::MakeLocalizedLabel(panel.transform(), "Label", {0, 50}, look.textKey, 36);
+    // Ink on the cream frame, which white would not read against.
+    Label& text = Ui::MakeLocalizedLabel(panel.transform(), "Label", {0, 50}, look.textKey, 36, kInk);
     text.overflow = Label::Overflow::ShrinkContent;
     text.width = kFrame.x - 110;
     text.height = 150;
-    text.effect = Label::Effect::Outline;
-    text.effectColor = kInk;
     text.depth = 2;
     const int count = look.buttons[1].key.empty() ? 1 : 2;
     for (int i = 0; i < count; ++i) {

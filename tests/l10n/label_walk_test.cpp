@@ -1,5 +1,6 @@
-// Every label of every screen, in each of the thirteen languages: no key, no missing glyph, nothing that spills
-// out of its box or off the screen. A screen that lands is walked by adding one line to kStops.
+// Every label of every screen, in each of the thirteen languages and at the built and the largest text size: no
+// key, no missing glyph, nothing that spills out of its box or off the screen. A screen that lands is walked by
+// adding one line to kStops.
 #include "l10n/label_walk.h"
 
 #include <gtest/gtest.h>
@@ -11,7 +12,9 @@
 #include <tuple>
 
 #include "combat/character_manager.h"
+#include "data/saved_state_catalogue.h"
 #include "data/table_loaders.h"
+#include "field/comfort.h"
 #include "frontend/boot_scene.h"
 #include "frontend/main_menu_manager.h"
 #include "frontend/menu_scene.h"
@@ -227,18 +230,24 @@ protected:
         RegisterBootScene();
         RegisterMenuScene();
         Device::SetLanguageOverride(Language::SystemNameOf(GetParam()));
+        Saved::Set(Saved::kOptionTextSize, TextSize());
     }
     ~LabelWalkTest() override {
+        Label::SetTextScale(1.f);
         Device::SetLanguageOverride("");
         Fonts::SetCurrent(nullptr);
         Localization::Clear();
     }
+
+    // The saved text size the scenes are built at, in percent.
+    virtual int32_t TextSize() const { return Comfort::kTextSizes.front(); }
 
     // Faults of the stop, each once; pictures of it go to $WENDELKIN_WALK_SHOTS when that names a folder.
     std::set<std::tuple<std::string, std::string, std::string>> Walk(const Stop& stop) {
         Saved::Set(Saved::kGameMode, std::string(stop.mode));
         scene().LoadScene(stop.scene);
         Step(2);
+        EXPECT_FLOAT_EQ(Label::TextScale(), static_cast<float>(TextSize()) / 100.f) << stop.name;
         std::set<std::tuple<std::string, std::string, std::string>> faults;
         const std::vector<std::string> once{""};
         for (const std::string& key : stop.keys.empty() ? once : stop.keys) {
@@ -247,21 +256,33 @@ protected:
             for (const LabelFault& f : WalkLabels(scene())) faults.insert({f.path, f.text, f.problem});
         }
         if (const char* folder = std::getenv("WENDELKIN_WALK_SHOTS"))
-            screen->CaptureScreenPng(fmt::format("{}/{}-{}.png", folder, GetParam(), stop.name));
+            screen->CaptureScreenPng(fmt::format("{}/{}-{}-{}.png", folder, GetParam(), TextSize(), stop.name));
         return faults;
+    }
+
+    void ExpectEveryStopReads() {
+        for (const Stop& stop : Stops()) {
+            std::vector<LabelFault> faults;
+            for (const auto& [path, text, problem] : Walk(stop)) faults.push_back({path, text, problem});
+            EXPECT_EQ(Localization::language(), GetParam()) << stop.name;
+            EXPECT_TRUE(faults.empty()) << stop.name << ":\n" << Describe(faults);
+        }
     }
 };
 
-TEST_P(LabelWalkTest, EveryLabelOfEveryScreenReadsInTheLanguage) {
-    for (const Stop& stop : Stops()) {
-        std::vector<LabelFault> faults;
-        for (const auto& [path, text, problem] : Walk(stop)) faults.push_back({path, text, problem});
-        EXPECT_EQ(Localization::language(), GetParam()) << stop.name;
-        EXPECT_TRUE(faults.empty()) << stop.name << ":\n" << Describe(faults);
-    }
-}
+// The same walk with the largest text size the options offer chosen.
+class LargeTextLabelWalkTest : public LabelWalkTest {
+protected:
+    int32_t TextSize() const override { return Comfort::kTextSizes.back(); }
+};
+
+TEST_P(LabelWalkTest, EveryLabelOfEveryScreenReadsInTheLanguage) { ExpectEveryStopReads(); }
+
+TEST_P(LargeTextLabelWalkTest, EveryLabelOfEveryScreenFitsAtTheLargestTextSize) { ExpectEveryStopReads(); }
 
 INSTANTIATE_TEST_SUITE_P(Languages, LabelWalkTest, ::testing::ValuesIn(Localization::kLanguages),
+                         [](const auto& language) { return std::string(language.param); });
+INSTANTIATE_TEST_SUITE_P(Languages, LargeTextLabelWalkTest, ::testing::ValuesIn(Localization::kLanguages),
                          [](const auto& language) { return std::string(language.param); });
 
 }  // namespace

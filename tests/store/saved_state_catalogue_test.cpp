@@ -127,6 +127,7 @@ constexpr Expected kSaveFormat[] = {
     {"optionBGMVolume", I, 0},
     {"optionSFXVolume", I, 0},
     {"optionCalm", I, 0},
+    {"optionTextSize", I, 0},
 };
 
 TEST(SavedStateCatalogue, ListsEveryKeyOnceWithItsKindAndCloudField) {

@@ -17,6 +17,8 @@ namespace {
 
 constexpr int kSmallestShrunkSize = 8;
 
+float textScale = 1.f;
+
 // The font that draws every character of a text: `wanted` (or the language's), else one that has them all.
 Font* FontFor(const std::vector<ColoredChar>& chars, const std::string& text, Font* wanted) {
     Font* base = wanted ? wanted : Fonts::Current();
@@ -131,9 +133,13 @@ private:
 
 }  // namespace
 
+void Label::SetTextScale(float scale) { textScale = std::clamp(scale, 0.5f, 2.f); }
+
+float Label::TextScale() { return textScale; }
+
 Label::Key Label::CurrentKey() const {
-    return {font,    fontSize, spacingY, overflow,  multiLine, width,       height,
-            color.r, color.g,  color.b,  alignment, effect,    effectColor, effectDistance};
+    return {font,    fontSize, spacingY, textScale, overflow, multiLine,   width,         height,
+            color.r, color.g,  color.b,  alignment, effect,   effectColor, effectDistance};
 }
 
 Label::Alignment Label::ResolvedAlignment() const {
@@ -157,11 +163,12 @@ void Label::UpdateLayout() {
         }
     };
     auto fits = [&](const TextLayout& l) { return l.width <= width && l.height <= height; };
-    printedSize_ = fontSize;
-    layOut(fontSize, layout_);
+    const int size = std::max(1, static_cast<int>(std::lround(static_cast<float>(fontSize) * textScale)));
+    printedSize_ = size;
+    layOut(size, layout_);
     if (overflow == Overflow::ShrinkContent && !fits(layout_)) {
         // The largest size that fits: each size tried opens the font at that size, so search, not step.
-        int lo = std::min(kSmallestShrunkSize, fontSize), hi = fontSize - 1;
+        int lo = std::min(kSmallestShrunkSize, size), hi = size - 1;
         layOut(lo, shrinkBest_);
         printedSize_ = lo;
         while (lo < hi) {

@@ -56,6 +56,10 @@ public:
     int renderCount() const { return renderCount_; }
     // Lays the text out when something changed; ResizeFreely and ResizeHeight labels take their size here.
     void UpdateLayout();
+    // The player's text size, applied to every label's fontSize (1 = as built). Labels lay out again on their
+    // next draw; a box that cannot hold the larger text shrinks it back as its overflow says.
+    static void SetTextScale(float scale);
+    static float TextScale();
 
     void Draw(RenderContext& context) override;
     // The text as set (colour marks included), for scene dumps.
@@ -68,6 +72,7 @@ private:
     struct Key {
         Font* font;
         int fontSize, spacingY;
+        float textScale;
         Overflow overflow;
         bool multiLine;
         float width, height;
