@@ -10,6 +10,7 @@
 #include "field/sound_seam.h"
 #include "frontend/menu_kit.h"
 #include "frontend/option_manager.h"
+#include "frontend/option_panel.h"
 #include "platform/core/game_object.h"
 #include "platform/ui/button.h"
 #include "platform/ui/label.h"
@@ -20,7 +21,6 @@
 namespace wk {
 namespace {
 
-constexpr float kIconX = -240, kLabelX = -200;
 constexpr float kButtonHeight = 96;
 
 // One choice of a row: its button's name, where it stands, how wide, its text and the saved value it picks.
@@ -52,19 +52,10 @@ struct ChoiceRow {
     }
 };
 
-void RowTitle(Transform& panel, std::string_view icon, std::string_view key, float y, float right) {
-    Ui::MakeSprite(panel, "Icon" + std::string(key), {kIconX, y}, "icon_" + std::string(icon), {52, 52}).depth = 2;
-    Label& label = MenuKit::Text(panel, std::string(key), {kLabelX, y}, key, 32);
-    label.pivot = {0, 0.5f};
-    label.overflow = Label::Overflow::ShrinkContent;
-    label.multiLine = false;
-    label.width = right - kLabelX - 10;
-    label.height = kButtonHeight;
-}
 
 void BuildRow(Transform& panel, std::shared_ptr<ChoiceRow> row, std::string_view icon, std::string_view labelKey,
               float y, const std::vector<Choice>& choices) {
-    RowTitle(panel, icon, labelKey, y, choices.front().x - choices.front().width / 2);
+    OptionRowTitle(panel, icon, labelKey, y, choices.front().x - choices.front().width / 2);
     for (const Choice& choice : choices) {
         UiSprite& hit = Ui::CreateObject(panel, choice.name, {choice.x, y}).AddComponent<UiSprite>();
         hit.texture = MenuKit::White();

@@ -74,7 +74,15 @@ void LayoutIcons(Transform& button, bool potionsLeft) {
 }
 
 // The row's icon and its name, which runs up to `right`.
-void RowTitle(Transform& panel, std::string_view icon, std::string_view key, float y, float right) {
+float RowY(size_t i) { return kFirstRowY - kRowStep * static_cast<float>(i); }
+
+void StepText(Transform& button, std::string_view sign) {
+    Ui::MakeLabel(button, "Label", {}, sign, 48, MenuKit::kInk).depth = 3;
+}
+
+}  // namespace
+
+void OptionRowTitle(Transform& panel, std::string_view icon, std::string_view key, float y, float right) {
     Ui::MakeSprite(panel, std::string("Icon") + std::string(key), {kIconX, y}, std::string("icon_") + std::string(icon),
                    {52, 52})
         .depth = 2;
@@ -86,19 +94,11 @@ void RowTitle(Transform& panel, std::string_view icon, std::string_view key, flo
     label.height = 60;
 }
 
-float RowY(size_t i) { return kFirstRowY - kRowStep * static_cast<float>(i); }
-
-void StepText(Transform& button, std::string_view sign) {
-    Ui::MakeLabel(button, "Label", {}, sign, 48, MenuKit::kInk).depth = 3;
-}
-
-}  // namespace
-
 void BuildOptionRows(Transform& panel, OptionManager& options) {
     for (size_t i = 0; i < kVolumeRows.size(); ++i) {
         const VolumeRow& row = kVolumeRows[i];
         const float y = RowY(i);
-        RowTitle(panel, row.icon, row.labelKey, y, kQuieterX - kStepExtent.x / 2);
+        OptionRowTitle(panel, row.icon, row.labelKey, y, kQuieterX - kStepExtent.x / 2);
         StepText(PairButton(
                      panel, row.names.quieter, kQuieterX, y,
                      [&options, handler = row.quieter] { (options.*handler)(); }, kStepExtent),
@@ -116,7 +116,7 @@ void BuildOptionRows(Transform& panel, OptionManager& options) {
     for (size_t i = 0; i < kRows.size(); ++i) {
         const Row& row = kRows[i];
         const float y = RowY(kVolumeRows.size() + i);
-        RowTitle(panel, row.icon, row.labelKey, y, kFirstButtonX - kButtonExtent.x / 2);
+        OptionRowTitle(panel, row.icon, row.labelKey, y, kFirstButtonX - kButtonExtent.x / 2);
         const auto& pair = OptionManager::kPairs[i];
         for (bool first : {true, false}) {
             Transform& button =
@@ -136,7 +136,7 @@ void BuildOptionRows(Transform& panel, OptionManager& options) {
             text.height = kButtonExtent.y - 12;
         }
     }
-    BuildComfortRows(panel, options, kFirstRowY - kRowStep * static_cast<float>(kRows.size()), kRowStep);
+    BuildComfortRows(panel, options, RowY(kVolumeRows.size() + kRows.size()), kRowStep);
 }
 
 }  // namespace wk

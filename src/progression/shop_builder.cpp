@@ -171,7 +171,12 @@ GameObject& ItemPanel(Transform& shop, ItemTabManager& tab) {
         .gameObject()
         .transform()
         .SetLocalEulerAngles({0, 0, -90});
-    Text(p, "Gain", {0, -62}, 32, kGoldText);
+    // A long stat name and its ranges shrink to the panel rather than run off it at a large text size.
+    Label& gain = Text(p, "Gain", {0, -62}, 32, kGoldText);
+    gain.overflow = Label::Overflow::ShrinkContent;
+    gain.multiLine = false;
+    gain.width = kContentWidth;
+    gain.height = 56;
     GameObject& info = Ui::CreateObject(p, "ItemInfo", {0, -160});
     Sprite(info.transform(), "Plate", {}, "panel_dark", {kContentWidth, 136}, kPlateDepth, kPanelBorder);
     Label& infoText = Text(info.transform(), "Label", {}, 26);

@@ -20,9 +20,9 @@ const std::string kFiveMinutes = std::string(WENDELKIN_SOURCE_DIR) + "/tests/pla
 
 TEST(RecordedDigests, ShippedRunsReplayToTheirRecordedDigests) {
     const RecordedRun runs[] = {
-        {"--scene MainScene --frames 18000 --seed 7 --script FIVE", "state 52c112ccb1b603a0"},
-        {"--frames 18600 --seed 7 --script FIVE", "state e2f460f8c79c7a67"},  // through boot into the menu
-        {"--scene MainScene --frames 3000 --seed 3", "state 335e96aa792636ff"},
+        {"--scene MainScene --frames 18000 --seed 7 --script FIVE", "state ebac08dd5fa84007"},
+        {"--frames 18600 --seed 7 --script FIVE", "state 2a5e7297cb22805e"},  // through boot into the menu
+        {"--scene MainScene --frames 3000 --seed 3", "state f771d83972938d92"},
         {"--scene Showcase --frames 600 --seed 1", "state 6fa1bba99da8e9ed"},
     };
     for (const RecordedRun& run : runs) {
