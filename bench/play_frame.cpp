@@ -43,7 +43,6 @@
 #include "play/main_scene.h"
 #include "support/allocation_counter.h"
 
-
 namespace {
 
 namespace Allocations = wk::test::AllocationCounter;

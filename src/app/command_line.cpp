@@ -3,12 +3,12 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <charconv>
 #include <cstring>
 #include <filesystem>
 #include <optional>
-#include <cctype>
 #include <ostream>
 #include <sstream>
 #include <string_view>
@@ -216,7 +216,8 @@ void PrintUsage(std::ostream& out) {
            "  --print-state            print 'state DIGEST' of the scene and the store at exit\n"
            "  --replay FILE            play a replay back (its store, seed and input) and check how it ends\n"
            "  --autopilot SKILL        the autopilot plays (novice, average or expert), through input events only\n"
-           "  --player HABIT           how the autopilot shops and fights (stops, shopper, never-juggles, never-shops)\n"
+           "  --player HABIT           how the autopilot shops and fights (stops, shopper, never-juggles, "
+           "never-shops)\n"
            "  --data-dir DIR           where saves live (default: ~/.local/share/Wendelkin/Wendelkin)\n"
            "  --assets DIR             where the game's content lives (default: $WENDELKIN_ASSETS, else the\n"
            "                           installed share/wendelkin)\n"
@@ -254,9 +255,12 @@ namespace {
 std::string Roff(std::string_view text) {
     std::string out;
     for (const char c : text) {
-        if (c == '\\') out += "\\e";
-        else if (c == '-') out += "\\-";
-        else out += c;
+        if (c == '\\')
+            out += "\\e";
+        else if (c == '-')
+            out += "\\-";
+        else
+            out += c;
     }
     if (!out.empty() && (out[0] == '.' || out[0] == '\'')) out.insert(0, "\\&");
     return out;

@@ -13,10 +13,10 @@ struct CommandLine {
     enum class Action { Run, Help, Manual, Version, Tool, ToolHelp, Error };
     Action action = Action::Run;
     HostOptions options;
-    std::string tool;                   // "prefs", "csv-grid" … for Action::Tool
-    std::vector<std::string> toolArgs;  // what follows the tool's name
-    std::string error;                  // one line, for Action::Error
-    std::string autopilot;              // a skill name: the autopilot plays this run
+    std::string tool;                       // "prefs", "csv-grid" … for Action::Tool
+    std::vector<std::string> toolArgs;      // what follows the tool's name
+    std::string error;                      // one line, for Action::Error
+    std::string autopilot;                  // a skill name: the autopilot plays this run
     std::string autopilotPlayer = "stops";  // its habit
 };
 

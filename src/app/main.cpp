@@ -17,8 +17,8 @@ int WithOutputWritten(int exitCode) {
     std::cout.flush();
     errno = 0;
     if (std::cout && std::fflush(stdout) == 0 && !std::ferror(stdout)) return exitCode;
-    std::cerr << "wendelkin: could not write to standard output (" << (errno ? std::strerror(errno) : "it took only part of it")
-              << ")\n";
+    std::cerr << "wendelkin: could not write to standard output ("
+              << (errno ? std::strerror(errno) : "it took only part of it") << ")\n";
     return exitCode == 0 ? 1 : exitCode;
 }
 

@@ -119,9 +119,8 @@ int PlayOneCareer(const SimulateArgs& a, uint32_t seed, const std::filesystem::p
         const int code = RunHost(options, kFirstScene, [&](Engine& engine) {
             InstallGame(engine);
             ChooseAsTheMenuWould(a.mode);
-            auto& pilot =
-                engine.AddSystem(std::make_unique<Autopilot>(engine, *AutopilotSkill::Named(a.skill), runSeed, a.mode,
-                                                            *AutopilotHabit::Named(a.player)));
+            auto& pilot = engine.AddSystem(std::make_unique<Autopilot>(engine, *AutopilotSkill::Named(a.skill), runSeed,
+                                                                       a.mode, *AutopilotHabit::Named(a.player)));
             pilot.sink = &report;
             pilot.frameLimit = *options.frames - 1;
         });
@@ -209,14 +208,9 @@ int RunSimulateCommand(const std::vector<std::string>& args, const HostOptions& 
                        wall, workers, wall > 0 ? played / wall : 0.0);
     if (!a.jsonPath.empty()) {
         std::ofstream file(a.jsonPath);
-        file << nlohmann::json{
-            {"mode", a.mode},
-            {"skill", a.skill},
-            {"player", a.player},
-            {"seed", a.seed},
-            {"aggregate", aggregate},
-            {"runs",
-             runs}}.dump(2);
+        file << nlohmann::json{{"mode", a.mode}, {"skill", a.skill},       {"player", a.player},
+                               {"seed", a.seed}, {"aggregate", aggregate}, {"runs", runs}}
+                    .dump(2);
         if (!file) {
             err << "wendelkin simulate: cannot write " << a.jsonPath << "\n";
             return 1;

@@ -217,8 +217,7 @@ void CharacterManager::SkillAttack(int type) {
     }
     if (type == kPaidSkill && !UsedMana()) return;
     PlayEffectLightning(*targets.front());
-    if (Strike(targets, type == kPaidSkill ? kAttackSkill : kAttackFreeSkill) && type == kPaidSkill)
-        bPacifist = false;
+    if (Strike(targets, type == kPaidSkill ? kAttackSkill : kAttackFreeSkill) && type == kPaidSkill) bPacifist = false;
     Sound::PlayEffectTake("sfx_se_skill_effect_0", Random::Range(1, 3));
 }
 

@@ -173,9 +173,9 @@ inline constexpr std::array kTutorialFlags{
     kTutorialStart,    kTutorialCharacter, kTutorialItem,     kTutorialTipAbility, kTutorialTipPotion,
     kTutorialTipAngel, kTutorialTipAir,    kTutorialTipChest, kTutorialTipTooltip, kTutorialTipShop,
     kTutorialTipDeco,  kTutorialViral1,    kTutorialViral2,   kTutorialViral3,     kTutorialViral4};
-inline constexpr std::array kOptions{kOptionBGM,     kOptionSFX,       kOptionMove,      kOptionWeather,
-                                     kOptionButton,  kOptionVibrate,   kOptionBGMVolume, kOptionSFXVolume,
-                                     kOptionCalm,    kOptionTextSize};
+inline constexpr std::array kOptions{kOptionBGM,    kOptionSFX,     kOptionMove,      kOptionWeather,
+                                     kOptionButton, kOptionVibrate, kOptionBGMVolume, kOptionSFXVolume,
+                                     kOptionCalm,   kOptionTextSize};
 
 namespace detail {
 template <class Visitor, class T>

@@ -1,7 +1,7 @@
 #pragma once
 // A walker's step drawn from its two frames: at each frame swap its picture lands squashed, rises a little (with a
-// lean to alternate sides, if it rocks) and comes down again as the next frame shows. Drawn only (DrawnPose), so positions and
-// colliders stay where the game put them.
+// lean to alternate sides, if it rocks) and comes down again as the next frame shows. Drawn only (DrawnPose), so
+// positions and colliders stay where the game put them.
 #include "platform/core/component.h"
 
 namespace wk {

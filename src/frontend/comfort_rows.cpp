@@ -52,7 +52,6 @@ struct ChoiceRow {
     }
 };
 
-
 void BuildRow(Transform& panel, std::shared_ptr<ChoiceRow> row, std::string_view icon, std::string_view labelKey,
               float y, const std::vector<Choice>& choices) {
     OptionRowTitle(panel, icon, labelKey, y, choices.front().x - choices.front().width / 2);

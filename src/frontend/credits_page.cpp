@@ -26,7 +26,8 @@ std::string ListText(const std::vector<Notice>& notices) {
     std::string text;
     for (const Notice& n : notices) {
         if (!text.empty()) text += "\n";
-        text += n.name + " · " + std::string(Trim(std::string_view(n.licence).substr(0, n.licence.find_first_of(";("))));
+        text +=
+            n.name + " · " + std::string(Trim(std::string_view(n.licence).substr(0, n.licence.find_first_of(";("))));
     }
     return text;
 }

@@ -55,7 +55,8 @@ Rect CaptionStack::Place(Rect wanted, float now, float life) {
     };
     // Each move clears one caption; a few rounds clear them all (a crowd bigger than the room is let overlap).
     for (size_t round = 0; round <= live_.size(); ++round) {
-        const auto hit = std::find_if(live_.begin(), live_.end(), [&](const Live& l) { return overlaps(wanted, l.rect); });
+        const auto hit =
+            std::find_if(live_.begin(), live_.end(), [&](const Live& l) { return overlaps(wanted, l.rect); });
         if (hit == live_.end()) break;
         if (step_ == Step::Down) {
             const float by = hit->rect.y1 + kStaggerGap - wanted.y0;

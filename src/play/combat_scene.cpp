@@ -149,13 +149,12 @@ void BuildCombatParts(Scene& scene, GameManager& game, CharacterManager& hero) {
     if (game.objMainUI) {
         GameObject& panel = Ui::CreateObject(game.objMainUI->transform(), "ComboPanel", kComboPanelAt);
         panel.AddComponent<RenderGroup>().depth = kComboDepth;
-        game.hitLabel =
-            &ComboLabel(panel.transform(), "HitLabel", Caption::Hit, kHitFontSize, kHitColour).gameObject();
+        game.hitLabel = &ComboLabel(panel.transform(), "HitLabel", Caption::Hit, kHitFontSize, kHitColour).gameObject();
         game.killLabel =
             &ComboLabel(panel.transform(), "KillLabel", Caption::Kill, kKillFontSize, kKillColour).gameObject();
-        game.objWarning = &ComboLabel(panel.transform(), "Warning", Caption::Warning, kWarningFontSize,
-                                      {1, 0.2f, 0.2f, 1})
-                               .gameObject();
+        game.objWarning =
+            &ComboLabel(panel.transform(), "Warning", Caption::Warning, kWarningFontSize, {1, 0.2f, 0.2f, 1})
+                 .gameObject();
         game.objWarning->AddComponent<Localize>("Warning");
     }
 }

@@ -21,8 +21,8 @@
 #include "platform/device/device.h"
 #include "platform/ui/language_choice.h"
 #include "play/artifact_hooks.h"
-#include "play/options_window.h"
 #include "play/caption_lanes.h"
+#include "play/options_window.h"
 #include "play/result_data.h"
 #include "play/shop_hooks.h"
 

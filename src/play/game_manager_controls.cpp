@@ -44,7 +44,7 @@ constexpr std::array<PlayKey, 5> kPlayKeys{{{"G", "PadY", "GoButton"},
                                             {"W", "PadX", "SkillButton"},
                                             {"R", "PadLeftTrigger", "WSkillButton"}}};
 constexpr std::array<std::string_view, 3> kSpeedButtons{"SpeedPanel/1xButton", "SpeedPanel/2xButton",
-                                                         "SpeedPanel/3xButton"};
+                                                        "SpeedPanel/3xButton"};
 constexpr std::string_view kSpeedKey = "S", kSpeedPad = "PadBack", kStrikeKey = "F", kStrikePad = "PadRightTrigger",
                            kPauseKey = "P", kPausePad = "PadStart";
 bool KeyDown(std::string_view key, std::string_view pad) { return Input::GetKeyDown(key) || Input::GetKeyDown(pad); }

@@ -47,8 +47,8 @@ void GameManager::AddScore(int32_t amount, Vector3 position) {
     if (highScore < score) highScore = score;
     UpdateScore();
     // Above what scored, in the score pop-ups' own lane, clear of the combos over it and the numbers under it.
-    const float y = objectPool ? LocalYOfRow(*objectPool, Camera::kCanvasWidth / 2, LaneOf(Caption::Score).centre())
-                               : position.y;
+    const float y =
+        objectPool ? LocalYOfRow(*objectPool, Camera::kCanvasWidth / 2, LaneOf(Caption::Score).centre()) : position.y;
     PickupMessage({position.x, y, position.z}, std::to_string(amount), 3, kScorePopSeconds);
 }
 

@@ -273,10 +273,11 @@ void GameManager::StepAsideInLane(GameObject& message, const Label& label, size_
     const Vector2 screen = camera->WorldToScreenPoint(parent->TransformPoint(local));
     const float halfWidth = LineWidthPixels(label, *camera, characters) / 2;
     const float halfHeight = LinesHeightRows(label, *camera, 1) / 2;
-    const Rect placed = scoreStack.Place(
-        {screen.x - halfWidth, screen.y - halfHeight, screen.x + halfWidth, screen.y + halfHeight}, Time::time(),
-        seconds);
-    const Vector3 moved = parent->InverseTransformPoint(camera->ScreenToWorldPoint({(placed.x0 + placed.x1) / 2, screen.y}));
+    const Rect placed =
+        scoreStack.Place({screen.x - halfWidth, screen.y - halfHeight, screen.x + halfWidth, screen.y + halfHeight},
+                         Time::time(), seconds);
+    const Vector3 moved =
+        parent->InverseTransformPoint(camera->ScreenToWorldPoint({(placed.x0 + placed.x1) / 2, screen.y}));
     message.transform().SetLocalPosition({moved.x, local.y, local.z});
 }
 

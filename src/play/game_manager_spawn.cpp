@@ -283,7 +283,6 @@ void GameManager::DecoBroken(int32_t decoType, bool byTouch) {
 
 void GameManager::ClickSecretSpot() { artifacts->ClickSecretSpot(); }
 
-
 // --- Fireballs ---
 
 void GameManager::PickupFireball() {

@@ -56,8 +56,7 @@ TEST(Autopilot, NeverTapsFasterThanItsSkillsThumb) {
         // No second of play holds more downs than the thumb's rate.
         for (size_t first = 0, last = 0; last < downs.size(); ++last) {
             while (downs[last] - downs[first] >= 60) ++first;
-            ASSERT_LE(static_cast<int>(last - first + 1), c.tapsPerSecond)
-                << c.skill << " at frame " << downs[last];
+            ASSERT_LE(static_cast<int>(last - first + 1), c.tapsPerSecond) << c.skill << " at frame " << downs[last];
         }
     }
 }

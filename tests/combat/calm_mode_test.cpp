@@ -20,8 +20,8 @@ TEST_F(CalmModeTest, AHeavyBlowAndAnExplosionJoltOnlyWhenCalmIsOff) {
         MonsterManager& m = Monster(100, 0);
         // The play scene gives every monster a picture and its flash; this small scene does not.
         GameObject& o = m.gameObject();
-        const auto* picture = o.GetComponent<SpriteRenderer>() ? o.GetComponent<SpriteRenderer>()
-                                                                : &o.AddComponent<SpriteRenderer>();
+        const auto* picture =
+            o.GetComponent<SpriteRenderer>() ? o.GetComponent<SpriteRenderer>() : &o.AddComponent<SpriteRenderer>();
         if (!o.GetComponent<HitFlash>()) o.AddComponent<HitFlash>();
         Step(20);  // any earlier hold and shake over
         Transform& cam = *game->mainCameraTransform;

@@ -7,13 +7,13 @@
 
 #include "combat/fireball_manager.h"
 #include "combat/monster_manager.h"
+#include "field/bonfire_manager.h"
 #include "field/deco_manager.h"
 #include "field/treasure_manager.h"
 #include "platform/physics/box_collider.h"
 #include "platform/physics/physics_system.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/ui/button.h"
-#include "field/bonfire_manager.h"
 #include "play/combat_scene.h"
 #include "play/play_fixture.h"
 

@@ -48,8 +48,7 @@ TEST(Notices, EntriesAndTheirLicencesButNotTheLicenceTexts) {
         "Intro line\n\n== SDL 2 ==\nLicence: zlib\nCopyright: someone\n\n== A font (font) ==\r\n"
         "Copyright: x\nLicence: OFL-1.1 (SIL)\nLicence: ignored second\n\n=== The zlib licence ===\n"
         "Licence: not an entry's\n";
-    EXPECT_EQ(ParseNotices(text), (std::vector<Notice>{{"SDL 2", "zlib"},
-                                                      {"A font (font)", "OFL-1.1 (SIL)"}}));
+    EXPECT_EQ(ParseNotices(text), (std::vector<Notice>{{"SDL 2", "zlib"}, {"A font (font)", "OFL-1.1 (SIL)"}}));
     EXPECT_TRUE(ParseNotices("=== Only licence texts ===\nLicence: MIT\n").empty());
 }
 
@@ -75,8 +74,9 @@ TEST(DeveloperKeys, FOneGivesGoldOnlyWithTheDeveloperOption) {
     for (const auto& c : cases) {
         const TempFolder folder;
         std::ofstream(folder.File("f1.script")) << "60 key F1\n";
-        const RunResult run = RunWendelkin("--headless --scene MainScene --frames 200 --data-dir " + folder.File("data") +
-                                           " --script " + folder.File("f1.script") + " " + c.option);
+        const RunResult run =
+            RunWendelkin("--headless --scene MainScene --frames 200 --data-dir " + folder.File("data") + " --script " +
+                         folder.File("f1.script") + " " + c.option);
         ASSERT_EQ(run.exitCode, 0) << run.output;
         const RunResult gold = RunWendelkin("prefs get gold --data-dir " + folder.File("data"));
         ASSERT_EQ(gold.exitCode, 0) << gold.output;

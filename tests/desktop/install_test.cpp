@@ -44,8 +44,8 @@ protected:
     static void SetUpTestSuite() {
         folder_ = new TempFolder();
         const fs::path build = fs::path(WENDELKIN_BINARY).parent_path().parent_path();
-        installed_ = Shell("DESTDIR='" + (folder_->Path() / "root").string() + "' cmake --install '" +
-                           build.string() + "' --prefix /usr > '" + folder_->File("install.log") + "' 2>&1") == 0;
+        installed_ = Shell("DESTDIR='" + (folder_->Path() / "root").string() + "' cmake --install '" + build.string() +
+                           "' --prefix /usr > '" + folder_->File("install.log") + "' 2>&1") == 0;
     }
     static void TearDownTestSuite() {
         delete folder_;
@@ -81,8 +81,8 @@ TEST_F(Installed, MissingContentIsAnErrorNotABlackScreen) {
     ASSERT_TRUE(installed_);
     const std::string binary = "'" + (Root() / "bin" / "wendelkin").string() + "' --headless --frames 5 --data-dir '" +
                                folder_->File("data2") + "'";
-    for (const std::string& where : {std::string("--assets /nonexistent"),
-                                     "--assets '" + folder_->File("empty") + "'"}) {
+    for (const std::string& where :
+         {std::string("--assets /nonexistent"), "--assets '" + folder_->File("empty") + "'"}) {
         fs::create_directories(folder_->File("empty"));
         const RunResult r = Capture(binary + " " + where);
         EXPECT_NE(r.exitCode, 0) << where;
@@ -100,8 +100,8 @@ TEST_F(Installed, DesktopEntryAndMetadataPassTheValidators) {
     const RunResult desktop =
         Capture("desktop-file-validate '" + (Root() / "share/applications" / (id + ".desktop")).string() + "'");
     EXPECT_EQ(desktop.exitCode, 0) << desktop.output;
-    const RunResult metainfo =
-        Capture("appstreamcli validate --no-net '" + (Root() / "share/metainfo" / (id + ".metainfo.xml")).string() + "'");
+    const RunResult metainfo = Capture("appstreamcli validate --no-net '" +
+                                       (Root() / "share/metainfo" / (id + ".metainfo.xml")).string() + "'");
     EXPECT_EQ(metainfo.exitCode, 0) << metainfo.output;
     for (const char* size : {"16x16", "32x32", "48x48", "64x64", "128x128", "256x256", "512x512"})
         EXPECT_TRUE(fs::exists(Root() / "share/icons/hicolor" / size / "apps" / (id + ".png"))) << size;

@@ -22,11 +22,21 @@ struct Device {
 
 const Device kDevices[] = {
     {"keyboard",
-     {{Act::Show, "Down"}, {Act::Up, "Up"}, {Act::Down, "Down"}, {Act::Press, "Return"}, {Act::Go, "G"},
-      {Act::Strike, "F"}, {Act::Pause, "Escape"}}},
+     {{Act::Show, "Down"},
+      {Act::Up, "Up"},
+      {Act::Down, "Down"},
+      {Act::Press, "Return"},
+      {Act::Go, "G"},
+      {Act::Strike, "F"},
+      {Act::Pause, "Escape"}}},
     {"controller",
-     {{Act::Show, "PadDown"}, {Act::Up, "PadUp"}, {Act::Down, "PadDown"}, {Act::Press, "PadA"}, {Act::Go, "PadY"},
-      {Act::Strike, "PadRightTrigger"}, {Act::Pause, "PadStart"}}},
+     {{Act::Show, "PadDown"},
+      {Act::Up, "PadUp"},
+      {Act::Down, "PadDown"},
+      {Act::Press, "PadA"},
+      {Act::Go, "PadY"},
+      {Act::Strike, "PadRightTrigger"},
+      {Act::Pause, "PadStart"}}},
 };
 
 // Menu: show the focus on New Game and press it; the mode panel opens on Endless, Up to Story; the Knight;
@@ -35,8 +45,8 @@ struct Step {
     int frame;
     Act act;
 };
-constexpr Step kPlan[] = {{40, Act::Show}, {45, Act::Press},  {70, Act::Up},     {75, Act::Press},
-                          {100, Act::Press}, {130, Act::Press}, {200, Act::Go},  {1010, Act::Pause},
+constexpr Step kPlan[] = {{40, Act::Show},   {45, Act::Press},   {70, Act::Up},     {75, Act::Press},
+                          {100, Act::Press}, {130, Act::Press},  {200, Act::Go},    {1010, Act::Pause},
                           {1040, Act::Down}, {1050, Act::Press}, {1110, Act::Press}};
 constexpr int kStrikesFrom = 260, kStrikesTo = 1000, kStrikeEvery = 6;
 constexpr int kInFight = 900, kEnd = 1200;
@@ -63,10 +73,10 @@ TEST(PointerlessRun, FromTheMenuIntoAFightAndBackWithOnlyKeysOrOnlyAController) 
         ASSERT_TRUE(TutorialsSeen(folder.File("data")));
         std::ofstream(folder.File("run.script")) << Script(device);
         const std::string fight = folder.File("fight.json"), end = folder.File("end.json");
-        const RunResult r = RunWendelkin("--headless --seed 5 --frames " + std::to_string(kEnd) + " --data-dir " +
-                                         folder.File("data") + " --script " + folder.File("run.script") +
-                                         " --dump-scene " + fight + "@" + std::to_string(kInFight) +
-                                         " --dump-scene " + end + "@" + std::to_string(kEnd));
+        const RunResult r =
+            RunWendelkin("--headless --seed 5 --frames " + std::to_string(kEnd) + " --data-dir " + folder.File("data") +
+                         " --script " + folder.File("run.script") + " --dump-scene " + fight + "@" +
+                         std::to_string(kInFight) + " --dump-scene " + end + "@" + std::to_string(kEnd));
         ASSERT_EQ(r.exitCode, 0) << r.output;
         const auto inFight = nlohmann::json::parse(std::ifstream(fight));
         EXPECT_EQ(inFight["scene"], "MainScene");

@@ -1,6 +1,7 @@
 // Every caption of a fight fired at once, over a monster flying at the top of its arc and the hero: the hit and
 // kill combos, the boss warning, score pop-ups (the biggest among them), critical and plain damage numbers (three
-// over one target, one over its neighbour). No two of their printed rectangles may overlap on the canvas at any frame of their life.
+// over one target, one over its neighbour). No two of their printed rectangles may overlap on the canvas at any frame
+// of their life.
 #include <fmt/format.h>
 
 #include "combat/monster_manager.h"

@@ -52,8 +52,9 @@ TEST(DamagedTables, OversizedTablesCellsAndBinaryBytesGiveShortEscapedErrors) {
         {std::string(Resources::kMaxTextBytes + 1, ','),
          "monster.csv:0:0: expected a table of at most 1048576 bytes, found 1048577"},
         // What the game hands over for a file the reader refused: no cell of it is blamed.
-        {"", "monster.csv:0:0: expected the table's text, found none (the file is missing, unreadable or over "
-             "1048576 bytes)"},
+        {"",
+         "monster.csv:0:0: expected the table's text, found none (the file is missing, unreadable or over "
+         "1048576 bytes)"},
         {bigCell + ",name",
          "monster.csv:1:1: expected a whole number for id, found \"" + std::string(40, 'x') + "...\" (1048476 bytes)"},
         {std::string("1\x01\x00\x1b[31m\"x\\", 11) + ",name",

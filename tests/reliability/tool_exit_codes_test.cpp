@@ -17,8 +17,8 @@ namespace {
 
 // Runs the program with its standard output sent to `stdoutTo`; what it says on standard error is captured.
 test::RunResult RunWithOutputTo(const std::string& arguments, const std::string& stdoutTo) {
-    const std::string command = std::string("SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=dummy '") + WENDELKIN_BINARY +
-                                "' " + arguments + " 2>&1 >" + stdoutTo;
+    const std::string command = std::string("SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=dummy '") + WENDELKIN_BINARY + "' " +
+                                arguments + " 2>&1 >" + stdoutTo;
     test::RunResult result;
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return result;
@@ -71,7 +71,7 @@ TEST(ToolExitCodes, ShortWritesToStandardOutputFail) {
     ASSERT_EQ(test::RunWendelkin("prefs set gold long 100 --data-dir '" + data + "'").exitCode, 0);
     const std::string grid = std::string(WENDELKIN_SOURCE_DIR) + "/assets/data/monster.csv";
     for (const std::string& arguments : {std::string("--help"), "prefs list --data-dir '" + data + "'",
-                                        "service list --data-dir '" + data + "'", "csv-grid '" + grid + "' --json"}) {
+                                         "service list --data-dir '" + data + "'", "csv-grid '" + grid + "' --json"}) {
         SCOPED_TRACE(arguments);
         ASSERT_EQ(RunWithOutputTo(arguments, "/dev/null").exitCode, 0);
         const test::RunResult run = RunWithOutputTo(arguments, "/dev/full");

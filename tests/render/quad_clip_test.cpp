@@ -127,7 +127,9 @@ TEST(QuadClip, UprightMeansSidesAlongTheAxesAndThePictureTheRightWayRound) {
     const std::array<Vector2, 4> whole{Vector2{0, 0}, Vector2{1, 0}, Vector2{1, 1}, Vector2{0, 1}};
     const Case cases[] = {
         {"plain", box, whole, QuadShape::Upright},
-        {"corners listed from the bottom right", {box[2], box[3], box[0], box[1]}, {whole[2], whole[3], whole[0], whole[1]},
+        {"corners listed from the bottom right",
+         {box[2], box[3], box[0], box[1]},
+         {whole[2], whole[3], whole[0], whole[1]},
          QuadShape::Upright},
         {"off by rounding", {box[0], Vector2{90.004f, 10}, Vector2{90, 60.003f}, box[3]}, whole, QuadShape::Upright},
         {"mirrored", box, {whole[1], whole[0], whole[3], whole[2]}, QuadShape::Turned},

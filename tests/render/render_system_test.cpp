@@ -73,7 +73,8 @@ TEST_F(RenderSystemTest, DrawsByCameraDepthThenDepthThenFartherZThenCreation) {
     group.AddComponent<RenderGroup>().depth = 1;
     AddSprite("Grouped", "mid").transform().SetParent(&group.transform(), false);
     Step();
-    EXPECT_EQ(kept.TextureNames(), (std::vector<std::string>{"back", "far", "mid", "late", "near", "front", "mid", "ui"}));
+    EXPECT_EQ(kept.TextureNames(),
+              (std::vector<std::string>{"back", "far", "mid", "late", "near", "front", "mid", "ui"}));
 }
 
 TEST_F(RenderSystemTest, ScrolledQuadDrawsTwoPiecesAndFillHidesAnEmptyBar) {

@@ -115,7 +115,9 @@ TEST(SdlRenderer, APictureDrawnAtTheSameSizeAgainComesFromItsStretchedCopyPixelF
         constexpr int kW = 96, kH = 70;
         std::vector<uint8_t> rgba(kW * kH * 4);
         for (size_t i = 0; i < rgba.size(); ++i)
-            rgba[i] = i % 4 != 3 ? static_cast<uint8_t>(i * 53 % 241) : static_cast<int>(i / 4 / kW) < translucentRows ? 150 : 255;
+            rgba[i] = i % 4 != 3                                       ? static_cast<uint8_t>(i * 53 % 241)
+                      : static_cast<int>(i / 4 / kW) < translucentRows ? 150
+                                                                       : 255;
         auto texture = r.CreateTexture("stretched", kW, kH, rgba.data());
         auto frame = [&](float x, float y, float w) {
             Quad q;

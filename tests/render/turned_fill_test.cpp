@@ -21,8 +21,8 @@ std::vector<uint32_t> Quarters(int size) {
     std::vector<uint32_t> pixels(static_cast<size_t>(size) * size);
     for (int y = 0; y < size; ++y)
         for (int x = 0; x < size; ++x)
-            pixels[static_cast<size_t>(y) * size + x] = y < size / 2 ? (x < size / 2 ? kRed : kGreen)
-                                                                     : (x < size / 2 ? kBlue : kWhite);
+            pixels[static_cast<size_t>(y) * size + x] =
+                y < size / 2 ? (x < size / 2 ? kRed : kGreen) : (x < size / 2 ? kBlue : kWhite);
     return pixels;
 }
 
@@ -88,9 +88,14 @@ TEST(TurnedFill, BlendsAddsAndFadesOverWhatIsBelow) {
     };
     const int half = 128, quarter = 64;
     const Case cases[] = {
-        {"blended", FillBlend::Blend, 255,
-         {(255 * half + 0x20 * (255 - half)) / 255, (0x80 * half + 0x40 * (255 - half)) / 255, 0x60 * (255 - half) / 255}},
-        {"blended, faded to half", FillBlend::Blend, 128,
+        {"blended",
+         FillBlend::Blend,
+         255,
+         {(255 * half + 0x20 * (255 - half)) / 255, (0x80 * half + 0x40 * (255 - half)) / 255,
+          0x60 * (255 - half) / 255}},
+        {"blended, faded to half",
+         FillBlend::Blend,
+         128,
          {(255 * quarter + 0x20 * (255 - quarter)) / 255, (0x80 * quarter + 0x40 * (255 - quarter)) / 255,
           0x60 * (255 - quarter) / 255}},
         {"added", FillBlend::Add, 255, {0x20 + half, 0x40 + 0x80 * half / 255, 0x60}},
@@ -121,7 +126,8 @@ TEST(TurnedFill, AQuadReachingPastTheCanvasIsCutToIt) {
         for (int y = 0; y < kPitch; ++y)
             for (int x = 0; x < kPitch; ++x) {
                 const bool inside = x >= kGuard && x < kGuard + kSide && y >= kGuard && y < kGuard + kSide;
-                ASSERT_EQ(buffer[static_cast<size_t>(y) * kPitch + x] != 0, inside) << degrees << " at " << x << "," << y;
+                ASSERT_EQ(buffer[static_cast<size_t>(y) * kPitch + x] != 0, inside)
+                    << degrees << " at " << x << "," << y;
             }
     }
 }

@@ -44,11 +44,11 @@ constexpr int32_t kPlayedSpeed = 10;
 constexpr int kShopGapFrames = 15 * 60;
 // The menu as a new player walks it, the step nearest the run first: each is a panel and the button tapped.
 constexpr std::array<std::pair<const char*, const char*>, 6> kMenuWalk{{{"Prologue", "Backdrop"},
-                                                                         {"ArtifactPanel", "OK"},
-                                                                         {"CharacterPanel", "Knight"},
-                                                                         {"ModePanel", nullptr},
-                                                                         {"newGame", "Accept"},
-                                                                         {"MainButtons", "NewGame"}}};
+                                                                        {"ArtifactPanel", "OK"},
+                                                                        {"CharacterPanel", "Knight"},
+                                                                        {"ModePanel", nullptr},
+                                                                        {"newGame", "Accept"},
+                                                                        {"MainButtons", "NewGame"}}};
 
 const std::array<AutopilotSkill, 3> kSkills{{
     {"novice", 30, 40.f, 25, 24, 4, 12, true, false, 0.2f, 40, false},
@@ -312,11 +312,10 @@ void Autopilot::Act(GameManager& game, CharacterManager& hero) {
     }
     // A stop (a death, a bonfire): shop first, then go on.
     // A panel showing counts whatever the state says: a bonfire reached with the shop open leaves its panel up.
-    GameObject* stopPanel = game.gameState == GameState::GAMEOVER || Showing(game.objGameover, "RetryButton")
-                                ? game.objGameover
-                            : game.gameState == GameState::BREAKTIME || Showing(game.objBreaktime, "KeeponButton")
-                                ? game.objBreaktime
-                                : nullptr;
+    GameObject* stopPanel =
+        game.gameState == GameState::GAMEOVER || Showing(game.objGameover, "RetryButton")      ? game.objGameover
+        : game.gameState == GameState::BREAKTIME || Showing(game.objBreaktime, "KeeponButton") ? game.objBreaktime
+                                                                                               : nullptr;
     if (stopPanel) {
         // The panel refuses the shop while it is still opening: press again until the shop shows.
         if (habit_.shopping != Shopping::Never && !shoppedThisStop_ && Showing(stopPanel, "ShopButton")) {
@@ -510,8 +509,7 @@ bool Autopilot::Cooled(const std::string& key, int cooldownFrames) {
 }
 
 bool Autopilot::Press(const std::string& objectName, int cooldownFrames) {
-    if (!ThumbReady() || !ActiveNamed(engine_.scene(), objectName) || !Cooled(objectName, cooldownFrames))
-        return false;
+    if (!ThumbReady() || !ActiveNamed(engine_.scene(), objectName) || !Cooled(objectName, cooldownFrames)) return false;
     lastThumb_ = frame_;
     if (input_) input_->Queue(InputEvent::Named(InputEvent::Kind::Press, objectName));
     return true;

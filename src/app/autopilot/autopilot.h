@@ -10,9 +10,9 @@
 #include "app/autopilot/object_memory.h"
 #include "app/autopilot/run_report.h"
 #include "app/autopilot/shop_visit.h"
+#include "field/game_state.h"
 #include "platform/core/engine.h"
 #include "platform/core/math.h"
-#include "field/game_state.h"
 
 namespace wk {
 
@@ -23,17 +23,17 @@ class Input;
 
 struct AutopilotSkill {
     std::string name;
-    int reactionFrames;    // frames between seeing a monster in the air and tapping it
-    float aimErrorPixels;  // how far from the monster's centre a tap may land
-    int missPercent;       // taps that slip off their target, wherever the thumb then lands
-    int tapGapFrames;      // the quickest the thumb taps the same monster again
-    int tapsPerSecond;     // the most taps of any kind a thumb keeps up, buttons included
-    int trackLagFrames;    // the eye follows a flying monster this many frames late: taps aim where it was
-    bool learnsFromAirTip; // taps airborne monsters only once the game's air tip has shown
-    bool usesSkillStrike;  // whether the player knows to strike a crowd with mana
-    float potionShare;     // drinks a health potion below this share of the HP
-    int decoPercent;       // decorations the thumb bothers to break (chests are always opened with a key)
-    bool knowsSecrets;     // plays for the six secret deeds, as a player who has read about them
+    int reactionFrames;     // frames between seeing a monster in the air and tapping it
+    float aimErrorPixels;   // how far from the monster's centre a tap may land
+    int missPercent;        // taps that slip off their target, wherever the thumb then lands
+    int tapGapFrames;       // the quickest the thumb taps the same monster again
+    int tapsPerSecond;      // the most taps of any kind a thumb keeps up, buttons included
+    int trackLagFrames;     // the eye follows a flying monster this many frames late: taps aim where it was
+    bool learnsFromAirTip;  // taps airborne monsters only once the game's air tip has shown
+    bool usesSkillStrike;   // whether the player knows to strike a crowd with mana
+    float potionShare;      // drinks a health potion below this share of the HP
+    int decoPercent;        // decorations the thumb bothers to break (chests are always opened with a key)
+    bool knowsSecrets;      // plays for the six secret deeds, as a player who has read about them
 
     // "novice", "average" or "expert"; nullptr for another name.
     static const AutopilotSkill* Named(const std::string& name);

@@ -158,7 +158,9 @@ nlohmann::json Aggregate(const std::vector<RunReport>& runs) {
         runs, [](const RunReport& r) { return r.earlySeconds > 0 ? r.earlyAirStrikes * 60.f / r.earlySeconds : -1.f; });
     // Counted over the players who saw the tip.
     a["secondsToFirstAirStrikeAfterTip"] = Over(runs, [](const RunReport& r) {
-        return r.secondsToAirTip < 0 ? -1.f : r.secondsToFirstAirStrikeAfterTip < 0 ? 1e9f : r.secondsToFirstAirStrikeAfterTip;
+        return r.secondsToAirTip < 0                   ? -1.f
+               : r.secondsToFirstAirStrikeAfterTip < 0 ? 1e9f
+                                                       : r.secondsToFirstAirStrikeAfterTip;
     });
     a["airStrikeDamageShare"] = Over(runs, [](const RunReport& r) {
         const int64_t all = r.airStrikeDamage + r.otherDamage;

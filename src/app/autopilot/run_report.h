@@ -22,14 +22,14 @@ struct RunReport {
     int32_t careerRun = 1;  // which run of one player's runs in a row this was
     std::string mode;
     std::string skill;
-    std::string player;  // the habit: how the player shops and whether they juggle
+    std::string player;           // the habit: how the player shops and whether they juggle
     float seconds = 0;            // play time, at 60 frames a second
     float secondsToFirstGo = -1;  // when the hero first walked
     float secondsToFirstKnockUp = -1;
-    float secondsToAirTip = -1;           // when the game's air tip showed
-    float secondsToFirstAirStrike = -1;   // the player's first tap on a monster in the air
+    float secondsToAirTip = -1;          // when the game's air tip showed
+    float secondsToFirstAirStrike = -1;  // the player's first tap on a monster in the air
     float secondsToFirstAirStrikeAfterTip = -1;
-    float secondsToFirstUpgrade = -1;     // the first item or attribute bought
+    float secondsToFirstUpgrade = -1;   // the first item or attribute bought
     std::vector<float> secondsToLevel;  // [L] = first time monster level L was reached (-1: never)
     std::vector<Death> deaths;
     int64_t goldEarned = 0, goldSpent = 0;

@@ -125,7 +125,8 @@ GameObject* ShopVisit::Next(Scene& scene, int64_t gold, int64_t gems) {
                 const std::string base = std::string(panel) + a + "Label/";
                 const int64_t price = PriceAt(scene, base + "Money/Label");
                 GameObject* b = Shown(scene, base + "Button");
-                if (b && price > 0 && (cheapestAttribute_ < 0 || price < cheapestAttribute_)) cheapestAttribute_ = price;
+                if (b && price > 0 && (cheapestAttribute_ < 0 || price < cheapestAttribute_))
+                    cheapestAttribute_ = price;
                 if (b && price > 0 && price <= gems && (best < 0 || price < best)) {
                     best = price;
                     button = b;

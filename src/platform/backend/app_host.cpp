@@ -240,7 +240,7 @@ int RunHost(const HostOptions& options, const std::string& defaultScene,
     if (options.headless) {
         screen = HeadlessScreen::Create();
     } else if (auto w = SdlWindow::Create({options.windowWidth, options.windowHeight, options.fullscreen, dataDir,
-                                                "Wendelkin", (std::filesystem::path(assetDir) / kWindowIcon).string()})) {
+                                           "Wendelkin", (std::filesystem::path(assetDir) / kWindowIcon).string()})) {
         window = w.get();
         screen = std::move(w);
     }

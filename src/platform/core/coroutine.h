@@ -1,9 +1,9 @@
 #pragma once
 // Timed steps as C++20 coroutines: `co_await WaitForSeconds{s}`, `WaitForRealSeconds{s}`, `NextFrame{}`, or
 // another Task (which runs to its end first). A Task is started by Component::StartCoroutine.
-#include "platform/core/coroutine_compat.h"
 #include <cstddef>
 #include <utility>
+#include "platform/core/coroutine_compat.h"
 
 #include "platform/core/coroutine_frames.h"
 

@@ -112,8 +112,7 @@ const PhysicsWorld::Body& BodyOf(const b2Body& body) {
 }
 }  // namespace
 
-PhysicsWorld::PhysicsWorld(Scene& scene)
-    : scene_(scene), world_(ToB2(Physics::gravity)), triggerPairs_(kPairCapacity) {
+PhysicsWorld::PhysicsWorld(Scene& scene) : scene_(scene), world_(ToB2(Physics::gravity)), triggerPairs_(kPairCapacity) {
     world_.SetAllowSleeping(false);
     // A crowd at the hero makes more overlaps than a quiet road: room for them from the start.
     overlapping_.reserve(kPairCapacity);

@@ -70,7 +70,7 @@ private:
     std::vector<std::unique_ptr<Body>> bodies_;  // in the order their objects joined
     // Body records made with the world and kept when a body goes: pooled objects join when first shown.
     std::vector<std::unique_ptr<Body>> spareBodies_;
-    std::vector<Collider*> colliders_;           // in serial order
+    std::vector<Collider*> colliders_;  // in serial order
     uint64_t nextSerial_ = 1;
     TriggerPairs triggerPairs_;
     struct Hit {

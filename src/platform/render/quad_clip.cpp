@@ -8,7 +8,7 @@ namespace {
 // The four canvas edges as half planes: which coordinate they bound, and whether from above (the right and
 // bottom edges) or from below (at 0).
 struct Edge {
-    float Vector2::* axis;
+    float Vector2::*axis;
     bool far;
 };
 constexpr Edge kEdges[] = {{&Vector2::x, false}, {&Vector2::x, true}, {&Vector2::y, false}, {&Vector2::y, true}};
@@ -107,8 +107,8 @@ QuadShape ShapeOf(const Quad& quad) {
         const bool across = Zero(side.y, kRounding), down = Zero(side.x, kRounding);
         const bool uvAcross = Zero(uvSide.y, kUvRounding), uvDown = Zero(uvSide.x, kUvRounding);
         if (across == down || uvAcross == uvDown) return QuadShape::Slanted;  // or no side at all
-        upright = upright && (across ? uvAcross && (side.x > 0) == (uvSide.x > 0)
-                                     : uvDown && (side.y > 0) == (uvSide.y > 0));
+        upright =
+            upright && (across ? uvAcross && (side.x > 0) == (uvSide.x > 0) : uvDown && (side.y > 0) == (uvSide.y > 0));
     }
     return upright ? QuadShape::Upright : QuadShape::Turned;
 }
@@ -125,7 +125,8 @@ void SnapToAxes(ClippedPolygon& polygon, bool wholePixels) {
     }
     for (int i = 0; i < 4; ++i) {
         ClippedVertex& v = snapped[i];
-        if (!OntoEither(v.position.x, low.x, high.x, kRounding) || !OntoEither(v.position.y, low.y, high.y, kRounding) ||
+        if (!OntoEither(v.position.x, low.x, high.x, kRounding) ||
+            !OntoEither(v.position.y, low.y, high.y, kRounding) ||
             !OntoEither(v.uv.x, uvLow.x, uvHigh.x, kUvRounding) || !OntoEither(v.uv.y, uvLow.y, uvHigh.y, kUvRounding))
             return;
     }

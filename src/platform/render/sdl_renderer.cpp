@@ -179,9 +179,7 @@ struct SdlRenderer::Batch {
 };
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* canvas)
-    : renderer_(renderer),
-      self_(std::make_shared<SdlRenderer*>(this)),
-      batch_(std::make_unique<Batch>()) {
+    : renderer_(renderer), self_(std::make_shared<SdlRenderer*>(this)), batch_(std::make_unique<Batch>()) {
     SDL_RendererInfo info{};
     software_ = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     if (software_ && canvas && canvas->format->format == SDL_PIXELFORMAT_ARGB8888 && !SDL_MUSTLOCK(canvas) &&
@@ -394,7 +392,9 @@ bool SdlRenderer::SubmitStretched(const Quad& quad, SDL_Texture* source, const V
 }
 
 bool SdlRenderer::SubmitTurned(const Quad& quad, SDL_Texture* source, const SDL_Color& color, int blend) {
-    TurnedQuad turned{quad.corners, quad.uvs, {color.r, color.g, color.b, color.a},
+    TurnedQuad turned{quad.corners,
+                      quad.uvs,
+                      {color.r, color.g, color.b, color.a},
                       blend == SDL_BLENDMODE_ADD    ? FillBlend::Add
                       : blend == SDL_BLENDMODE_NONE ? FillBlend::Replace
                                                     : FillBlend::Blend};

@@ -101,8 +101,8 @@ SDL_Texture* StretchCache::MakeTurnedCopy(const Stretch& stretch) {
     if (SDL_LockTexture(copy, nullptr, &pixels, &pitch) == 0) {
         into = {static_cast<uint32_t*>(pixels), stretch.width, stretch.height, pitch / 4};
         const float w = static_cast<float>(stretch.width), h = static_cast<float>(stretch.height);
-        TurnedQuad whole{{Vector2{0, 0}, Vector2{w, 0}, Vector2{w, h}, Vector2{0, h}}, {}, {255, 255, 255, 255},
-                         FillBlend::Replace};
+        TurnedQuad whole{
+            {Vector2{0, 0}, Vector2{w, 0}, Vector2{w, h}, Vector2{0, h}}, {}, {255, 255, 255, 255}, FillBlend::Replace};
         for (size_t i = 0; i < 4; ++i) whole.uvs[i] = {stretch.uvs[i].x, stretch.uvs[i].y};
         FillTurned(into, &picture, whole);
         SDL_UnlockTexture(copy);

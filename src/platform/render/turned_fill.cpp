@@ -40,9 +40,14 @@ Lanes Div255(Lanes x) { return (x + 1 + (x >> 8)) >> 8; }
 // Between four texels (top left, top right, bottom left, bottom right) at fractions fx, fy of 256.
 Lanes Bilinear(uint32_t p00, uint32_t p10, uint32_t p01, uint32_t p11, uint16_t fx, uint16_t fy) {
     const Lanes column = (Widen(p00, p10) * static_cast<uint16_t>(256 - fy) + Widen(p01, p11) * fy) >> 8;
-    const Lanes weighed = column * Lanes{static_cast<uint16_t>(256 - fx), static_cast<uint16_t>(256 - fx),
-                                         static_cast<uint16_t>(256 - fx), static_cast<uint16_t>(256 - fx),
-                                         fx, fx, fx, fx};
+    const Lanes weighed = column * Lanes{static_cast<uint16_t>(256 - fx),
+                                         static_cast<uint16_t>(256 - fx),
+                                         static_cast<uint16_t>(256 - fx),
+                                         static_cast<uint16_t>(256 - fx),
+                                         fx,
+                                         fx,
+                                         fx,
+                                         fx};
     return (weighed + __builtin_shufflevector(weighed, weighed, 4, 5, 6, 7, 0, 1, 2, 3)) >> 8;
 }
 

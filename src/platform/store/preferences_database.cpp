@@ -120,8 +120,9 @@ void PreferencesDatabase::StatementDeleter::operator()(sqlite3_stmt* statement) 
 PreferencesDatabase::Opened PreferencesDatabase::Open(const std::string& path, Access access) {
     const NewCompanions companions(path);
     const bool readOnly = access == Access::ReadOnly;
-    Opened opened = OpenFile(path, readOnly ? SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX
-                                            : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
+    Opened opened = OpenFile(path,
+                             readOnly ? SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX
+                                      : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
                              readOnly);
     if (opened.status == Status::Unavailable) companions.Remove();
     if (!readOnly) return opened;
@@ -282,8 +283,7 @@ void PreferencesDatabase::OnLogGrown(int pages) {
     if (pages >= kWalPagesFoldedAtOnce) {
         const auto held = checkpointer_->Hold();
         sqlite3_wal_checkpoint_v2(connection_, nullptr, SQLITE_CHECKPOINT_RESTART, nullptr, nullptr);
-    }
-    else if (pages >= kWalPagesPerCheckpoint)
+    } else if (pages >= kWalPagesPerCheckpoint)
         checkpointer_->Request();
 }
 

@@ -33,8 +33,7 @@ bool FoldLog(sqlite3* connection) {
     for (int round = 0; round < kRoundsPerRequest; ++round) {
         int logFrames = -1, folded = -1;
         // PASSIVE never waits for the game's connection: it copies what no reader needs and returns.
-        if (sqlite3_wal_checkpoint_v2(connection, nullptr, SQLITE_CHECKPOINT_PASSIVE, &logFrames, &folded) !=
-            SQLITE_OK)
+        if (sqlite3_wal_checkpoint_v2(connection, nullptr, SQLITE_CHECKPOINT_PASSIVE, &logFrames, &folded) != SQLITE_OK)
             return false;
         if (logFrames >= 0 && folded == logFrames) return true;
     }

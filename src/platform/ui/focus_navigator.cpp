@@ -43,8 +43,8 @@ constexpr float kSidewaysWeight = 2.f;
 Rect CanvasRect(const Widget& widget, const Camera& camera) {
     const Affine2 toCanvas = WorldToCanvas(camera) * widget.transform().localToWorld();
     const Rect local = widget.localRect();
-    Rect out{std::numeric_limits<float>::max(), std::numeric_limits<float>::max(),
-             std::numeric_limits<float>::lowest(), std::numeric_limits<float>::lowest()};
+    Rect out{std::numeric_limits<float>::max(), std::numeric_limits<float>::max(), std::numeric_limits<float>::lowest(),
+             std::numeric_limits<float>::lowest()};
     for (const Vector3 corner : {Vector3{local.x0, local.y0, 0}, Vector3{local.x1, local.y0, 0},
                                  Vector3{local.x0, local.y1, 0}, Vector3{local.x1, local.y1, 0}}) {
         const Vector3 p = toCanvas.Apply(corner);
@@ -111,8 +111,7 @@ int FocusNavigator::Nearest(const std::vector<Target>& targets, Vector2 from, Ve
     return best;
 }
 
-const FocusNavigator::Target* FocusNavigator::Find(const std::vector<Target>& targets,
-                                                   const GameObject* object) const {
+const FocusNavigator::Target* FocusNavigator::Find(const std::vector<Target>& targets, const GameObject* object) const {
     const auto it = std::find_if(targets.begin(), targets.end(), [&](const Target& t) { return t.object == object; });
     return it == targets.end() ? nullptr : &*it;
 }

@@ -34,7 +34,7 @@ public:
     // A button the focus can reach: where it is on the canvas.
     struct Target {
         GameObject* object = nullptr;
-        Rect canvas;  // canvas pixels, y down
+        Rect canvas;    // canvas pixels, y down
         int group = 0;  // the depth of the render group it is drawn in: the open panel's is the highest
         Vector2 centre() const { return {(canvas.x0 + canvas.x1) / 2, (canvas.y0 + canvas.y1) / 2}; }
     };

@@ -96,8 +96,8 @@ void SdlGamepads::Open(int deviceIndex) {
     if (open_.contains(id)) return;
     if (SDL_GameController* controller = SDL_GameControllerOpen(deviceIndex)) {
         open_[id] = controller;
-        Log::Info("controller connected: {}", SDL_GameControllerName(controller) ? SDL_GameControllerName(controller)
-                                                                                : "unnamed");
+        Log::Info("controller connected: {}",
+                  SDL_GameControllerName(controller) ? SDL_GameControllerName(controller) : "unnamed");
     }
 }
 
@@ -138,8 +138,8 @@ bool SdlGamepads::Translate(const SDL_Event& event, std::vector<InputEvent>& out
         case SDL_CONTROLLERBUTTONUP: {
             const std::string name = ButtonName(event.cbutton.button);
             if (!name.empty())
-                out.push_back(InputEvent::Named(
-                    event.type == SDL_CONTROLLERBUTTONDOWN ? Kind::KeyDown : Kind::KeyUp, name));
+                out.push_back(
+                    InputEvent::Named(event.type == SDL_CONTROLLERBUTTONDOWN ? Kind::KeyDown : Kind::KeyUp, name));
             return true;
         }
         case SDL_CONTROLLERAXISMOTION:
@@ -153,8 +153,7 @@ bool SdlGamepads::Translate(const SDL_Event& event, std::vector<InputEvent>& out
 int SdlGamepads::Rumble() {
     int rumbled = 0;
     for (auto& [id, controller] : open_)
-        if (SDL_GameControllerRumble(controller, kRumbleStrength, kRumbleStrength, kRumbleMilliseconds) == 0)
-            ++rumbled;
+        if (SDL_GameControllerRumble(controller, kRumbleStrength, kRumbleStrength, kRumbleMilliseconds) == 0) ++rumbled;
     return rumbled;
 }
 

@@ -60,8 +60,9 @@ std::unique_ptr<SdlWindow> SdlWindow::Create(const WindowOptions& options) {
     }
     if (DisplayMissing()) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        SDL_SetError("there is no display (neither DISPLAY nor WAYLAND_DISPLAY is set); use --headless to run "
-                     "without a window");
+        SDL_SetError(
+            "there is no display (neither DISPLAY nor WAYLAND_DISPLAY is set); use --headless to run "
+            "without a window");
         return nullptr;
     }
     std::unique_ptr<SdlWindow> w(new SdlWindow());
