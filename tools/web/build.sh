@@ -26,9 +26,9 @@ cmake --build --preset release -j "$(nproc)" --target art sounds copy_assets art
 
 # Emscripten's script optimiser takes Debian's acorn from where Debian keeps node modules.
 export NODE_PATH="/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}"
-# -O1: clang 14 miscompiles the coroutines at -O2 (as in the clang preset).
+# -O2, but for the one file whose coroutines clang 14 cannot split at -O2 (src/CMakeLists.txt).
 emcmake cmake -S . -B build/web-cmake -G "Unix Makefiles" -DCMAKE_BUILD_TYPE=Release \
-  -DCMAKE_CXX_FLAGS_RELEASE="-O1 -DNDEBUG" -DWENDELKIN_WEB_DEPS="$prefix" >/dev/null
+  -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" -DWENDELKIN_WEB_DEPS="$prefix" >/dev/null
 cmake --build build/web-cmake -j "$(nproc)" --target wendelkin
 
 tools/web/package.sh build/web-cmake/src build/release/assets build/web
