@@ -14,6 +14,7 @@
 #include "data/saved_state_catalogue.h"
 #include "data/store_key_fingerprint.h"
 #include "data/store_keys_settings.h"
+#include "platform/core/log.h"
 #include "platform/store/preferences_store.h"
 
 namespace wk {
@@ -244,11 +245,19 @@ private:
     }
 
     // Runs a write and commits it; a store that could not be opened or written keeps nothing, which is a failure.
+    // The store's own line about a failed write speaks to a running game (values kept in memory, retried), so
+    // while the tool writes it is held back and the tool's one line says what failed.
     template <class Write>
     int CommitWrite(Write write) {
+        const LogLevel level = Log::GetLevel();
+        Log::SetLevel(LogLevel::Off);
         write();
-        if (Store().Commit()) return kPrefsOk;
-        err_ << "prefs: " << (Store().IsPersistent() ? "the write failed" : "the save could not be opened for writing")
+        const bool committed = Store().Commit();
+        Log::SetLevel(level);
+        if (committed) return kPrefsOk;
+        err_ << "prefs: "
+             << (Store().IsPersistent() ? "the save " + Store().LastFailure()
+                                        : "the save could not be opened for writing")
              << "; nothing was saved\n";
         return kPrefsCheckFailed;
     }

@@ -26,8 +26,9 @@ constexpr float kGiftMessageSeconds = 2.f;
 template <class T>
 bool Take(TableLoad<std::vector<T>> load, std::vector<T>& into) {
     if (!load.Ok()) {
-        // A broken shipped table cannot be played around: say where, and stop.
-        FatalError::Raise(load.Error().Message());
+        // A broken shipped table cannot be played around: say where, and stop. A table that could not even be
+        // read has already stopped the game with the reason.
+        if (!FatalError::Raised()) FatalError::Raise(load.Error().Message());
         return false;
     }
     into = load.TakeValue();

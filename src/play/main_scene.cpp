@@ -21,6 +21,7 @@
 #include "field/road_object.h"
 #include "field/stride_bob.h"
 #include "field/view_seam.h"
+#include "platform/core/fatal_error.h"
 #include "platform/core/game_object.h"
 #include "platform/core/resources.h"
 #include "platform/core/scene.h"
@@ -794,9 +795,12 @@ void BuildInterface(Scene& s, GameManager& g, CharacterManager& hero) {
     BuildEndingScreens(ui, g);
     BuildTutorialPanels(ui, *g.objectPool, g);
 }
+// A shipped table's text. One that cannot be read stops the game here, with the reader's reason as its one
+// message: the table's own check then has nothing more to say.
 std::string TableText(std::string_view path) {
-    auto text = Resources::LoadText(path);
-    return text ? *text : std::string();
+    Resources::TextRead read = Resources::ReadText(path);
+    if (!read.text) FatalError::Raise(std::move(read.problem));
+    return read.text ? std::move(*read.text) : std::string();
 }
 
 // ==== Loot in flight (the loot work) ====

@@ -6,9 +6,11 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "app/run_binary.h"
 #include "data/csv_reader.h"
 #include "data/table_loaders.h"
 #include "platform/audio/wav_header.h"
@@ -77,6 +79,34 @@ TEST(DamagedTables, TextAssetsPastTheLimitAreRefusedWithOneErrorLine) {
     EXPECT_EQ(Resources::LoadText("localization.csv"), std::nullopt);
     EXPECT_TRUE(log.Contains("is 1048577 bytes, over the limit of 1048576; not read"));
     Resources::SetRoot(".");
+}
+
+// The game started on content whose monster table is past the limit: it stops and says that, and only that
+// (no second error blaming a table that was never read).
+TEST(DamagedTables, AnOversizedShippedTableStopsTheGameWithOneMessage) {
+    namespace fs = std::filesystem;
+    test::TempFolder root;
+    const fs::path shipped(WENDELKIN_ASSET_DIR), assets = root.Path() / "assets";
+    fs::create_directories(assets / "data");
+    for (const auto& entry : fs::directory_iterator(shipped))
+        if (entry.path().filename() != "data") fs::create_symlink(entry.path(), assets / entry.path().filename());
+    for (const auto& entry : fs::directory_iterator(shipped / "data"))
+        if (entry.path().filename() != "monster.csv")
+            fs::create_symlink(entry.path(), assets / "data" / entry.path().filename());
+    const fs::path monsters = assets / "data" / "monster.csv";
+    std::ofstream{monsters};
+    fs::resize_file(monsters, Resources::kMaxTextBytes + 1);
+
+    const test::RunResult run =
+        test::RunWendelkin("--headless --frames 5 --scene MainScene --log-level warning --assets '" + assets.string() +
+                           "' --data-dir '" + root.File("data") + "'");
+    EXPECT_NE(run.exitCode, 0);
+    std::istringstream lines(run.output);
+    int said = 0;
+    for (std::string line; std::getline(lines, line); ++said)
+        EXPECT_NE(line.find("monster.csv is 1048577 bytes, over the limit of 1048576; not read"), std::string::npos)
+            << run.output;
+    EXPECT_GT(said, 0);
 }
 
 std::vector<std::uint8_t> PngHeader(std::uint32_t width, std::uint32_t height) {

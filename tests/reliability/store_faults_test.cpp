@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 
 #include "platform/core/log.h"
+#include "platform/services/local_service_database.h"
 #include "platform/store/preferences_database.h"
 #include "platform/store/preferences_store.h"
 #include "reliability/faulty_folder.h"
@@ -172,6 +174,21 @@ TEST(StoreFaults, ASaveLeftAloneIsReadWhenItsCompanionsCannotBeMade) {
         ASSERT_TRUE(reader) << problem;
         EXPECT_EQ(reader->GetInt("gold"), 500);
     }
+}
+
+// A games service file that cannot be made on a full disk leaves nothing behind (an empty file would be taken
+// for the player's own next time); one that was there before stays.
+TEST(StoreFaults, AGamesServiceFileThatCannotBeMadeLeavesNoFileBehind) {
+    test::FaultyFolder folder;
+    const std::string fresh = folder.File("games.sqlite"), earlier = folder.File("earlier.sqlite");
+    std::ofstream{earlier};
+    if (const std::string why = folder.Fill(); !why.empty()) GTEST_SKIP() << why;
+
+    LogCapture log;
+    for (const std::string& path : {fresh, earlier}) ASSERT_TRUE(LocalServiceDatabase::Open(path));
+    EXPECT_TRUE(log.Contains("Cannot use the games service file " + fresh));
+    for (const char* suffix : {"", "-wal", "-shm"}) EXPECT_FALSE(fs::exists(fresh + suffix)) << suffix;
+    EXPECT_TRUE(fs::exists(earlier));
 }
 
 }  // namespace

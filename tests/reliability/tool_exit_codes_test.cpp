@@ -4,6 +4,7 @@
 
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <string>
@@ -39,25 +40,31 @@ TEST(ToolExitCodes, WritesToAFullDiskFail) {
     auto running = PreferencesStore::Open(data + "/prefs.sqlite");
     if (const std::string why = folder.Fill(); !why.empty()) GTEST_SKIP() << why;
 
+    // A tool that only writes says the failure in one line; a run of the game may also log its store's own.
     struct Case {
         std::string arguments;
         std::string says;
+        bool onlyLine;
     };
     const Case cases[] = {
-        {"prefs set gold long 200 --data-dir '" + data + "'", "nothing was saved"},
-        {"prefs raw set note string x --data-dir '" + data + "'", "nothing was saved"},
+        {"prefs set gold long 200 --data-dir '" + data + "'",
+         "prefs: the save could not commit (database or disk is full); nothing was saved", true},
+        {"prefs raw set note string x --data-dir '" + data + "'", "nothing was saved", true},
         {"--headless --frames 30 --data-dir '" + data + "' --record '" + folder.File("run.script") + "'",
-         "could not write the recording"},
+         "could not write the recording", false},
         {"--headless --frames 3 --data-dir '" + data + "' --screenshot '" + folder.File("shot.png") + "'",
-         "cannot write"},
+         "cannot write", false},
         {"--headless --frames 3 --data-dir '" + data + "' --dump-scene '" + folder.File("scene.json") + "@2'",
-         "could not write"},
+         "could not write", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.arguments);
         const test::RunResult run = test::RunWendelkin(c.arguments);
         EXPECT_NE(run.exitCode, 0) << run.output;
         EXPECT_NE(run.output.find(c.says), std::string::npos) << run.output;
+        if (c.onlyLine) {
+            EXPECT_EQ(std::count(run.output.begin(), run.output.end(), '\n'), 1) << run.output;
+        }
     }
     // The refused writes left the save as it was.
     folder.Free();

@@ -190,7 +190,7 @@ std::shared_ptr<Texture> LoadUnder(std::string_view folder, std::string_view nam
 std::shared_ptr<Texture> LoadSprite(std::string_view name) { return LoadUnder("sprite/", name); }
 std::shared_ptr<Texture> LoadFxSprite(std::string_view name) { return LoadUnder("sprite/fx/", name); }
 
-std::optional<std::string> LoadText(std::string_view path) {
+TextRead ReadText(std::string_view path) {
     const bool hasExtension = StemOf(path).find('.') != std::string::npos;
     static constexpr std::array<std::string_view, 3> kExtensions{".csv", ".txt", ".json"};
     std::vector<std::string> candidates;
@@ -200,14 +200,18 @@ std::optional<std::string> LoadText(std::string_view path) {
         for (auto ext : kExtensions) candidates.push_back(FullPath(path) + std::string(ext));
     for (const auto& file : candidates) {
         std::error_code error;
-        if (const auto size = std::filesystem::file_size(file, error); !error && size > kMaxTextBytes) {
-            Log::Error("text asset {} is {} bytes, over the limit of {}; not read", file, size, kMaxTextBytes);
-            return std::nullopt;
-        }
-        if (auto bytes = ReadFile(file)) return std::string(bytes->begin(), bytes->end());
+        if (const auto size = std::filesystem::file_size(file, error); !error && size > kMaxTextBytes)
+            return {std::nullopt, fmt::format("text asset {} is {} bytes, over the limit of {}; not read", file, size,
+                                              kMaxTextBytes)};
+        if (auto bytes = ReadFile(file)) return {std::string(bytes->begin(), bytes->end()), {}};
     }
-    Log::Warning("text asset missing: {}", path);
-    return std::nullopt;
+    return {std::nullopt, fmt::format("text asset missing: {}", path), true};
+}
+
+std::optional<std::string> LoadText(std::string_view path) {
+    TextRead read = ReadText(path);
+    if (!read.text) Log::Write(read.missing ? LogLevel::Warning : LogLevel::Error, read.problem);
+    return std::move(read.text);
 }
 
 void ClearCache() { S().textures.clear(); }

@@ -36,6 +36,13 @@ std::shared_ptr<Texture> LoadFxSprite(std::string_view name);
 // A text asset; a path without extension tries .csv, .txt and .json. nullopt when missing or over
 // kMaxTextBytes (logged).
 std::optional<std::string> LoadText(std::string_view path);
+// The same without the log line, for a caller that reports the failure itself: the text, or why there is none.
+struct TextRead {
+    std::optional<std::string> text;
+    std::string problem;
+    bool missing = false;  // no such file, rather than one refused
+};
+TextRead ReadText(std::string_view path);
 
 // A texture from RGBA pixels through the current renderer (or size-only without one); not cached.
 std::shared_ptr<Texture> CreateTexture(std::string name, int width, int height, const uint8_t* rgba);

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <system_error>
+#include <vector>
 
 #include "platform/core/log.h"
 #include "platform/device/device.h"
@@ -96,6 +97,28 @@ int OpenChecked(const std::string& path, sqlite3*& connection) {
     return sqlite3_exec(connection, kSchema, nullptr, nullptr, nullptr);
 }
 
+// Opens and checks the file; on failure the connection is closed, `why` says what went wrong, and whichever of
+// the file and its companions this attempt made is removed: a full disk must not leave an empty file behind.
+int OpenOrUndo(const std::string& path, sqlite3*& connection, std::string& why) {
+    std::vector<std::string> files{path};
+    for (const char* suffix : kCompanionSuffixes) files.push_back(path + suffix);
+    std::vector<bool> existed;
+    for (const std::string& file : files) {
+        std::error_code ignored;
+        existed.push_back(fs::exists(file, ignored));
+    }
+    const int rc = OpenChecked(path, connection);
+    if (rc == SQLITE_OK) return rc;
+    why = connection && sqlite3_errcode(connection) != SQLITE_OK ? sqlite3_errmsg(connection) : sqlite3_errstr(rc);
+    sqlite3_close(connection);
+    connection = nullptr;
+    for (size_t i = 0; !path.empty() && i < files.size(); ++i) {
+        std::error_code ignored;
+        if (!existed[i]) fs::remove(files[i], ignored);
+    }
+    return rc;
+}
+
 std::string MoveAside(const std::string& path) {
     std::error_code error;
     const std::string aside = path + ".damaged-" + Device::FileTimeStamp();
@@ -111,22 +134,19 @@ std::string MoveAside(const std::string& path) {
 
 std::unique_ptr<LocalServiceDatabase> LocalServiceDatabase::Open(const std::string& path) {
     sqlite3* connection = nullptr;
-    int rc = OpenChecked(path, connection);
+    std::string why;
+    int rc = OpenOrUndo(path, connection, why);
     if (rc != SQLITE_OK && MeansDamage(rc) && !path.empty()) {
-        sqlite3_close(connection);
-        connection = nullptr;
         const std::string aside = MoveAside(path);
         if (!aside.empty()) {
-            rc = OpenChecked(path, connection);
+            rc = OpenOrUndo(path, connection, why);
             if (rc == SQLITE_OK)
                 Log::Error("Games service file {} was damaged; moved it to {} and started a fresh one", path, aside);
         }
     }
     if (rc != SQLITE_OK) {
         Log::Error("Cannot use the games service file {} ({}); scores, achievements and saved games are kept in memory",
-                   path, connection ? sqlite3_errmsg(connection) : sqlite3_errstr(rc));
-        sqlite3_close(connection);
-        connection = nullptr;
+                   path, why);
         if (OpenChecked("", connection) != SQLITE_OK) return nullptr;
         return std::make_unique<LocalServiceDatabase>(connection, std::string());
     }

@@ -216,11 +216,12 @@ bool PreferencesStore::BeginWrite() {
 
 void PreferencesStore::FailWrites(std::string_view what) {
     const bool firstFailure = !resyncPending_;
+    lastFailure_ = fmt::format("could not {} ({})", what, database_->LastError());
     if (firstFailure)
         Log::Error(
-            "Preferences store {} could not {} ({}); progress is not being kept for now: memory keeps the values and "
-            "saving is retried",
-            path_, what, database_->LastError());
+            "Preferences store {} {}; progress is not being kept for now: memory keeps the values and saving "
+            "is retried",
+            path_, lastFailure_);
     database_->Rollback();
     inTransaction_ = false;
     resyncPending_ = true;

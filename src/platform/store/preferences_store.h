@@ -81,6 +81,9 @@ public:
     const std::string& Path() const { return path_; }
     // True when the entries reach a file (false for an in-memory or read-only store).
     bool IsPersistent() const { return database_ != nullptr; }
+    // What the last failed write could not do and why ("could not commit (database or disk is full)"); empty
+    // before any failure.
+    const std::string& LastFailure() const { return lastFailure_; }
     // Commits between retries of a failed write at most: about four seconds of frames.
     static constexpr int kLongestRetryWait = 256;
 
@@ -98,6 +101,7 @@ private:
     bool inTransaction_ = false;
     // Set after a failed write: the file no longer matches memory, so the next commit rewrites everything.
     bool resyncPending_ = false;
+    std::string lastFailure_;
     // Commits between the last two retries, and those still to pass before the next one.
     int retryWait_ = 1;
     int commitsUntilRetry_ = 0;
