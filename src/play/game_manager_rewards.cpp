@@ -54,8 +54,6 @@ constexpr float kScoreRise = 10.f, kBigScoreRise = 20.f, kHugeScoreRise = 30.f;
 constexpr float kPlateMargin = 28.f;
 constexpr int32_t kHpPotionGemsPerHeld = 3, kManaPotionGemsPerHeld = 2;
 
-CharacterManager* Hero() { return CharacterManager::instance; }
-
 float Between(float low, float high) { return Random::Range(low, high); }
 
 void ShowChild(GameObject& parent, std::string_view name, bool shown) {

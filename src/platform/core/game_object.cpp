@@ -42,4 +42,10 @@ bool GameObject::SendMessage(std::string_view message) {
     return handled;
 }
 
+void Show(GameObject* object, bool shown) {
+    if (object) object->SetActive(shown);
+}
+
+bool Showing(const GameObject* object) { return object && object->activeSelf(); }
+
 }  // namespace wk

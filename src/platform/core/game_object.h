@@ -85,4 +85,9 @@ private:
     std::shared_ptr<const int> life_ = std::make_shared<const int>(0);
 };
 
+// Shows or hides an object the scene may not have built (a null object is left alone).
+void Show(GameObject* object, bool shown);
+// The object exists and is shown itself (its parents may still hide it).
+bool Showing(const GameObject* object);
+
 }  // namespace wk
