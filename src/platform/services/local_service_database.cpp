@@ -2,18 +2,14 @@
 
 #include <sqlite3.h>
 
-#include <filesystem>
 #include <system_error>
 
 #include "platform/core/log.h"
-#include "platform/device/device.h"
+#include "platform/store/database_aside.h"
 
 namespace wk {
 namespace {
-namespace fs = std::filesystem;
-
 constexpr int kBusyTimeoutMs = 200;
-constexpr const char* kCompanionSuffixes[] = {"-wal", "-shm"};
 
 constexpr const char* kSchema =
     "CREATE TABLE IF NOT EXISTS scores(board TEXT PRIMARY KEY NOT NULL, best INTEGER NOT NULL, set_at INTEGER NOT "
@@ -96,17 +92,6 @@ int OpenChecked(const std::string& path, sqlite3*& connection) {
     return sqlite3_exec(connection, kSchema, nullptr, nullptr, nullptr);
 }
 
-std::string MoveAside(const std::string& path) {
-    std::error_code error;
-    const std::string aside = path + ".damaged-" + Device::FileTimeStamp();
-    fs::rename(path, aside, error);
-    if (error) return {};
-    for (const char* suffix : kCompanionSuffixes) {
-        std::error_code ignored;
-        if (fs::exists(path + suffix, ignored)) fs::rename(path + suffix, aside + suffix, ignored);
-    }
-    return aside;
-}
 }  // namespace
 
 std::unique_ptr<LocalServiceDatabase> LocalServiceDatabase::Open(const std::string& path) {
@@ -115,7 +100,8 @@ std::unique_ptr<LocalServiceDatabase> LocalServiceDatabase::Open(const std::stri
     if (rc != SQLITE_OK && MeansDamage(rc) && !path.empty()) {
         sqlite3_close(connection);
         connection = nullptr;
-        const std::string aside = MoveAside(path);
+        std::error_code moveError;
+        const std::string aside = MoveDatabaseAside(path, "damaged", moveError);
         if (!aside.empty()) {
             rc = OpenChecked(path, connection);
             if (rc == SQLITE_OK)
