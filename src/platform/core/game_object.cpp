@@ -48,4 +48,9 @@ void Show(GameObject* object, bool shown) {
 
 bool Showing(const GameObject* object) { return object && object->activeSelf(); }
 
+void ShowChild(GameObject* parent, std::string_view path, bool shown) {
+    if (!parent) return;
+    if (Transform* t = parent->transform().Find(path)) t->gameObject().SetActive(shown);
+}
+
 }  // namespace wk

@@ -89,5 +89,7 @@ private:
 void Show(GameObject* object, bool shown);
 // The object exists and is shown itself (its parents may still hide it).
 bool Showing(const GameObject* object);
+// Shows or hides the child at an "A/B" path below the object, when both are there.
+void ShowChild(GameObject* parent, std::string_view path, bool shown);
 
 }  // namespace wk
