@@ -308,4 +308,7 @@ private:
     size_t strikeDepth_ = 0;
 };
 
+// The hero of the scene being played, nullptr outside play.
+inline CharacterManager* Hero() { return CharacterManager::instance; }
+
 }  // namespace wk

@@ -78,7 +78,6 @@ constexpr float kDestroyerFirstDelay = 0.1f;
 constexpr int kNecklaceMana = 11, kJewelProtect = 13, kSpellBookRecluse = 14, kSpellBookDestroyer = 15,
               kRingHealth = 16, kFeatherGriffon = 18, kLampMagic = 20;
 
-CharacterManager* Hero() { return CharacterManager::instance; }
 bool HeroDead() { return Hero() && Hero()->charState == CharState::DEAD; }
 
 // The artifact roll: on success the artifact's HUD slot flashes and the caller acts.

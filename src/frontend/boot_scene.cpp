@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "frontend/boot_manager.h"
+#include "frontend/breathing_heroes.h"
 #include "platform/core/game_object.h"
 #include "platform/core/resources.h"
 #include "platform/core/scene.h"
 #include "platform/device/device.h"
-#include "platform/render/animation.h"
 #include "platform/render/camera.h"
 #include "platform/render/texture.h"
 #include "platform/ui/fonts.h"
@@ -95,22 +95,6 @@ void Title(Transform& ui) {
     title.depth = kTextDepth;
 }
 
-// A hero standing on the meadow, breathing: a slow squash that loops.
-void Hero(Transform& ui, std::string name, std::string_view picture, float x, bool faceLeft, float breath) {
-    GameObject& hero = Ui::CreateObject(ui, std::move(name), {x, kHeroesY});
-    UiTexture& body = hero.AddComponent<UiTexture>();
-    body.mainTexture = Resources::LoadTexture(picture);
-    body.width = body.height = kHeroSize;
-    body.pivot = {0.5f, 0.f};
-    body.depth = kHeroDepth;
-    if (faceLeft) body.uvRect = {1, 0, 0, 1};
-    AnimationClip idle("Idle", WrapMode::Loop);
-    idle.Scale(0, {1, 1, 1}, Ease::InOut).Scale(breath / 2, {1.03f, 0.97f, 1}, Ease::InOut).Scale(breath, {1, 1, 1});
-    Animation& animation = hero.AddComponent<Animation>();
-    animation.AddClip(std::move(idle));
-    animation.playAutomatically = true;
-}
-
 UiSprite& SlicedSideways(Transform& ui, std::string name, Vector2 position, std::string_view sprite, float width,
                          float border, int depth) {
     UiSprite& s = Ui::MakeSprite(ui, std::move(name), position, sprite, {width, 0});
@@ -129,8 +113,7 @@ void BuildBootScene(Scene& scene) {
     Transform& ui = Ui::CreateRoot(scene);
     Background(ui);
     Title(ui);
-    Hero(ui, "Knight", "texture/character/Knight M_1", -kHeroGap, false, 1.4f);
-    Hero(ui, "Sorceress", "texture/character/Sorcerer_1", kHeroGap, true, 1.7f);
+    BuildBreathingHeroes(ui, kHeroGap, kHeroesY, kHeroSize, kHeroDepth);
 
     Transform& bar = Ui::CreateObject(ui, "LoadingBar").transform();
     UiSprite& plate = Ui::MakeSprite(bar, "Plate", {0, kPlateY}, "panel_dark", kPlateSize, 48);

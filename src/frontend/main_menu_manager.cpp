@@ -41,11 +41,6 @@ constexpr int32_t kKnight = 1, kSorceress = 2;
 // Artifacts above this number are the Endless set, the ones that carry levels.
 constexpr int32_t kFirstLevelledArtifact = 11;
 
-void Show(GameObject* object, bool shown) {
-    if (object) object->SetActive(shown);
-}
-bool Showing(const GameObject* object) { return object && object->activeSelf(); }
-
 std::string LevelText(int32_t level) { return fmt::format("Lv.{}", level); }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "field/map_manager.h"
+#include "frontend/breathing_heroes.h"
 #include "frontend/credits_page.h"
 #include "frontend/main_menu_manager.h"
 #include "frontend/menu_kit.h"
@@ -90,23 +91,6 @@ void Background(Transform& ui, MainMenuManager& m) {
     }
 }
 
-// A hero standing on the meadow, breathing.
-void Hero(Transform& parent, std::string name, std::string_view picture, float x, bool faceLeft, float breath,
-          float size, int depth, float feetY = kHeroFeetY) {
-    GameObject& hero = Ui::CreateObject(parent, std::move(name), {x, feetY});
-    UiTexture& body = hero.AddComponent<UiTexture>();
-    body.mainTexture = Resources::LoadTexture(picture);
-    body.width = body.height = size;
-    body.pivot = {0.5f, 0.f};
-    body.depth = depth;
-    if (faceLeft) body.uvRect = {1, 0, 0, 1};
-    AnimationClip idle("Idle", WrapMode::Loop);
-    idle.Scale(0, {1, 1, 1}, Ease::InOut).Scale(breath / 2, {1.03f, 0.97f, 1}, Ease::InOut).Scale(breath, {1, 1, 1});
-    Animation& animation = hero.AddComponent<Animation>();
-    animation.AddClip(std::move(idle));
-    animation.playAutomatically = true;
-}
-
 void TitleScreen(Transform& ui, MainMenuManager& m) {
     // The game's name as the language writes it, in the bold face of its script, shrunk to fit the screen.
     Language::Choose(Device::SystemLanguage(), Language::SceneFonts::Installed());
@@ -150,8 +134,7 @@ void TitleScreen(Transform& ui, MainMenuManager& m) {
     entry.SetActive(false);
     m.objArtifactEntry = &entry;
 
-    Hero(ui, "Knight", "texture/character/Knight M_1", -kHeroX, false, 1.4f, kHeroSize, 3);
-    Hero(ui, "Sorceress", "texture/character/Sorcerer_1", kHeroX, true, 1.7f, kHeroSize, 3);
+    BuildBreathingHeroes(ui, kHeroX, kHeroFeetY, kHeroSize, 3);
 }
 
 void MainButtons(Transform& ui, MainMenuManager& m) {
@@ -315,8 +298,7 @@ GameObject& TapPage(Transform& ui, const char* name, const char* titleKey, const
     text.overflow = Label::Overflow::ShrinkContent;
     text.width = 540;
     text.height = 420;
-    Hero(page.transform(), "Knight", "texture/character/Knight M_1", -120, false, 1.4f, 240, 2, -350);
-    Hero(page.transform(), "Sorceress", "texture/character/Sorcerer_1", 120, true, 1.7f, 240, 2, -350);
+    BuildBreathingHeroes(page.transform(), 120, -350, 240, 2);
     Label& touch = MenuKit::Text(page.transform(), "Touch", {0, -420}, "MenuTouch", 30, MenuKit::kGoldText);
     AnimationClip blink("Blink", WrapMode::Loop);
     blink.Alpha(0, 1).Alpha(0.7f, 0.25f, Ease::InOut).Alpha(1.4f, 1, Ease::InOut);

@@ -15,10 +15,6 @@ namespace {
 constexpr float kRowY = 590, kRowStep = 104, kRowRightX = 300, kButton = 84;
 constexpr Vector2 kPanelFrame{580, 460};
 constexpr Vector2 kPanelButton{380, 100};
-
-void ShowPanel(GameObject* panel, bool shown) {
-    if (panel) panel->SetActive(shown);
-}
 }  // namespace
 
 void BuildMenuServices(Transform& ui, MainMenuManager& m, int panelDepth, int dialogDepth) {
@@ -29,30 +25,30 @@ void BuildMenuServices(Transform& ui, MainMenuManager& m, int panelDepth, int di
     MenuKit::RoundButton(r, "Achievement", {kRowRightX - kRowStep, kRowY}, "violet", kButton, "medal", "",
                          [] { SocialManager::Instance().ShowAchievementsUI(); });
     MenuKit::RoundButton(r, "Cloud", {kRowRightX, kRowY}, "blue", kButton, "cloud", "",
-                         [&m] { ShowPanel(m.objCloudPanel, true); });
+                         [&m] { Show(m.objCloudPanel, true); });
 
     GameObject& panel = MenuKit::Panel(ui, "CloudPanel", panelDepth, kPanelFrame, "Cloud");
     Transform& p = panel.transform();
     // A save replaces the copy in the cloud: it asks first.
     MenuKit::PillButton(p, "SaveCloud", {0, 80}, "green", MenuKit::Size::Medium, kPanelButton, "SaveCloud", [&m] {
-        ShowPanel(m.objCloudPanel, false);
-        ShowPanel(m.objDialogSaveCloud, true);
+        Show(m.objCloudPanel, false);
+        Show(m.objDialogSaveCloud, true);
     });
     MenuKit::PillButton(p, "LoadCloud", {0, -40}, "gold", MenuKit::Size::Medium, kPanelButton, "LoadCloud", [&m] {
-        ShowPanel(m.objCloudPanel, false);
+        Show(m.objCloudPanel, false);
         CloudManager::Instance().LoadFromCloud(false);
     });
     MenuKit::PillButton(p, "CloseCloud", {0, -160}, "red", MenuKit::Size::Medium, kPanelButton, "ServiceClose",
-                        [&m] { ShowPanel(m.objCloudPanel, false); });
+                        [&m] { Show(m.objCloudPanel, false); });
     panel.SetActive(false);
     m.objCloudPanel = &panel;
     m.objDialogSaveCloud = &MenuKit::Dialog(
         ui, "saveCloud", dialogDepth, "SaveCloudAsk",
         [&m] {
-            ShowPanel(m.objDialogSaveCloud, false);
+            Show(m.objDialogSaveCloud, false);
             CloudManager::Instance().SaveToCloud();
         },
-        [&m] { ShowPanel(m.objDialogSaveCloud, false); });
+        [&m] { Show(m.objDialogSaveCloud, false); });
 
     // What the cloud did is told on the menu's message line (the menu of the moment: the cloud outlives
     // scenes); a load starts the menu again from the loaded save, and the menu it starts tells of it.

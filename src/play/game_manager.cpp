@@ -30,10 +30,6 @@ constexpr float kSlowTimeScale = 0.5f;
 constexpr size_t kTargetRoom = 64;
 constexpr size_t kStageRoom = 512;
 
-void Show(GameObject* object, bool shown) {
-    if (object) object->SetActive(shown);
-}
-bool Showing(const GameObject* object) { return object && object->activeSelf(); }
 bool PrimaryPointerWentDown() {
     for (const Touch& touch : Input::touches())
         if (touch.fingerId == 0 && touch.phase == TouchPhase::Began) return true;

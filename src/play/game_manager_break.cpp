@@ -33,11 +33,6 @@ constexpr float kChainWindow = 0.5f;
 // The hero's fall plays at half speed for this long before the panel has slid in.
 constexpr float kDeathSlowSeconds = 0.8f;
 
-void Show(GameObject* object, bool shown) {
-    if (object) object->SetActive(shown);
-}
-CharacterManager* Hero() { return CharacterManager::instance; }
-
 // The gold of the coins thrown and not yet at the purse: each is credited, and saved, when it arrives.
 int64_t GoldOnItsWay(const Transform* loot) {
     int64_t gold = 0;

@@ -34,10 +34,6 @@ constexpr int32_t kHitComboScore = 100;
 // screen: the player sees every blow land.
 constexpr float kTargetRadius = 100.f;
 
-void Show(GameObject* object, bool shown) {
-    if (object) object->SetActive(shown);
-}
-
 // Every active object below the stage parent, parents before children.
 void CollectActive(Transform& parent, std::vector<GameObject*>& into) {
     for (int i = 0; i < parent.childCount(); ++i) {

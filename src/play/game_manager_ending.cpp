@@ -36,10 +36,6 @@ constexpr std::string_view kMenuScene = "MenuScene";
 constexpr std::string_view kKnightEndingPicture = "texture/character/Knight M_1";
 constexpr std::string_view kSorceressEndingPicture = "texture/character/Sorcerer_1";
 
-void Show(GameObject* object, bool shown) {
-    if (object) object->SetActive(shown);
-}
-bool Showing(const GameObject* object) { return object && object->activeSelf(); }
 }  // namespace
 
 // --- The boss ---

@@ -31,10 +31,6 @@ constexpr int kWeatherChance = 20;
 constexpr int kRainChance = 50;
 constexpr float kUnitsPerMetre = 5.f;
 
-void ShowChild(GameObject* parent, std::string_view child, bool shown) {
-    if (!parent) return;
-    if (Transform* t = parent->transform().Find(child)) t->gameObject().SetActive(shown);
-}
 }  // namespace
 
 GameObjectPool::Func GameManager::Factory(GameObject* templ, Transform* parent, const Vector3* scale,

@@ -54,13 +54,7 @@ constexpr float kScoreRise = 10.f, kBigScoreRise = 20.f, kHugeScoreRise = 30.f;
 constexpr float kPlateMargin = 28.f;
 constexpr int32_t kHpPotionGemsPerHeld = 3, kManaPotionGemsPerHeld = 2;
 
-CharacterManager* Hero() { return CharacterManager::instance; }
-
 float Between(float low, float high) { return Random::Range(low, high); }
-
-void ShowChild(GameObject& parent, std::string_view name, bool shown) {
-    if (Transform* child = parent.transform().Find(name)) child->gameObject().SetActive(shown);
-}
 
 // The middle of what the main camera shows, in the coordinates of `parent`.
 Vector3 ViewCentre(const Transform* parent) {
@@ -301,14 +295,14 @@ void GameManager::PickupMessage(Vector3 position, std::string_view text, int32_t
             View::SetTint(labelObject, whiteColor);
             if (label)
                 label->font = Localization::language() == "Korean" ? Fonts::ForLanguage("Korean") : Fonts::Current();
-            ShowChild(*message, "background", true);
+            ShowChild(message, "background", true);
             FitPlate(*message, label);
             break;
         case 1:
         case 2:
             View::SetTint(labelObject, kind == 1 ? orangeColor : redColor);
             if (kind == 2 && label) label->fontSize = kRedFontSize;
-            ShowChild(*message, "background", false);
+            ShowChild(message, "background", false);
             break;
         case kScorePop: {
             const int64_t value = ParseWhole(text);
@@ -318,7 +312,7 @@ void GameManager::PickupMessage(Vector3 position, std::string_view text, int32_t
                 label->fontSize = huge ? kHugeScoreFont : big ? kBigScoreFont : kMessageFontSize;
             }
             View::SetTint(labelObject, greenColor);
-            ShowChild(*message, "background", false);
+            ShowChild(message, "background", false);
             if (label) StepAsideInLane(*message, *label, text.size(), seconds);
             if (body) body->AddForce({0, huge ? kHugeScoreRise : big ? kBigScoreRise : kScoreRise, 0});
             break;

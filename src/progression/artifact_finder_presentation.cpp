@@ -28,9 +28,6 @@ GameObject* Child(GameObject* parent, std::string_view name) {
     Transform* t = parent ? parent->transform().Find(name) : nullptr;
     return t ? &t->gameObject() : nullptr;
 }
-void Show(GameObject* object, bool shown) {
-    if (object) object->SetActive(shown);
-}
 bool InRange(int32_t num) { return num >= 1 && num <= ArtifactCollection::kCount; }
 }  // namespace
 

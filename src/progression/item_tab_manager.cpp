@@ -24,7 +24,6 @@ namespace {
 namespace W = ShopWidgets;
 constexpr float kNoticeSeconds = 1.f;
 constexpr std::array<std::string_view, 6> kAutoSelectOrder{"weapon", "shield", "helmet", "armor", "pants", "shoes"};
-CharacterManager* Hero() { return CharacterManager::instance; }
 }  // namespace
 
 void ItemTabManager::Awake() { instance = this; }
@@ -48,7 +47,7 @@ void ItemTabManager::Select(std::string_view slotName) {
         const bool endless = game && game->isEndlessMode;
         for (const EquipmentSlot& other : EquipmentSlots::All())
             if (other.ShownIn(endless))
-                W::Show(W::Child(W::Child(shop->objItemPanel, other.entry), "SelectedBox"), &other == slot);
+                Show(W::Child(W::Child(shop->objItemPanel, other.entry), "SelectedBox"), &other == slot);
     }
     shop->SelectedItemUpdate(slotName);
     if (!slot) return;

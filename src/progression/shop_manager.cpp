@@ -77,8 +77,6 @@ void ShopManager::SpreadTabs() {
     }
 }
 
-CharacterManager* ShopManager::Hero() const { return CharacterManager::instance; }
-
 // --- Tabs ---
 
 void ShopManager::ClickCharTab() { ChangeTab(tabType = kCharTab); }
@@ -98,7 +96,7 @@ void ShopManager::ChangeTab(int temp) {
     const std::array<GameObject*, 4> panels{objCharPanel, objItemPanel, objPotionPanel, objMonsterPanel};
     for (int t = kCharTab; t <= kMonsterTab; ++t) {
         W::SetTint(tabs[static_cast<size_t>(t)], t == temp ? activeColor : disableColor);
-        W::Show(panels[static_cast<size_t>(t)], t == temp);
+        Show(panels[static_cast<size_t>(t)], t == temp);
     }
 }
 
@@ -117,8 +115,8 @@ void ShopManager::CharacterUpdate() {
         const int32_t price = canRaise ? hero->Row(a + 1).*row.price : 0;
         W::SetText(entry, "Money/Label", std::to_string(price));
         W::SetTextColor(entry, "Money/Label", hero->GetGem() < price ? unaffordableColor : affordableColor);
-        W::Show(W::Child(entry, "Button"), canRaise);
-        W::Show(W::Child(entry, "Money"), canRaise);
+        Show(W::Child(entry, "Button"), canRaise);
+        Show(W::Child(entry, "Money"), canRaise);
         const std::string_view stat = Text::Find(row.statKey);
         const int32_t now = row.statAt(*hero, a);
         if (canRaise)
@@ -144,8 +142,8 @@ void ShopManager::RaiseAttribute(int row) {
 void ShopManager::ChangePanelForEndless() {
     if (!objChar2Panel || objCharPanel == objChar2Panel) return;
     const bool showing = objCharPanel && objCharPanel->activeSelf();
-    W::Show(objCharPanel, false);
-    W::Show(objChar2Panel, showing);
+    Show(objCharPanel, false);
+    Show(objChar2Panel, showing);
     objCharPanel = objChar2Panel;
 }
 

@@ -123,7 +123,6 @@ public:
     static void Pulse(GameObject* object);
 
 private:
-    CharacterManager* Hero() const;
     // The slot display without the selection sound, for refreshes after a purchase.
     void ShowSlot(std::string_view type);
     GameObject* MonsterEntry(std::string_view id) const;

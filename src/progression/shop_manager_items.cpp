@@ -60,8 +60,8 @@ void ShopManager::InitItemPanel() {
     const bool endless = game && game->isEndlessMode;
     for (const EquipmentSlot& slot : EquipmentSlots::All()) {
         GameObject* entry = W::Child(objItemPanel, slot.entry);
-        W::Show(W::Child(entry, "SelectedBox"), slot.slot == EquipSlot::Weapon);
-        W::Show(entry, slot.ShownIn(endless));
+        Show(W::Child(entry, "SelectedBox"), slot.slot == EquipSlot::Weapon);
+        Show(entry, slot.ShownIn(endless));
     }
 }
 
@@ -99,7 +99,7 @@ void ShopManager::ShowSlot(std::string_view type) {
         W::SetTextColor(objItemPanel, "Money/Label", affordableColor);
         W::SetText(objItemPanel, "Gain", W::Formatted("{} {}", Text::Find(StatKey(worn)), ItemStat(worn)).view());
     }
-    W::Show(W::Child(objItemPanel, "UpgradeButton"), IsSameType(id, id + 1));
+    Show(W::Child(objItemPanel, "UpgradeButton"), IsSameType(id, id + 1));
 }
 
 void ShopManager::SelectedItemUpdate(std::string_view type) {

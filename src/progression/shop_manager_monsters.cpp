@@ -30,7 +30,7 @@ GameObject* ShopManager::MonsterEntry(std::string_view id) const {
 
 void ShopManager::SetEntryPart(std::string_view id, std::string_view part, bool shown) const {
     GameObject* entry = MonsterEntry(id);
-    W::Show(part.empty() ? entry : W::Child(entry, part), shown);
+    Show(part.empty() ? entry : W::Child(entry, part), shown);
 }
 
 void ShopManager::EnableMonster(std::string_view id) {
@@ -62,9 +62,9 @@ void ShopManager::InitMonster() {
     const auto& rows = game->monsterArray;
     for (size_t row = 0; row < rows.size(); ++row) {
         UiPicture::Set(W::Child(monsterEntry, "MonsterTexture"), rows[row].texture1Path);
-        W::Show(W::Child(monsterEntry, "MonsterTexture"), false);
+        Show(W::Child(monsterEntry, "MonsterTexture"), false);
         W::SetText(monsterEntry, "Money/Label", fmt::format("{} G", rows[row].up_money));
-        W::Show(W::Child(monsterEntry, "Button/Label"), false);
+        Show(W::Child(monsterEntry, "Button/Label"), false);
         monsterEntry->name = EntryId(row);
         GameObject& copy = scene.Instantiate(*monsterEntry, &gridMonster->transform());
         auto* buyer = copy.GetComponent<ShopMonsterManager>();

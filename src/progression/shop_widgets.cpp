@@ -10,10 +10,6 @@ GameObject* ShopWidgets::Child(GameObject* parent, std::string_view path) {
     return t ? &t->gameObject() : nullptr;
 }
 
-void ShopWidgets::Show(GameObject* object, bool shown) {
-    if (object) object->SetActive(shown);
-}
-
 void ShopWidgets::SetText(GameObject* parent, std::string_view path, std::string_view text) {
     View::SetText(Child(parent, path), text);
 }

@@ -15,7 +15,6 @@ class GameObject;
 namespace ShopWidgets {
 // The child at a "A/B" path, or nullptr.
 GameObject* Child(GameObject* parent, std::string_view path);
-void Show(GameObject* object, bool shown);
 // The label text and colour of the child at the path.
 void SetText(GameObject* parent, std::string_view path, std::string_view text);
 void SetTextColor(GameObject* parent, std::string_view path, Color colour);

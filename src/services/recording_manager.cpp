@@ -37,11 +37,6 @@ constexpr float kConfirmBorder = 40.f;
 const Color kLabelInk{0.22f, 0.13f, 0.08f, 1};
 const Color kReplayInk{1.f, 0.86f, 0.35f, 1};
 
-void ShowChild(GameObject* panel, const char* child, bool shown) {
-    if (!panel) return;
-    if (Transform* t = panel->transform().Find(child)) t->gameObject().SetActive(shown);
-}
-
 Button& RoundButton(Transform& parent, const char* name, const char* colour, const char* icon,
                     std::function<void()> onClick) {
     Button& button = Ui::MakeButton(parent, name, {}, std::string("button_") + colour + "_round",

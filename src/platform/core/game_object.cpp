@@ -42,4 +42,15 @@ bool GameObject::SendMessage(std::string_view message) {
     return handled;
 }
 
+void Show(GameObject* object, bool shown) {
+    if (object) object->SetActive(shown);
+}
+
+bool Showing(const GameObject* object) { return object && object->activeSelf(); }
+
+void ShowChild(GameObject* parent, std::string_view path, bool shown) {
+    if (!parent) return;
+    if (Transform* t = parent->transform().Find(path)) t->gameObject().SetActive(shown);
+}
+
 }  // namespace wk

@@ -85,4 +85,11 @@ private:
     std::shared_ptr<const int> life_ = std::make_shared<const int>(0);
 };
 
+// Shows or hides an object the scene may not have built (a null object is left alone).
+void Show(GameObject* object, bool shown);
+// The object exists and is shown itself (its parents may still hide it).
+bool Showing(const GameObject* object);
+// Shows or hides the child at an "A/B" path below the object, when both are there.
+void ShowChild(GameObject* parent, std::string_view path, bool shown);
+
 }  // namespace wk

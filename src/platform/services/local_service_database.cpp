@@ -7,14 +7,11 @@
 #include <vector>
 
 #include "platform/core/log.h"
-#include "platform/device/device.h"
+#include "platform/store/database_aside.h"
 
 namespace wk {
 namespace {
-namespace fs = std::filesystem;
-
 constexpr int kBusyTimeoutMs = 200;
-constexpr const char* kCompanionSuffixes[] = {"-wal", "-shm"};
 
 constexpr const char* kSchema =
     "CREATE TABLE IF NOT EXISTS scores(board TEXT PRIMARY KEY NOT NULL, best INTEGER NOT NULL, set_at INTEGER NOT "
@@ -118,18 +115,6 @@ int OpenOrUndo(const std::string& path, sqlite3*& connection, std::string& why) 
     }
     return rc;
 }
-
-std::string MoveAside(const std::string& path) {
-    std::error_code error;
-    const std::string aside = path + ".damaged-" + Device::FileTimeStamp();
-    fs::rename(path, aside, error);
-    if (error) return {};
-    for (const char* suffix : kCompanionSuffixes) {
-        std::error_code ignored;
-        if (fs::exists(path + suffix, ignored)) fs::rename(path + suffix, aside + suffix, ignored);
-    }
-    return aside;
-}
 }  // namespace
 
 std::unique_ptr<LocalServiceDatabase> LocalServiceDatabase::Open(const std::string& path) {
@@ -137,7 +122,8 @@ std::unique_ptr<LocalServiceDatabase> LocalServiceDatabase::Open(const std::stri
     std::string why;
     int rc = OpenOrUndo(path, connection, why);
     if (rc != SQLITE_OK && MeansDamage(rc) && !path.empty()) {
-        const std::string aside = MoveAside(path);
+        std::error_code moveError;
+        const std::string aside = MoveDatabaseAside(path, "damaged", moveError);
         if (!aside.empty()) {
             rc = OpenOrUndo(path, connection, why);
             if (rc == SQLITE_OK)

@@ -5,34 +5,12 @@
 #include <system_error>
 
 #include "platform/core/log.h"
-#include "platform/device/device.h"
+#include "platform/store/database_aside.h"
 #include "platform/store/preferences_database.h"
 
 namespace wk {
 namespace {
 namespace fs = std::filesystem;
-
-// SQLite keeps these beside the main file; a damaged store's companions go aside with it, or SQLite would
-// replay the old log into the fresh file.
-constexpr const char* kCompanionSuffixes[] = {"-wal", "-shm"};
-// Attempts at a free name for the damaged file when one already exists from the same second.
-constexpr int kAsideNameAttempts = 100;
-
-// Moves a store and its companions to <name>.<tag>-YYYYMMDD-HHMMSS; empty on failure.
-std::string MoveAside(const std::string& path, std::string_view tag, std::error_code& error) {
-    const std::string stem = path + "." + std::string(tag) + "-" + Device::FileTimeStamp();
-    std::string aside = stem;
-    for (int attempt = 1; fs::exists(aside, error) && attempt < kAsideNameAttempts; ++attempt)
-        aside = stem + "-" + std::to_string(attempt);
-    fs::rename(path, aside, error);
-    if (error) return {};
-    for (const char* suffix : kCompanionSuffixes) {
-        std::error_code ignored;
-        if (fs::exists(path + suffix, ignored)) fs::rename(path + suffix, aside + suffix, ignored);
-    }
-    return aside;
-}
-
 }  // namespace
 
 std::unique_ptr<PreferencesStore> PreferencesStore::Open(const std::string& path) {
@@ -48,7 +26,7 @@ std::unique_ptr<PreferencesStore> PreferencesStore::Open(const std::string& path
     if (opened.status == PreferencesDatabase::Status::Damaged) {
         const std::string damage = opened.problem;
         std::error_code moveError;
-        const std::string aside = MoveAside(path, "damaged", moveError);
+        const std::string aside = MoveDatabaseAside(path, "damaged", moveError);
         if (aside.empty()) {
             Log::Error(
                 "Preferences store {} is damaged ({}) and could not be moved aside ({}); preferences are kept in "
@@ -273,7 +251,7 @@ std::string PreferencesStore::SetAside(std::string_view tag) {
     database_.reset();  // closing folds the write-ahead log into the file, so the file moves whole
     inTransaction_ = false;
     std::error_code error;
-    const std::string aside = MoveAside(path_, tag, error);
+    const std::string aside = MoveDatabaseAside(path_, tag, error);
     auto fresh = PreferencesDatabase::Open(path_);
     if (fresh.status != PreferencesDatabase::Status::Ok) {
         if (!aside.empty()) fs::rename(aside, path_, error);
