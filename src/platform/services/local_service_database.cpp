@@ -11,7 +11,11 @@
 
 namespace wk {
 namespace {
+namespace fs = std::filesystem;
+
 constexpr int kBusyTimeoutMs = 200;
+// What SQLite keeps beside the file: an open that failed may have made them.
+constexpr const char* kCompanionSuffixes[] = {"-wal", "-shm"};
 
 constexpr const char* kSchema =
     "CREATE TABLE IF NOT EXISTS scores(board TEXT PRIMARY KEY NOT NULL, best INTEGER NOT NULL, set_at INTEGER NOT "
