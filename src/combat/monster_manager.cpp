@@ -211,6 +211,8 @@ void MonsterManager::SetData(const MonsterProperty& data, int type) {
     aniTexture[0] = data.texture1Path;
     aniTexture[1] = data.texture2Path;
     View::SetMainTexture(&gameObject(), aniTexture[0]);
+    if (!touchSize) touchSize = ReadTouchSize(gameObject());
+    ApplyMonsterDrawScale(gameObject(), *touchSize, MonsterDrawScale(mon_name));
     if (GameObject* bar = HpBarObject()) {
         const float step = host->IsEndless() ? kEndlessLevelStep : kStoryLevelStep;
         Vector3 scale = bar->transform().localScale();

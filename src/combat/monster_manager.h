@@ -4,10 +4,12 @@
 // that fire on its events.
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "combat/combat_host.h"
+#include "combat/monster_draw_scale.h"
 #include "data/table_records.h"
 #include "field/road_object.h"
 #include "platform/core/math.h"
@@ -67,6 +69,8 @@ public:
     float delayMove = 0.f;
     GameObject* objMiniHpBar = nullptr;
     GameObject* miniHpBar = nullptr;
+    // The touch area as built, read once before the first kind widens it.
+    std::optional<Vector2> touchSize;
     float displayTime = 0.f;
     int32_t hitDamage = 0;
 

@@ -18,6 +18,8 @@ namespace wk {
 namespace {
 constexpr float kEffectZ = -5.f;
 constexpr int kEffectDepth = 8;
+// Under the road's monsters and hero, over the ground.
+constexpr int kBehindDepth = 4;
 constexpr std::string_view kClip = "play";
 constexpr float kClipSeconds = 0.6f;
 
@@ -55,7 +57,7 @@ GameObject* MakeEffect(Transform& holder, const FxTemplate& look) {
     picture.texture = Resources::LoadFxSprite(look.sprite);
     picture.size = {1, 1};
     picture.pivot = look.pivot;
-    picture.depth = kEffectDepth;
+    picture.depth = look.behind ? kBehindDepth : kEffectDepth;
     const Vector3 full{look.size.x, look.size.y, 1};
     auto& animation = o.AddComponent<Animation>();
     // Effects go back on real time, so they play on it too.

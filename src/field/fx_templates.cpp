@@ -42,9 +42,11 @@ constexpr std::array<FxTemplate, 16> kTemplates{{
      {200, 200},
      {0.5f, 0.5f},
      0.6f,
-     {FxSparks{"heal_plus", 7, 120.f, 90.f, 40.f, 0.9f, 30.f, 22.f, {0, 60}, kGreen, kGreenOut}}},
+     {FxSparks{"heal_plus", 7, 120.f, 90.f, 40.f, 0.9f, 30.f, 22.f, {0, 60}, kGreen, kGreenOut}},
+     true},
     {"FX_Jump", "dust", {90, 55}, {0.5f, 0.2f}, 0.5f, {Dust(3)}},
-    {"FX_Lightning", "lightning", {170, 620}, {0.5f, 0.08f}, 0.9f, {Sparks(14, 460.f, kCold, kColdOut)}},
+    // The glow and the bolt stay behind their subject: the healed hero and the struck monster in the air.
+    {"FX_Lightning", "lightning", {170, 620}, {0.5f, 0.08f}, 0.9f, {Sparks(14, 460.f, kCold, kColdOut)}, true},
     Break("FX_Destroy001", "shard_glass"),
     Break("FX_Destroy002", "shard_wood"),
     Break("FX_Destroy003", "shard_plank"),

@@ -28,6 +28,9 @@ struct FxTemplate {
     Vector2 pivot{0.5f, 0.5f};
     float startShare = 0.5f;
     std::array<FxSparks, 2> sparks{};
+    // Drawn under the road's figures: an effect on a hero or monster that must not hide it (its sparks still fly
+    // in front).
+    bool behind = false;
 };
 
 // How long a broken decoration's shards stay.

@@ -20,7 +20,7 @@ const std::string kFiveMinutes = std::string(WENDELKIN_SOURCE_DIR) + "/tests/pla
 
 TEST(RecordedDigests, ShippedRunsReplayToTheirRecordedDigests) {
     const RecordedRun runs[] = {
-        {"--scene MainScene --frames 18000 --seed 7 --script FIVE", "state ebac08dd5fa84007"},
+        {"--scene MainScene --frames 18000 --seed 7 --script FIVE", "state 53472b06e4d77ac1"},
         {"--frames 18600 --seed 7 --script FIVE", "state 2a5e7297cb22805e"},  // through boot into the menu
         {"--scene MainScene --frames 3000 --seed 3", "state f771d83972938d92"},
         {"--scene Showcase --frames 600 --seed 1", "state 6fa1bba99da8e9ed"},

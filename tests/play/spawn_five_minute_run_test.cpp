@@ -4,14 +4,17 @@
 #include <algorithm>
 
 #include "app/scenes.h"
+#include "combat/monster_draw_scale.h"
 #include "combat/monster_manager.h"
 #include "field/fx_manager.h"
 #include "platform/core/resources.h"
 #include "platform/input/input.h"
 #include "platform/input/input_script.h"
 #include "platform/input/press_router.h"
+#include "platform/physics/box_collider.h"
 #include "platform/physics/physics_system.h"
 #include "platform/render/camera.h"
+#include "platform/render/sprite_renderer.h"
 #include "platform/ui/ui_press_source.h"
 #include "play/main_scene.h"
 #include "play/play_fixture.h"
@@ -104,6 +107,54 @@ MonsterManager& InFrontOfTheHero(GameManager& game) {
     return *m;
 }
 
+MonsterProperty KindRow(const std::string& name) {
+    MonsterProperty row;
+    row.name = name;
+    row.level = 1;
+    row.hp = 10;
+    row.texture1Path = "texture/monster/" + name + "_1";
+    row.texture2Path = "texture/monster/" + name + "_2";
+    return row;
+}
+
+// The picture's lower and upper edges in the road's units, as the turned monster stands.
+std::pair<float, float> DrawnFeetAndTop(const GameObject& o) {
+    const Rect r = o.GetComponent<SpriteRenderer>()->drawnRect();
+    const float a = o.transform().TransformPoint({0, r.y0, 0}).y, b = o.transform().TransformPoint({0, r.y1, 0}).y;
+    return {std::min(a, b), std::max(a, b)};
+}
+
+TEST_F(FiveMinuteRunTest, ASmallKindGrowsUpFromItsFeetAndThePooledMonsterShrinksBackForTheNextKind) {
+    scene().LoadScene(kMainSceneName);
+    Step(2);
+    game = GameManager::instance;
+    ASSERT_NE(game, nullptr);
+    MonsterManager& m = InFrontOfTheHero(*game);
+    GameObject& o = m.gameObject();
+    auto touchWidth = [&o] {
+        return o.transform().Find("TouchArea")->gameObject().GetComponent<BoxCollider>()->size.x;
+    };
+    m.SetData(KindRow("Wolf"), MonsterManager::kNormal);
+    const float touchAsBuilt = touchWidth();
+    const auto [feet, top] = DrawnFeetAndTop(o);
+    const float square = top - feet;
+
+    const struct {
+        const char* kind;
+        float factor;
+    } cases[] = {{"Slime", MonsterDrawScale("Slime")}, {"Spider", MonsterDrawScale("Spider")}, {"Wolf", 1.f}};
+    for (const auto& c : cases) {
+        // Twice, as a pooled monster takes the same kind again.
+        for (int again = 0; again < 2; ++again) m.SetData(KindRow(c.kind), MonsterManager::kNormal);
+        const auto [kindFeet, kindTop] = DrawnFeetAndTop(o);
+        EXPECT_NEAR(kindFeet, feet, 1e-3f) << c.kind << ": the feet stay on the road";
+        EXPECT_NEAR(kindTop - kindFeet, square * c.factor, 1e-3f) << c.kind;
+        EXPECT_FLOAT_EQ(o.GetComponent<BoxCollider>()->size.x, c.factor) << c.kind;
+        EXPECT_FLOAT_EQ(touchWidth(), touchAsBuilt + c.factor - 1.f) << c.kind << ": the touch area keeps its margin";
+    }
+    EXPECT_GT(MonsterDrawScale("Slime"), 2.f);
+}
+
 TEST_F(FiveMinuteRunTest, TapsNearAFlyingMonsterJuggleItThroughItsWideTouchArea) {
     scene().LoadScene(kMainSceneName);
     Step(2);
@@ -116,11 +167,13 @@ TEST_F(FiveMinuteRunTest, TapsNearAFlyingMonsterJuggleItThroughItsWideTouchArea)
     Camera& camera = *Camera::main();
     const Vector2 centre = camera.WorldToScreenPoint(m.transform().position());
     const float width = (camera.WorldToScreenPoint(m.transform().TransformPoint({0.5f, 0, 0})) - centre).Length() * 2;
+    // A small kind is drawn wider than its square: the touch area keeps its margin around what is drawn.
+    const float drawnHalf = width * m.gameObject().GetComponent<SpriteRenderer>()->drawnSize().x / 2;
     // A tap beside the picture still reaches it; one well past the touch area does not.
-    input->Queue(InputEvent::At(InputEvent::Kind::Tap, centre + Vector2{width * 0.75f, 0}));
+    input->Queue(InputEvent::At(InputEvent::Kind::Tap, centre + Vector2{drawnHalf + width * 0.25f, 0}));
     Step(2);
     EXPECT_TRUE(m.objMiniHpBar->activeSelf()) << "the press showed its bar";
-    input->Queue(InputEvent::At(InputEvent::Kind::Tap, centre + Vector2{width * 1.3f, 0}));
+    input->Queue(InputEvent::At(InputEvent::Kind::Tap, centre + Vector2{drawnHalf + width * 0.8f, 0}));
     m.DisableHpBar();
     Step(2);
     EXPECT_FALSE(m.objMiniHpBar->activeSelf()) << "too far off";
