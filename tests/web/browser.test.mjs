@@ -128,7 +128,20 @@ async function sendToBackground(page) {
     Object.defineProperty(document, "visibilityState", { value: "hidden", configurable: true });
     document.dispatchEvent(new Event("visibilitychange"));
   });
-  for (let idle = 0; idle < 3; await sleep(300)) idle = (await page.evaluate(() => Module.wkSaveIdle())) ? idle + 1 : 0;
+  // Written out and left alone: no write to the browser's storage in flight, and the save's files the same over
+  // three looks (a commit that came after the last write would be lost by a reload). A loaded machine may take
+  // a while; a game that never stops writing fails the test after the reload.
+  const look = () => page.evaluate(() => ({
+    idle: Module.wkSaveIdle(),
+    files: FS.readdir("/save").filter((n) => n.startsWith("prefs.sqlite"))
+      .map((n) => n + ":" + FS.readFile("/save/" + n).reduce((h, b) => (h * 31 + b) >>> 0, 7)).join(","),
+  }));
+  let last = "";
+  for (let steady = 0, tries = 0; steady < 3 && tries < 60; ++tries, await sleep(300)) {
+    const now = await look();
+    steady = now.idle && now.files === last ? steady + 1 : 0;
+    last = now.files;
+  }
 }
 
 test("a reload continues the run from its save, and the game starts offline from the service worker", async () => {
