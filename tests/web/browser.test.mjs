@@ -149,7 +149,8 @@ test("a reload continues the run from its save, and the game starts offline from
   const distance = Number(await savedValue(phoneTab, "distance"));
   await openMenu(phoneTab);
   assert.equal(await savedValue(phoneTab, "GameState"), "continue");
-  assert.ok(Number(await savedValue(phoneTab, "distance")) >= distance);
+  const after = Number(await savedValue(phoneTab, "distance"));
+  assert.ok(after >= distance, `distance ${distance} before the reload, ${after} after`);
   await screenshot(phoneTab, "menu-after-reload");
   await tap(phoneTab, 360, 1000);  // Continue
   await waitForLine(phoneTab, /hero starts in state/);

@@ -38,6 +38,18 @@ EM_JS(void, wk_download, (const uint8_t* data, int size, const char* name, const
 });
 
 EM_JS(void, wk_flush_save, (), { Module.wkFlushSave(); });
+EM_JS(double, wk_save_stamp, (const char* folder), {
+  const dir = UTF8ToString(folder);
+  let stamp = 0;
+  try {
+    for (const name of FS.readdir(dir)) {
+      if (name === "." || name === "..") continue;
+      const st = FS.stat(dir + "/" + name);
+      stamp = (stamp * 31 + st.mtime.getTime() + st.size) % 9007199254740881;
+    }
+  } catch (e) {}
+  return stamp;
+});
 
 EM_JS(int, wk_take_back, (), {
     const n = Module.wkBackPresses | 0;
@@ -59,6 +71,7 @@ void Download(const std::vector<uint8_t>& bytes, const std::string& fileName, co
     wk_download(bytes.data(), static_cast<int>(bytes.size()), fileName.c_str(), mimeType.c_str());
 }
 void FlushSave() { wk_flush_save(); }
+double SaveStamp(const char* folder) { return wk_save_stamp(folder); }
 int TakeBackPresses() { return wk_take_back(); }
 bool Landscape() { return wk_landscape() != 0; }
 void ShowUprightHint(const std::string& text) { wk_upright_hint(text.c_str()); }

@@ -16,6 +16,9 @@ void Download(const std::vector<uint8_t>& bytes, const std::string& fileName, co
 // Writes the save folder's files to the browser's persistent storage (IndexedDB) in the background; a write
 // asked for while one runs follows it.
 void FlushSave();
+// A number that changes whenever a file in `folder` is written: the page's file system keeps write times in
+// milliseconds, where the C library's view of them has whole seconds only.
+double SaveStamp(const char* folder);
 // Back presses (the browser's back button or gesture) since the last call.
 int TakeBackPresses();
 // The viewport is wider than tall.

@@ -7,11 +7,8 @@
 #include <emscripten/eventloop.h>
 #include <emscripten/html5.h>
 
-#include <algorithm>
 #include <cstdio>
-#include <filesystem>
 #include <string>
-#include <vector>
 
 #include "platform/backend/frame_figures.h"
 #include "platform/backend/frame_loop.h"
@@ -25,30 +22,13 @@ namespace {
 constexpr const char* kUprightHintKey = "WebTurnUpright";
 
 // What the save folder held when it was last written out, to see a commit since.
-struct SaveFingerprint {
-    std::vector<std::pair<std::string, std::pair<uintmax_t, int64_t>>> files;
-    bool operator==(const SaveFingerprint&) const = default;
-};
-
-SaveFingerprint ReadFingerprint(const std::string& folder) {
-    SaveFingerprint f;
-    std::error_code ec;
-    for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
-        if (!entry.is_regular_file(ec)) continue;
-        const auto size = entry.file_size(ec);
-        const auto time = entry.last_write_time(ec).time_since_epoch().count();
-        f.files.push_back({entry.path().filename().string(), {size, static_cast<int64_t>(time)}});
-    }
-    std::sort(f.files.begin(), f.files.end());
-    return f;
-}
-
 struct WebLoop {
     std::function<bool()> frame;
     std::function<int()> finish;
     bool paced = true;
     bool over = false;
-    SaveFingerprint saved;
+    // The save folder as last written out to the browser's storage.
+    double saved = 0;
     bool landscape = false;
     std::string hintLanguage;
     // Logic time per frame, for the benchmark line at the end of an unpaced run.
@@ -75,9 +55,9 @@ void PushBackKey() {
 }
 
 void FlushSaveIfChanged() {
-    SaveFingerprint now = ReadFingerprint(Device::SaveFolder());
+    const double now = WebBridge::SaveStamp(Device::SaveFolder().c_str());
     if (now == loop->saved) return;
-    loop->saved = std::move(now);
+    loop->saved = now;
     WebBridge::FlushSave();
 }
 
@@ -127,7 +107,7 @@ int RunFrameLoop(const std::function<bool()>& frame, const std::function<int()>&
     loop->frame = frame;
     loop->finish = finish;
     loop->paced = paced;
-    loop->saved = ReadFingerprint(Device::SaveFolder());
+    loop->saved = WebBridge::SaveStamp(Device::SaveFolder().c_str());
     emscripten_set_visibilitychange_callback(nullptr, EM_FALSE, OnVisibility);
     // A paced run follows the display's frames; an unpaced one (a headless run) goes as fast as it can.
     emscripten_set_main_loop(OneFrame, 0, EM_FALSE);
