@@ -38,6 +38,8 @@ EM_JS(void, wk_download, (const uint8_t* data, int size, const char* name, const
 });
 
 EM_JS(void, wk_flush_save, (), { Module.wkFlushSave(); });
+// The body is JavaScript, which clang-format would rewrite.
+// clang-format off
 EM_JS(double, wk_save_stamp, (const char* folder), {
   const dir = UTF8ToString(folder);
   let stamp = 0;
@@ -50,6 +52,7 @@ EM_JS(double, wk_save_stamp, (const char* folder), {
   } catch (e) {}
   return stamp;
 });
+// clang-format on
 
 EM_JS(int, wk_take_back, (), {
     const n = Module.wkBackPresses | 0;
