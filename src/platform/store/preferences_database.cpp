@@ -156,6 +156,13 @@ PreferencesDatabase::Opened PreferencesDatabase::OpenFile(const std::string& nam
         }
         // WAL keeps the last committed state whole when the process dies mid-write; NORMAL syncs at checkpoints,
         // so a power cut may lose the latest commits but never tears one.
+#ifdef __EMSCRIPTEN__
+        // The page is the file's one user, and the browser's storage keeps SQLite's shared log index as a file
+        // that can be older than the log it indexes: a reload read an older save. Held in memory instead, the
+        // index is rebuilt from the log at every open.
+        if ((rc = sqlite3_exec(connection, "PRAGMA locking_mode=EXCLUSIVE", nullptr, nullptr, nullptr)) != SQLITE_OK)
+            return failed(rc);
+#endif
         if ((rc = sqlite3_exec(connection, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr)) != SQLITE_OK)
             return failed(rc);
         if ((rc = sqlite3_exec(connection, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr)) != SQLITE_OK)
